@@ -1,0 +1,38 @@
+// What an entry pane shows: the boxes it ticks and the flags it sets when it
+// is built from the staging state, and the labels it paints.
+#pragma once
+
+#include <vector>
+
+#include "app/main_window_content.h"
+#include "staging/catalogue.h"
+#include "support/port.h"
+
+namespace qorvex {
+
+// A pane's check box, at its place in the pane.
+struct PaneBox {
+    int x;
+    int y;
+};
+
+// Boxes of the pane, row 1 first (index 0 is row 1).
+std::vector<PaneBox> tPaneBoxes(const Staging& staging);
+std::vector<PaneBox> nPaneBoxes(const Staging& staging);
+std::vector<PaneBox> mPaneBoxes(const Staging& staging);
+std::vector<PaneBox> sizePaneBoxes(const Staging& staging);
+
+// Labels painted by each pane.
+std::vector<Label> tPaneLabels(const Staging& staging);
+std::vector<Label> nPaneLabels(const Staging& staging);
+std::vector<Label> mPaneLabels(const Staging& staging);
+std::vector<Label> sizePaneLabels(const Staging& staging);
+
+// Run once a pane's boxes (and, for the size pane, its edits) exist: tick the
+// boxes of rows flagged "1" and set the in-force flags the pane settles.
+void buildTPane(Staging& staging, Port& port);
+void buildNPane(Staging& staging, Port& port);
+void buildMPane(Staging& staging, Port& port);
+void buildSizePane(Staging& staging, Port& port);
+
+}  // namespace qorvex

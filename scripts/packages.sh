@@ -1,0 +1,54 @@
+# Sourced by the project's commands: installs what is missing on a Debian
+# machine (apt-get when run as root), or names what to install.
+
+# require_packages PACKAGE...: every package installed, or exit 1.
+require_packages() {
+  local missing=()
+  local package
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$package")
+    fi
+  done
+  if [ ${#missing[@]} -eq 0 ]; then
+    return 0
+  fi
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q >/dev/null
+    apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null || {
+      echo "apt-get could not install: ${missing[*]}" >&2
+      exit 1
+    }
+  else
+    echo "Missing packages: ${missing[*]}" >&2
+    echo "Install them with: sudo apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+}
+
+# require_japanese_locale: ja_JP.UTF-8 generated, so that Wine takes its ANSI
+# code page (932) from it.
+require_japanese_locale() {
+  if locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; then
+    return 0
+  fi
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Generating the locale ja_JP.UTF-8"
+    if ! grep -q '^ja_JP.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+      echo "ja_JP.UTF-8 UTF-8" >>/etc/locale.gen
+    fi
+    locale-gen >/dev/null
+  else
+    echo "The locale ja_JP.UTF-8 is missing." >&2
+    echo "Generate it with: sudo sh -c 'echo ja_JP.UTF-8 UTF-8 >> /etc/locale.gen && locale-gen'" >&2
+    exit 1
+  fi
+}
+
+# What building and running the Windows program needs.
+windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth locales
+  fonts-ipafont-gothic imagemagick x11-utils)
+# What the native core and its tests need.
+native_packages=(cmake g++ make libgtest-dev libgmock-dev)

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds Qorvex.exe and starts it under Wine with the Japanese locale: on the
+# user's display, or on a virtual one, where it then saves a screenshot.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+require_packages "${windows_packages[@]}" cmake make
+require_japanese_locale
+
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j "$(nproc 2>/dev/null || echo 2)" --target Qorvex
+exe="$(pwd)/build/windows/Qorvex.exe"
+echo "Qorvex.exe: $exe"
+
+source scripts/wine.sh
+if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+  prepare_wine_prefix
+  wine "$exe" "$@"
+else
+  start_virtual_display
+  trap stop_virtual_display EXIT
+  prepare_wine_prefix
+  wine "$exe" "$@" &
+  program=$!
+  screenshot="$(pwd)/build/qorvex-screenshot.png"
+  # Wait for the main window, at most 60 seconds.
+  for _ in $(seq 1 120); do
+    if xwininfo -root -tree 2>/dev/null | grep -q '"Qorvex ver1.2"'; then
+      break
+    fi
+    sleep 0.5
+  done
+  sleep 1
+  import -window root "$screenshot"
+  echo "No display: Qorvex runs on the virtual display $DISPLAY; screenshot saved to $screenshot"
+  echo "Close it with Ctrl+C."
+  wait "$program" || true
+fi

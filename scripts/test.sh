@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the native core tests, then the
+# Windows program and its end-to-end tests under Wine on a virtual display.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+require_packages "${native_packages[@]}" "${windows_packages[@]}"
+require_japanese_locale
+
+jobs="$(nproc 2>/dev/null || echo 2)"
+
+echo "== native core tests"
+cmake --preset native >/dev/null
+cmake --build --preset native -j "$jobs"
+ctest --preset native -j "$jobs"
+
+echo "== Windows program and end-to-end tests under Wine"
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j "$jobs"
+ctest --preset windows
+
+echo "== all tests passed"

@@ -1,0 +1,52 @@
+# Sourced by the project's commands: runs Windows programs under Wine with
+# the Japanese code page, in a Wine prefix of the build folder.
+
+qorvex_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+export WINEPREFIX="${QORVEX_WINEPREFIX:-$qorvex_root/build/wineprefix}"
+export WINEARCH=win64
+export WINEDEBUG=-all
+# No Mono or Gecko installer dialogs on the first start.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export LC_ALL=ja_JP.UTF-8
+
+# start_virtual_display: an Xvfb of our own on a free display number; sets
+# DISPLAY and qorvex_xvfb_pid.
+start_virtual_display() {
+  local number
+  for number in $(seq 90 140); do
+    if [ ! -e "/tmp/.X${number}-lock" ] && [ ! -e "/tmp/.X11-unix/X${number}" ]; then
+      Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+      qorvex_xvfb_pid=$!
+      local waited=0
+      while [ ! -e "/tmp/.X11-unix/X${number}" ] && [ $waited -lt 100 ]; do
+        sleep 0.1
+        waited=$((waited + 1))
+      done
+      if [ -e "/tmp/.X11-unix/X${number}" ]; then
+        export DISPLAY=":$number"
+        return 0
+      fi
+      kill "$qorvex_xvfb_pid" 2>/dev/null
+    fi
+  done
+  echo "No virtual display could be started" >&2
+  return 1
+}
+
+stop_virtual_display() {
+  if [ -n "${qorvex_xvfb_pid:-}" ]; then
+    kill "$qorvex_xvfb_pid" 2>/dev/null
+    wait "$qorvex_xvfb_pid" 2>/dev/null
+    qorvex_xvfb_pid=
+  fi
+}
+
+# prepare_wine_prefix: creates the prefix once (wineboot), quietly.
+prepare_wine_prefix() {
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    mkdir -p "$WINEPREFIX"
+    wineboot --init >/dev/null 2>&1
+    wineserver --wait >/dev/null 2>&1
+  fi
+}

@@ -1,0 +1,26 @@
+// Turns the diameters and the ticked T descriptors into the main window's
+// T category boxes (TX ... T4), with "**" beside the highest.
+#pragma once
+
+#include "staging/catalogue.h"
+#include "support/port.h"
+
+namespace qorvex {
+
+// Sets the nine size rows (or TX, when both diameters are "0") from the
+// diameters, and warns when a ticked Tis or T1mi no longer fits them.
+void deriveSizeRows(Staging& staging, Port& port);
+
+// The T pane's confirm: copies the 24 T boxes into their flags, settles TX,
+// checks Tis, T1mi and T1a against the diameters, then composes the T line
+// and refreshes the T category boxes.
+void confirmTDescriptors(Staging& staging, Port& port);
+
+// Ticks every T category box whose codes hold a ticked T or size code and
+// draws the mark beside the highest.
+void refreshTCategoryBoxes(Staging& staging, Port& port);
+
+// The diameters text used by the size warnings ("充実成分径：12　全体径：30").
+Text sizesText(const StagingState& state);
+
+}  // namespace qorvex

@@ -1,0 +1,65 @@
+// The narrow interface through which the staging rules, the stage lookup's
+// painter and the result text reach the screen. The Windows program
+// implements it with Win32 calls; the tests implement it with a scripted
+// fake.
+#pragma once
+
+#include <stdint.h>
+
+#include "support/text.h"
+
+namespace qorvex {
+
+// Check boxes are named by group and row: category 1-20, size 1-9, T 1-24,
+// N 1-11, M 1-9.
+enum BoxGroup { CategoryBox, SizeBox, TBox, NBox, MBox };
+
+// The windows that keep a drawing context of their own.
+enum Surface { MainSurface, StageSurface };
+
+// The two diameter fields of the size pane.
+enum EditBox { SolidSizeEdit, WholeSizeEdit };
+
+// Owner of a modal message box.
+enum MessageOwner { MainWindowOwner, SizePaneOwner };
+
+enum MessageButtons { OkButton, YesNoButtons };
+enum MessageIcon { NoIcon, WarningIcon, QuestionIcon };
+enum MessageAnswer { AnsweredOk, AnsweredYes, AnsweredNo };
+
+// A COLORREF: 0x00BBGGRR.
+typedef uint32_t TextColour;
+const TextColour black = 0x00000000;
+const TextColour red = 0x000000FF;
+const TextColour magenta = 0x00FF00FF;
+
+class Port {
+public:
+    virtual ~Port() {}
+
+    // BM_GETCHECK: true for BST_CHECKED.
+    virtual bool isTicked(BoxGroup group, int row) = 0;
+    // BM_SETCHECK with BST_CHECKED or BST_UNCHECKED.
+    virtual void setTick(BoxGroup group, int row, bool ticked) = 0;
+
+    // MessageBoxA; waits for the answer.
+    virtual MessageAnswer showMessage(MessageOwner owner, const Text& caption, const Text& text,
+                                      MessageButtons buttons, MessageIcon icon) = 0;
+
+    // SetTextColor and TextOutA on the surface's kept drawing context
+    // (white opaque background, label font).
+    virtual void drawText(Surface surface, int x, int y, const Text& text, TextColour colour) = 0;
+
+    // SetWindowTextA on the result box.
+    virtual void setResultText(const Text& text) = 0;
+    // WM_SETTEXT on an edit box of the size pane.
+    virtual void setEditText(EditBox box, const Text& text) = 0;
+    // GetWindowTextLengthA and GetWindowTextA of an edit box of the size pane.
+    virtual Text editText(EditBox box) = 0;
+
+    // Puts the text on the clipboard as CF_TEXT; false when the copy did not
+    // take (the thread's last-error code is not zero afterwards).
+    virtual bool copyToClipboard(const Text& text) = 0;
+};
+
+}  // namespace qorvex

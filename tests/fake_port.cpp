@@ -1,0 +1,171 @@
+#include "tests/fake_port.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tests/sjis.h"
+
+namespace qorvex {
+
+namespace {
+
+const char* ownerName(MessageOwner owner) {
+    return owner == MainWindowOwner ? "main window" : "size pane";
+}
+
+const char* buttonsName(MessageButtons buttons) { return buttons == OkButton ? "MB_OK" : "MB_YESNO"; }
+
+const char* iconName(MessageIcon icon) {
+    switch (icon) {
+    case NoIcon: return "no icon";
+    case WarningIcon: return "MB_ICONWARNING";
+    case QuestionIcon: return "MB_ICONQUESTION";
+    }
+    return "?";
+}
+
+std::string describe(MessageOwner owner, const Text& caption, const Text& text, MessageButtons buttons,
+                     MessageIcon icon) {
+    std::ostringstream out;
+    out << "message box (" << ownerName(owner) << ", caption \"" << toUtf8(caption) << "\", text \""
+        << toUtf8(text) << "\", " << buttonsName(buttons) << ", " << iconName(icon) << ")";
+    return out.str();
+}
+
+}  // namespace
+
+const char* boxGroupName(BoxGroup group) {
+    switch (group) {
+    case CategoryBox: return "category";
+    case SizeBox: return "size";
+    case TBox: return "T";
+    case NBox: return "N";
+    case MBox: return "M";
+    }
+    return "?";
+}
+
+FakePort::~FakePort() { verifyAllMessagesShown(); }
+
+void FakePort::expectMessage(MessageOwner owner, const Text& caption, const Text& text,
+                             MessageButtons buttons, MessageIcon icon, MessageAnswer answer) {
+    ExpectedMessage message = {owner, caption, text, buttons, icon, answer};
+    expectedMessages.push_back(message);
+}
+
+void FakePort::verifyAllMessagesShown() {
+    for (size_t i = 0; i < expectedMessages.size(); i++) {
+        const ExpectedMessage& m = expectedMessages[i];
+        ADD_FAILURE() << "expected " << describe(m.owner, m.caption, m.text, m.buttons, m.icon)
+                      << " was never shown";
+    }
+    expectedMessages.clear();
+}
+
+void FakePort::tick(BoxGroup group, int row, bool ticked) { boxes[std::make_pair(group, row)] = ticked; }
+
+bool FakePort::ticked(BoxGroup group, int row) const {
+    std::map<std::pair<int, int>, bool>::const_iterator found = boxes.find(std::make_pair(group, row));
+    return found != boxes.end() && found->second;
+}
+
+std::vector<int> FakePort::tickedRows(BoxGroup group) const {
+    std::vector<int> rows;
+    for (std::map<std::pair<int, int>, bool>::const_iterator it = boxes.begin(); it != boxes.end(); ++it)
+        if (it->first.first == group && it->second) rows.push_back(it->first.second);
+    return rows;
+}
+
+void FakePort::type(EditBox box, const Text& text) { edits[box] = text; }
+
+Text FakePort::edit(EditBox box) const {
+    std::map<int, Text>::const_iterator found = edits.find(box);
+    return found == edits.end() ? Text() : found->second;
+}
+
+void FakePort::queueCopyOutcome(bool takes) { copyOutcomes.push_back(takes); }
+
+void FakePort::clearRecords() {
+    calls.clear();
+    drawn.clear();
+    resultTexts.clear();
+    clipboardCopies.clear();
+    shownMessages.clear();
+}
+
+bool FakePort::isTicked(BoxGroup group, int row) {
+    std::ostringstream out;
+    out << "isTicked " << boxGroupName(group) << " " << row;
+    calls.push_back(out.str());
+    return ticked(group, row);
+}
+
+void FakePort::setTick(BoxGroup group, int row, bool ticked) {
+    std::ostringstream out;
+    out << "setTick " << boxGroupName(group) << " " << row << " " << (ticked ? "ticked" : "unticked");
+    calls.push_back(out.str());
+    tick(group, row, ticked);
+}
+
+MessageAnswer FakePort::showMessage(MessageOwner owner, const Text& caption, const Text& text,
+                                    MessageButtons buttons, MessageIcon icon) {
+    calls.push_back("showMessage " + describe(owner, caption, text, buttons, icon));
+    ExpectedMessage shown = {owner, caption, text, buttons, icon, AnsweredOk};
+    if (expectedMessages.empty()) {
+        ADD_FAILURE() << "unexpected " << describe(owner, caption, text, buttons, icon);
+        shown.answer = buttons == YesNoButtons ? AnsweredNo : AnsweredOk;
+        shownMessages.push_back(shown);
+        return shown.answer;
+    }
+    ExpectedMessage expected = expectedMessages.front();
+    expectedMessages.pop_front();
+    if (expected.owner != owner || expected.caption != caption || expected.text != text ||
+        expected.buttons != buttons || expected.icon != icon) {
+        ADD_FAILURE() << "shown " << describe(owner, caption, text, buttons, icon) << ", expected "
+                      << describe(expected.owner, expected.caption, expected.text, expected.buttons,
+                                  expected.icon);
+    }
+    shown.answer = expected.answer;
+    shownMessages.push_back(shown);
+    return expected.answer;
+}
+
+void FakePort::drawText(Surface surface, int x, int y, const Text& text, TextColour colour) {
+    std::ostringstream out;
+    out << "drawText " << (surface == MainSurface ? "main" : "stage") << " " << x << "," << y << " \""
+        << toUtf8(text) << "\" colour 0x" << std::hex << colour;
+    calls.push_back(out.str());
+    DrawnText drawnText = {surface, x, y, text, colour};
+    drawn.push_back(drawnText);
+}
+
+void FakePort::setResultText(const Text& text) {
+    calls.push_back("setResultText \"" + toUtf8(text) + "\"");
+    resultTexts.push_back(text);
+}
+
+void FakePort::setEditText(EditBox box, const Text& text) {
+    calls.push_back(std::string("setEditText ") + (box == SolidSizeEdit ? "solid" : "whole") + " \"" +
+                    toUtf8(text) + "\"");
+    edits[box] = text;
+}
+
+Text FakePort::editText(EditBox box) {
+    calls.push_back(std::string("editText ") + (box == SolidSizeEdit ? "solid" : "whole"));
+    return edit(box);
+}
+
+bool FakePort::copyToClipboard(const Text& text) {
+    calls.push_back("copyToClipboard \"" + toUtf8(text) + "\"");
+    clipboardCopies.push_back(text);
+    bool takes = true;
+    if (!copyOutcomes.empty()) {
+        takes = copyOutcomes.front();
+        copyOutcomes.pop_front();
+    }
+    if (takes) clipboard = text;
+    return takes;
+}
+
+}  // namespace qorvex

@@ -1,0 +1,91 @@
+// A scripted stand-in for the screen: it holds the ticks of every box and the
+// texts of the edit boxes, records every call, answers message boxes from a
+// queue of expected boxes, and fails the test on a box it was not told to
+// expect, one that differs from the expected one, or one left unanswered.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/port.h"
+
+namespace qorvex {
+
+struct ExpectedMessage {
+    MessageOwner owner;
+    Text caption;
+    Text text;
+    MessageButtons buttons;
+    MessageIcon icon;
+    MessageAnswer answer;
+};
+
+struct DrawnText {
+    Surface surface;
+    int x;
+    int y;
+    Text text;
+    TextColour colour;
+};
+
+class FakePort : public Port {
+public:
+    ~FakePort();
+
+    // Queue a message box that the code under test must show next, and the
+    // answer the user gives to it.
+    void expectMessage(MessageOwner owner, const Text& caption, const Text& text,
+                       MessageButtons buttons, MessageIcon icon, MessageAnswer answer);
+    // Fails the test for every expected box not shown; clears the queue.
+    void verifyAllMessagesShown();
+
+    // Sets a box's tick as the user would, without recording a call.
+    void tick(BoxGroup group, int row, bool ticked = true);
+    bool ticked(BoxGroup group, int row) const;
+    // The rows of the group that are ticked, in row order.
+    std::vector<int> tickedRows(BoxGroup group) const;
+
+    // Types into an edit box, without recording a call.
+    void type(EditBox box, const Text& text);
+    Text edit(EditBox box) const;
+
+    // Makes the next copies fail (false) or take (true), in order; the
+    // copies after the queue take.
+    void queueCopyOutcome(bool takes);
+
+    // Forgets the recorded calls, draws, result texts and clipboard copies.
+    void clearRecords();
+
+    // Everything recorded, oldest first.
+    std::vector<std::string> calls;  // one readable line per port call (UTF-8)
+    std::vector<DrawnText> drawn;
+    std::vector<Text> resultTexts;  // every text put into the result box
+    std::vector<Text> clipboardCopies;
+    std::vector<ExpectedMessage> shownMessages;
+    Text clipboard;  // what the clipboard holds now
+
+    // Port
+    bool isTicked(BoxGroup group, int row);
+    void setTick(BoxGroup group, int row, bool ticked);
+    MessageAnswer showMessage(MessageOwner owner, const Text& caption, const Text& text,
+                              MessageButtons buttons, MessageIcon icon);
+    void drawText(Surface surface, int x, int y, const Text& text, TextColour colour);
+    void setResultText(const Text& text);
+    void setEditText(EditBox box, const Text& text);
+    Text editText(EditBox box);
+    bool copyToClipboard(const Text& text);
+
+private:
+    std::map<std::pair<int, int>, bool> boxes;
+    std::map<int, Text> edits;
+    std::deque<ExpectedMessage> expectedMessages;
+    std::deque<bool> copyOutcomes;
+};
+
+// Readable names for failure output.
+const char* boxGroupName(BoxGroup group);
+
+}  // namespace qorvex
