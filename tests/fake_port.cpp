@@ -14,13 +14,15 @@ const char* ownerName(MessageOwner owner) {
     return owner == MainWindowOwner ? "main window" : "size pane";
 }
 
-const char* buttonsName(MessageButtons buttons) { return buttons == OkButton ? "MB_OK" : "MB_YESNO"; }
+const char* buttonsName(MessageButtons buttons) {
+    return buttons == OkButton ? "MB_OK" : "MB_YESNO";
+}
 
 const char* iconName(MessageIcon icon) {
     switch (icon) {
-    case NoIcon: return "no icon";
-    case WarningIcon: return "MB_ICONWARNING";
-    case QuestionIcon: return "MB_ICONQUESTION";
+        case NoIcon: return "no icon";
+        case WarningIcon: return "MB_ICONWARNING";
+        case QuestionIcon: return "MB_ICONQUESTION";
     }
     return "?";
 }
@@ -37,16 +39,18 @@ std::string describe(MessageOwner owner, const Text& caption, const Text& text, 
 
 const char* boxGroupName(BoxGroup group) {
     switch (group) {
-    case CategoryBox: return "category";
-    case SizeBox: return "size";
-    case TBox: return "T";
-    case NBox: return "N";
-    case MBox: return "M";
+        case CategoryBox: return "category";
+        case SizeBox: return "size";
+        case TBox: return "T";
+        case NBox: return "N";
+        case MBox: return "M";
     }
     return "?";
 }
 
-FakePort::~FakePort() { verifyAllMessagesShown(); }
+FakePort::~FakePort() {
+    verifyAllMessagesShown();
+}
 
 void FakePort::expectMessage(MessageOwner owner, const Text& caption, const Text& text,
                              MessageButtons buttons, MessageIcon icon, MessageAnswer answer) {
@@ -63,7 +67,9 @@ void FakePort::verifyAllMessagesShown() {
     expectedMessages.clear();
 }
 
-void FakePort::tick(BoxGroup group, int row, bool ticked) { boxes[std::make_pair(group, row)] = ticked; }
+void FakePort::tick(BoxGroup group, int row, bool ticked) {
+    boxes[std::make_pair(group, row)] = ticked;
+}
 
 bool FakePort::ticked(BoxGroup group, int row) const {
     std::map<std::pair<int, int>, bool>::const_iterator found = boxes.find(std::make_pair(group, row));
@@ -77,14 +83,18 @@ std::vector<int> FakePort::tickedRows(BoxGroup group) const {
     return rows;
 }
 
-void FakePort::type(EditBox box, const Text& text) { edits[box] = text; }
+void FakePort::type(EditBox box, const Text& text) {
+    edits[box] = text;
+}
 
 Text FakePort::edit(EditBox box) const {
     std::map<int, Text>::const_iterator found = edits.find(box);
     return found == edits.end() ? Text() : found->second;
 }
 
-void FakePort::queueCopyOutcome(bool takes) { copyOutcomes.push_back(takes); }
+void FakePort::queueCopyOutcome(bool takes) {
+    copyOutcomes.push_back(takes);
+}
 
 void FakePort::clearRecords() {
     calls.clear();

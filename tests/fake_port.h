@@ -37,8 +37,8 @@ public:
 
     // Queue a message box that the code under test must show next, and the
     // answer the user gives to it.
-    void expectMessage(MessageOwner owner, const Text& caption, const Text& text,
-                       MessageButtons buttons, MessageIcon icon, MessageAnswer answer);
+    void expectMessage(MessageOwner owner, const Text& caption, const Text& text, MessageButtons buttons,
+                       MessageIcon icon, MessageAnswer answer);
     // Fails the test for every expected box not shown; clears the queue.
     void verifyAllMessagesShown();
 
