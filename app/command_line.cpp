@@ -1,0 +1,161 @@
+#include "app/command_line.h"
+
+#include "staging/size_validation.h"
+
+namespace qorvex {
+
+namespace {
+
+const char* const solidSizeSwitch = "/C=";
+const char* const wholeSizeSwitch = "/W=";
+const char* const nSwitch = "/N=";
+const char* const mSwitch = "/M=";
+const char* const tSwitch = "/T=";
+const int switchLength = 3;
+
+// Shorter than this, the work text holds no switch worth reading.
+const int shortestWorkText = 5;
+
+const int nxRow = 1;
+const int n0Row = 2;
+const int m0Row = 1;
+const int m1bRow = 7;
+const int n0CategoryRow = 13;
+const int m0CategoryRow = 17;
+
+// Finds the first occurrence of the switch from start on; it counts only
+// with a value of at least one byte, which runs up to the next blank.
+bool findSwitch(const Text& workText, int start, const Text& name, Text& value) {
+    int p = findText(start, workText, name);
+    if (p < 1) return false;
+    int e = findText(p, workText, " ");
+    if (e - p <= switchLength) return false;
+    value = midText(workText, p + switchLength, e - p - switchLength);
+    return true;
+}
+
+void setDefaultN0(Staging& staging, Port& port) {
+    staging.state.n0InForce = true;
+    staging.catalogue.nRows[n0Row].flag = "1";
+    port.setTick(CategoryBox, n0CategoryRow, true);
+}
+
+void setDefaultM0(Staging& staging, Port& port) {
+    staging.state.m0InForce = true;
+    staging.catalogue.mRows[m0Row].flag = "1";
+    port.setTick(CategoryBox, m0CategoryRow, true);
+}
+
+// The category row among first..last whose label equals the value, or 0.
+int categoryRowOf(const Staging& staging, int first, int last, const Text& value) {
+    for (int row = first; row <= last; row++)
+        if (textEquals(staging.categoryTable.categoryRows[row].category, value)) return row;
+    return 0;
+}
+
+void readDiameter(const Text& workText, int start, const Text& name, Text& sizeText, int& sizeMm) {
+    sizeText = "";
+    Text value;
+    if (!findSwitch(workText, start, name, value)) return;
+    sizeText = value;
+    // Held as the size confirm holds it: out of range counts as 0 mm and the
+    // next confirm refuses the text.
+    sizeMm = wholeMillimetres(textToNumber(value));
+}
+
+void readNCategory(Staging& staging, Port& port, const Text& workText, int start) {
+    Text value;
+    if (!findSwitch(workText, start, nSwitch, value)) {
+        setDefaultN0(staging, port);
+        return;
+    }
+    StagingState& state = staging.state;
+    DescriptorRow* nRows = staging.catalogue.nRows;
+    int row = categoryRowOf(staging, firstNCategoryRow, lastNCategoryRow, value);
+    bool isNX = row == 0 && textEquals(value, "NX");
+    if (row != 0) port.setTick(CategoryBox, row, true);
+    state.nxInForce = false;
+    state.n0InForce = false;
+    if (isNX) {
+        nRows[nxRow].flag = "1";
+        state.nxInForce = true;
+        nRows[n0Row].flag = "0";
+        state.n0InForce = false;
+    } else if (row == n0CategoryRow) {
+        nRows[n0Row].flag = "1";
+        state.n0InForce = true;
+        state.nxInForce = false;
+    } else if (row != 0) {
+        nRows[n0Row].flag = "0";
+        state.n0InForce = false;
+        state.nxInForce = false;
+    }
+}
+
+void readMCategory(Staging& staging, Port& port, const Text& workText, int start) {
+    Text value;
+    if (!findSwitch(workText, start, mSwitch, value)) {
+        port.setTick(CategoryBox, m0CategoryRow, true);
+        return;
+    }
+    int row = categoryRowOf(staging, firstMCategoryRow, lastMCategoryRow, value);
+    if (row == 0) return;
+    port.setTick(CategoryBox, row, true);
+    StagingState& state = staging.state;
+    DescriptorRow* mRows = staging.catalogue.mRows;
+    const Text& category = staging.categoryTable.categoryRows[row].category;
+    if (textEquals(category, "M0")) {
+        mRows[m0Row].flag = "1";
+        state.m0InForce = true;
+    } else if (textEquals(category, "M1b")) {
+        mRows[m1bRow].flag = "1";
+        mRows[m0Row].flag = "0";
+        state.m0InForce = false;
+    } else {
+        mRows[m0Row].flag = "0";
+        state.m0InForce = false;
+    }
+}
+
+void readTCategory(Staging& staging, Port& port, const Text& workText, int start) {
+    Text value;
+    if (!findSwitch(workText, start, tSwitch, value)) return;
+    for (int row = firstTCategoryRow; row <= lastTCategoryRow; row++)
+        if (textEquals(staging.categoryTable.categoryRows[row].category, value))
+            port.setTick(CategoryBox, row, true);
+}
+
+}  // namespace
+
+int positionAfterProgramName(const Text& workText) {
+    if (workText.empty()) return 1;
+    if (workText[0] == '"') {
+        int closingQuote = findText(2, workText, "\"");
+        if (closingQuote < 1) return static_cast<int>(workText.size()) + 1;
+        return closingQuote + 1;
+    }
+    int blank = findText(1, workText, " ");
+    if (blank < 1) return static_cast<int>(workText.size()) + 1;
+    return blank;
+}
+
+bool ReadCommandLine(Staging& staging, Port& port, const Text& commandLine) {
+    // The trailing blank ends the last value.
+    Text workText = joinText(commandLine, " ");
+    if (static_cast<int>(workText.size()) < shortestWorkText) {
+        setDefaultN0(staging, port);
+        setDefaultM0(staging, port);
+        return false;
+    }
+    // A switch inside the program's own path is no switch.
+    int start = positionAfterProgramName(workText);
+    StagingState& state = staging.state;
+    readDiameter(workText, start, solidSizeSwitch, state.solidSizeText, state.solidSizeMm);
+    readDiameter(workText, start, wholeSizeSwitch, state.wholeSizeText, state.wholeSizeMm);
+    readNCategory(staging, port, workText, start);
+    readMCategory(staging, port, workText, start);
+    readTCategory(staging, port, workText, start);
+    return true;
+}
+
+}  // namespace qorvex
