@@ -1,0 +1,226 @@
+#include "staging/t_category_rule.h"
+
+#include "app/result_text.h"
+
+namespace qorvex {
+
+namespace {
+
+// T rows the rule names.
+const int txRow = 1;
+const int tisRow = 2;
+const int pulmonaryTisRow = 3;
+const int t1miRow = 4;
+const int t1aRow = 5;
+
+// Size rows the rule names.
+const int pulmonaryTisSizeRow = 1;  // code 101
+const int t1miSizeRow = 2;          // code 102
+const int firstBandRow = 3;         // code 103, solid diameter of 10 mm or less
+const int fiveToSevenCmRow = 8;     // code 108
+const int aboveSevenCmRow = 9;      // code 109
+
+const int markX = 580;
+const char* const markBlanks = "    ";
+
+DescriptorRow& tRow(Staging& staging, int row) {
+    return staging.catalogue.tRows[row];
+}
+
+DescriptorRow& sizeRow(Staging& staging, int row) {
+    return staging.catalogue.sizeRows[row];
+}
+
+void setFlag(DescriptorRow& row, bool ticked) {
+    row.flag = ticked ? "1" : "0";
+}
+
+// The category refresh reads a flag as a number; for "1", "0" and the empty
+// text this agrees with the ticked test.
+bool flagReadsOne(const DescriptorRow& row) {
+    return textToNumber(row.flag) == 1;
+}
+
+// During a T confirm the T pane is on show, so its box follows the flag.
+void setTRow(Staging& staging, Port& port, int row, bool ticked) {
+    setFlag(tRow(staging, row), ticked);
+    port.setTick(TBox, row, ticked);
+}
+
+// The highest ticked T row from row `lowest` up, 0 if none.
+int highestTickedTRow(Staging& staging, int lowest) {
+    for (int row = tRowCount; row >= lowest; row--)
+        if (isTickedRow(tRow(staging, row))) return row;
+    return 0;
+}
+
+void warn(Port& port, const Text& caption, const Text& text) {
+    port.showMessage(MainWindowOwner, caption, text, OkButton, WarningIcon);
+}
+
+// The one band row of the solid diameter.
+int bandRow(int solidMm) {
+    if (solidMm > 70) return aboveSevenCmRow;
+    if (solidMm > 50) return fiveToSevenCmRow;
+    if (solidMm <= 10) return firstBandRow;
+    return firstBandRow + (solidMm - 1) / 10;
+}
+
+// Settles a ticked TX that is not yet in force; gives the highest T row that
+// stands afterwards.
+int askForTx(Staging& staging, Port& port) {
+    StagingState& state = staging.state;
+    MessageAnswer answer =
+        port.showMessage(MainWindowOwner, "TX", "TX を設定しますか？", YesNoButtons, QuestionIcon);
+    if (answer == AnsweredYes) {
+        if (state.solidSizeMm == 0 && state.wholeSizeMm == 0) {
+            for (int row = tisRow; row <= tRowCount; row++) setTRow(staging, port, row, false);
+            return txRow;
+        }
+        warn(port, "サイズの確認！", sizesText(state));
+    }
+    return highestTickedTRow(staging, tisRow);
+}
+
+void checkPulmonaryTis(Staging& staging, Port& port) {
+    StagingState& state = staging.state;
+    if (state.solidSizeMm > 0 || state.wholeSizeMm > 30) {
+        warn(port, "　サイズ確認！", sizesText(state));
+        setTRow(staging, port, pulmonaryTisRow, false);
+    } else if (state.solidSizeText.empty() || state.wholeSizeText.empty()) {
+        warn(port, "　サイズ確認！", "　サイズ未入力です");
+    } else {
+        // The size pane is not open during a T confirm: only the flag changes.
+        setFlag(sizeRow(staging, pulmonaryTisSizeRow), true);
+    }
+}
+
+void checkT1mi(Staging& staging, Port& port) {
+    StagingState& state = staging.state;
+    if (state.solidSizeMm > 5 || state.wholeSizeMm > 30) {
+        warn(port, "サイズの確認！", sizesText(state));
+        setTRow(staging, port, t1miRow, false);
+    } else if (state.solidSizeText.empty() || state.wholeSizeText.empty()) {
+        warn(port, "　サイズ確認！", "　サイズ未入力です");
+        setTRow(staging, port, t1miRow, false);
+    } else {
+        setFlag(sizeRow(staging, t1miSizeRow), true);
+    }
+}
+
+void checkT1a(Staging& staging, Port& port) {
+    StagingState& state = staging.state;
+    if (state.solidSizeText.empty()) {
+        warn(port, "サイズの確認！", "　サイズ未入力です");
+    } else if (state.solidSizeMm > 10) {
+        warn(port, "サイズの確認！", joinText("充実成分径：", state.solidSizeText));
+    } else if (isTickedRow(tRow(staging, tisRow)) || isTickedRow(tRow(staging, pulmonaryTisRow))) {
+        warn(port, "チェック確認！", "上皮内癌　にチェック済み");
+    } else if (isTickedRow(tRow(staging, t1miRow))) {
+        warn(port, "チェック確認！", "微少浸潤腺癌　にチェック済み");
+    } else {
+        return;
+    }
+    setTRow(staging, port, t1aRow, false);
+}
+
+// Whether a ticked T or size row belongs to the category.
+bool holdsTickedCode(Staging& staging, const CategoryRow& category) {
+    for (int row = 1; row <= tRowCount; row++) {
+        const DescriptorRow& descriptor = tRow(staging, row);
+        if (flagReadsOne(descriptor) && belongsToCategory(descriptor, category)) return true;
+    }
+    for (int row = 1; row <= sizeRowCount; row++) {
+        const DescriptorRow& descriptor = sizeRow(staging, row);
+        if (flagReadsOne(descriptor) && belongsToCategory(descriptor, category)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Text sizesText(const StagingState& state) {
+    return joinText(joinText(joinText("充実成分径：", state.solidSizeText), "　全体径："),
+                    state.wholeSizeText);
+}
+
+void deriveSizeRows(Staging& staging, Port& port) {
+    StagingState& state = staging.state;
+    int solidMm = state.solidSizeMm;
+    int wholeMm = state.wholeSizeMm;
+
+    for (int row = 1; row <= sizeRowCount; row++) {
+        setFlag(sizeRow(staging, row), false);
+        port.setTick(SizeBox, row, false);
+    }
+
+    // This runs from the size pane's confirm, so the T pane does not exist:
+    // TX changes in its flag only, and the T pane shows it when next created.
+    if (textEquals(state.solidSizeText, "0") && textEquals(state.wholeSizeText, "0")) {
+        setFlag(tRow(staging, txRow), true);
+        return;
+    }
+    setFlag(tRow(staging, txRow), false);
+
+    setFlag(sizeRow(staging, bandRow(solidMm)), true);
+    if (solidMm == 0 && wholeMm <= 30) setFlag(sizeRow(staging, pulmonaryTisSizeRow), true);
+    if (solidMm >= 1 && solidMm <= 5 && wholeMm <= 30) setFlag(sizeRow(staging, t1miSizeRow), true);
+
+    for (int row = 1; row <= sizeRowCount; row++)
+        port.setTick(SizeBox, row, flagReadsOne(sizeRow(staging, row)));
+
+    // A Tis or T1mi ticked earlier stays; the user is only told it no longer fits.
+    if (!isTickedRow(sizeRow(staging, pulmonaryTisSizeRow)) && isTickedRow(tRow(staging, pulmonaryTisRow)))
+        warn(port, "　確認！", "Tis ：チェック済みです");
+    if (!isTickedRow(sizeRow(staging, t1miSizeRow)) && isTickedRow(tRow(staging, t1miRow)))
+        warn(port, "　確認！", "T1mi ：チェック済みです");
+}
+
+void confirmTDescriptors(Staging& staging, Port& port) {
+    StagingState& state = staging.state;
+
+    for (int row = 1; row <= tRowCount; row++) setFlag(tRow(staging, row), port.isTicked(TBox, row));
+    int highest = highestTickedTRow(staging, txRow);
+
+    if (isTickedRow(tRow(staging, txRow)) && !state.txInForce) highest = askForTx(staging, port);
+
+    // TX stands only as the one tick; any other tick drops it.
+    setTRow(staging, port, txRow, highest == txRow);
+    state.txInForce = highest == txRow;
+
+    // Only the highest row is judged.
+    if (highest == pulmonaryTisRow) {
+        checkPulmonaryTis(staging, port);
+    } else if (highest == t1miRow) {
+        checkT1mi(staging, port);
+    } else if (highest == t1aRow) {
+        checkT1a(staging, port);
+    } else if (highest > t1aRow) {
+        for (int row = txRow; row <= t1aRow; row++) setTRow(staging, port, row, false);
+    }
+
+    ComposeTLine(staging, port);
+    refreshTCategoryBoxes(staging, port);
+}
+
+void refreshTCategoryBoxes(Staging& staging, Port& port) {
+    for (int row = firstTCategoryRow; row <= lastTCategoryRow; row++) port.setTick(CategoryBox, row, false);
+
+    // The marks are drawn red; the port takes the colour with each draw, so
+    // the main window's text colour stays black for its own painting.
+    bool marked = false;
+    for (int row = lastTCategoryRow; row >= firstTCategoryRow; row--) {
+        const CategoryRow& category = staging.categoryTable.categoryRows[row];
+        int y = rowPosition(category.y);
+        // The blanks wipe out an earlier mark on this line.
+        port.drawText(MainSurface, markX, y, markBlanks, red);
+        if (!holdsTickedCode(staging, category)) continue;
+        port.setTick(CategoryBox, row, true);
+        if (!marked) {
+            port.drawText(MainSurface, markX, y, markText, red);
+            marked = true;
+        }
+    }
+}
+
+}  // namespace qorvex
