@@ -1,0 +1,423 @@
+#include "staging/t_category_rule.h"
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+#include "staging/catalogue.h"
+#include "tests/fake_port.h"
+#include "tests/sjis.h"
+
+namespace qorvex {
+namespace {
+
+typedef std::vector<int> Rows;
+typedef std::vector<std::string> Names;
+
+// The T category rows as the main window lists them, with their y.
+const char* const tCategoryNames[13] = {"",    "TX", "Tis", "T1",  "T1mi", "T1a", "T1b",
+                                        "T1c", "T2", "T2a", "T2b", "T3",   "T4"};
+const int tCategoryY[13] = {0, 70, 90, 120, 140, 160, 180, 200, 230, 250, 270, 300, 320};
+
+std::string categoryAt(int y) {
+    for (int row = 1; row <= 12; row++)
+        if (tCategoryY[row] == y) return tCategoryNames[row];
+    return "y " + std::to_string(y);
+}
+
+Rows flaggedRows(const DescriptorRow* rows, int count) {
+    Rows flagged;
+    for (int row = 1; row <= count; row++)
+        if (rows[row].flag == "1") flagged.push_back(row);
+    return flagged;
+}
+
+Names tickedCategories(const FakePort& port) {
+    Names names;
+    for (int row = 1; row <= 12; row++)
+        if (port.ticked(CategoryBox, row)) names.push_back(tCategoryNames[row]);
+    return names;
+}
+
+Names markedCategories(const FakePort& port) {
+    Names names;
+    for (size_t i = 0; i < port.drawn.size(); i++)
+        if (port.drawn[i].text == "**") names.push_back(categoryAt(port.drawn[i].y));
+    return names;
+}
+
+// Index of the first (or last) recorded call that starts with the prefix; -1 if none.
+int callIndex(const FakePort& port, const std::string& prefix, bool last = false) {
+    int found = -1;
+    for (size_t i = 0; i < port.calls.size(); i++) {
+        if (port.calls[i].compare(0, prefix.size(), prefix) != 0) continue;
+        found = static_cast<int>(i);
+        if (!last) break;
+    }
+    return found;
+}
+
+// Whether any box of the group was read or set ("T", "size", "category").
+bool touchedGroup(const FakePort& port, const std::string& group) {
+    return callIndex(port, "setTick " + group + " ") >= 0 || callIndex(port, "isTicked " + group + " ") >= 0;
+}
+
+// A warning or question box of the main window, as the tables list it.
+struct Box {
+    const char* caption;
+    const char* text;
+};
+
+// Every box of the T rule is owned by the main window; all but the TX
+// question are warnings.
+void expectWarnings(FakePort& port, const std::vector<Box>& boxes) {
+    for (size_t i = 0; i < boxes.size(); i++)
+        port.expectMessage(MainWindowOwner, boxes[i].caption, boxes[i].text, OkButton, WarningIcon,
+                           AnsweredOk);
+}
+
+void expectTxQuestion(FakePort& port, MessageAnswer answer) {
+    port.expectMessage(MainWindowOwner, "TX", "TX を設定しますか？", YesNoButtons, QuestionIcon, answer);
+}
+
+class TCategoryRuleTest : public ::testing::Test {
+protected:
+    void SetUp() { BuildCatalogue(staging); }
+
+    // The diameters as a size confirm leaves them.
+    void setSizes(const Text& solid, const Text& whole) {
+        staging.state.solidSizeText = solid;
+        staging.state.wholeSizeText = whole;
+        staging.state.solidSizeMm = atoi(solid.c_str());
+        staging.state.wholeSizeMm = atoi(whole.c_str());
+    }
+
+    void flag(DescriptorRow* rows, const Rows& ticked) {
+        for (size_t i = 0; i < ticked.size(); i++) rows[ticked[i]].flag = "1";
+    }
+
+    // Ticks the T pane's boxes as the user would, then confirms.
+    void confirmT(const Rows& ticked) {
+        for (size_t i = 0; i < ticked.size(); i++) port.tick(TBox, ticked[i]);
+        confirmTDescriptors(staging, port);
+    }
+
+    Rows tFlags() const { return flaggedRows(staging.catalogue.tRows, tRowCount); }
+    Rows sizeFlags() const { return flaggedRows(staging.catalogue.sizeRows, sizeRowCount); }
+
+    Staging staging;
+    FakePort port;
+};
+
+// deriveSizeRows
+
+TEST_F(TCategoryRuleTest, SizeRowsFollowTheBandsOfTheSolidDiameter) {
+    struct Case {
+        const char* solid;
+        const char* whole;
+        Rows sizeRows;
+    };
+    const Case cases[] = {
+        {"0", "25", {1, 3}}, {"0", "30", {1, 3}}, {"0", "31", {3}},  {"0", "", {1, 3}}, {"1", "30", {2, 3}},
+        {"5", "30", {2, 3}}, {"5", "31", {3}},    {"6", "20", {3}},  {"10", "40", {3}}, {"11", "40", {4}},
+        {"20", "40", {4}},   {"21", "40", {5}},   {"30", "40", {5}}, {"31", "40", {6}}, {"40", "40", {6}},
+        {"41", "50", {7}},   {"50", "50", {7}},   {"51", "60", {8}}, {"70", "70", {8}}, {"71", "80", {9}},
+        {"300", "300", {9}}, {"999", "999", {9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("solid ") + c.solid + ", whole " + c.whole);
+        BuildCatalogue(staging);
+        FakePort fresh;
+        flag(staging.catalogue.tRows, {1});  // an earlier TX gives way to the sizes
+        setSizes(c.solid, c.whole);
+        deriveSizeRows(staging, fresh);
+        EXPECT_EQ(c.sizeRows, sizeFlags());
+        EXPECT_EQ(c.sizeRows, fresh.tickedRows(SizeBox));
+        EXPECT_EQ(Rows(), tFlags());
+        EXPECT_TRUE(fresh.shownMessages.empty());
+    }
+}
+
+TEST_F(TCategoryRuleTest, BothDiametersZeroSetTxAndNoSizeRow) {
+    port.tick(SizeBox, 4);
+    flag(staging.catalogue.sizeRows, {4});
+    setSizes("0", "0");
+    deriveSizeRows(staging, port);
+    EXPECT_EQ(Rows(), sizeFlags());
+    EXPECT_EQ(Rows(), port.tickedRows(SizeBox));
+    EXPECT_EQ(Rows{1}, tFlags());
+    // The T pane is not open during a size confirm: TX changes in its flag.
+    EXPECT_FALSE(touchedGroup(port, "T"));
+
+    // The next T pane counts the TX as settled, so a T confirm keeps it
+    // without asking.
+    staging.state.txInForce = true;
+    confirmT({1});
+    EXPECT_EQ(Rows{1}, tFlags());
+    EXPECT_TRUE(staging.state.txInForce);
+    EXPECT_EQ(Names{"TX"}, tickedCategories(port));
+    EXPECT_EQ(Names{"TX"}, markedCategories(port));
+}
+
+TEST_F(TCategoryRuleTest, SizeConfirmWarnsOfTisOrT1miThatNoLongerFitAndKeepsThem) {
+    struct Case {
+        Rows tRows;
+        const char* solid;
+        const char* whole;
+        std::vector<Box> warnings;
+    };
+    const Box tis = {"　確認！", "Tis ：チェック済みです"};
+    const Box t1mi = {"　確認！", "T1mi ：チェック済みです"};
+    const Case cases[] = {
+        {{3}, "0", "25", {}},
+        {{3}, "12", "25", {tis}},
+        {{3}, "0", "31", {tis}},
+        {{4}, "3", "20", {}},
+        {{4}, "12", "25", {t1mi}},
+        {{4}, "0", "10", {t1mi}},
+        {{3, 4}, "40", "50", {tis, t1mi}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("solid ") + c.solid + ", whole " + c.whole);
+        BuildCatalogue(staging);
+        FakePort fresh;
+        expectWarnings(fresh, c.warnings);
+        flag(staging.catalogue.tRows, c.tRows);
+        setSizes(c.solid, c.whole);
+        deriveSizeRows(staging, fresh);
+        fresh.verifyAllMessagesShown();
+        EXPECT_EQ(c.tRows, tFlags());
+        // The size boxes are set before the user is warned.
+        if (!c.warnings.empty()) {
+            EXPECT_LT(callIndex(fresh, "setTick size ", true), callIndex(fresh, "showMessage"));
+        }
+    }
+}
+
+// refreshTCategoryBoxes
+
+TEST_F(TCategoryRuleTest, EveryTickedCodeLightsItsCategoriesAndTheHighestIsMarked) {
+    struct Case {
+        bool tRow;  // else a size row
+        int row;
+        Names categories;
+    };
+    const Case cases[] = {
+        {false, 1, {}},
+        {false, 2, {}},
+        {false, 3, {"T1"}},
+        {false, 4, {"T1", "T1b"}},
+        {false, 5, {"T1", "T1c"}},
+        {false, 6, {"T2", "T2a"}},
+        {false, 7, {"T2", "T2b"}},
+        {false, 8, {"T3"}},
+        {false, 9, {"T4"}},
+        {true, 1, {"TX"}},
+        {true, 2, {"Tis"}},
+        {true, 3, {"Tis"}},
+        {true, 4, {"T1mi"}},
+        {true, 5, {"T1a"}},
+        {true, 6, {"T2"}},
+        {true, 7, {"T4"}},
+        {true, 8, {"T4"}},
+        {true, 9, {"T2"}},
+        {true, 10, {"T2"}},
+        {true, 11, {"T2"}},
+        {true, 12, {"T3"}},
+        {true, 13, {"T3"}},
+        {true, 14, {"T4"}},
+        {true, 15, {"T3"}},
+        {true, 16, {"T4"}},
+        {true, 17, {"T4"}},
+        {true, 18, {"T3"}},
+        {true, 19, {"T4"}},
+        {true, 20, {"T3"}},
+        {true, 21, {"T4"}},
+        {true, 22, {"T4"}},
+        {true, 23, {"T4"}},
+        {true, 24, {"T4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tRow ? "T row " : "size row ") + std::to_string(c.row));
+        BuildCatalogue(staging);
+        FakePort fresh;
+        flag(c.tRow ? staging.catalogue.tRows : staging.catalogue.sizeRows, {c.row});
+        refreshTCategoryBoxes(staging, fresh);
+        EXPECT_EQ(c.categories, tickedCategories(fresh));
+        EXPECT_EQ(c.categories.empty() ? Names() : Names{c.categories.back()}, markedCategories(fresh));
+    }
+}
+
+TEST_F(TCategoryRuleTest, BlanksWipeEveryRowFromT4DownAndOnlyTheHighestGetsTheMark) {
+    flag(staging.catalogue.tRows, {6});     // T2
+    flag(staging.catalogue.sizeRows, {4});  // T1 and T1b
+    refreshTCategoryBoxes(staging, port);
+
+    EXPECT_EQ((Names{"T1", "T1b", "T2"}), tickedCategories(port));
+    std::vector<std::string> expected;
+    for (int row = 12; row >= 1; row--) {
+        expected.push_back("    @" + std::to_string(tCategoryY[row]));
+        if (row == 8) expected.push_back("**@230");
+    }
+    std::vector<std::string> drawn;
+    for (size_t i = 0; i < port.drawn.size(); i++) {
+        const DrawnText& d = port.drawn[i];
+        EXPECT_EQ(MainSurface, d.surface);
+        EXPECT_EQ(580, d.x);
+        EXPECT_EQ(red, d.colour);
+        drawn.push_back(d.text + "@" + std::to_string(d.y));
+    }
+    EXPECT_EQ(expected, drawn);
+}
+
+TEST_F(TCategoryRuleTest, RefreshUnticksTheTBoxesFirstAndLeavesTheOtherGroups) {
+    port.tick(CategoryBox, 12);               // T4 by hand
+    port.tick(CategoryBox, 13);               // N0
+    port.tick(CategoryBox, 17);               // M0
+    staging.catalogue.sizeRows[4].flag = "";  // as a refused size confirm leaves it
+    refreshTCategoryBoxes(staging, port);
+    EXPECT_EQ(Names(), tickedCategories(port));
+    EXPECT_TRUE(port.ticked(CategoryBox, 13));
+    EXPECT_TRUE(port.ticked(CategoryBox, 17));
+    EXPECT_EQ(Names(), markedCategories(port));
+    EXPECT_EQ(12u, port.drawn.size());
+}
+
+// confirmTDescriptors
+
+TEST_F(TCategoryRuleTest, TConfirmCopiesTheBoxesThenComposesTheLineThenRefreshes) {
+    flag(staging.catalogue.sizeRows, {4});  // T1, T1b from an earlier size confirm
+    flag(staging.catalogue.tRows, {9});     // an earlier tick the user has taken away
+    confirmT({6, 13});
+
+    EXPECT_EQ((Rows{6, 13}), tFlags());
+    EXPECT_EQ((Rows{6, 13}), port.tickedRows(TBox));
+    EXPECT_EQ(Rows{4}, sizeFlags());
+    EXPECT_EQ((Names{"T1", "T1b", "T2", "T3"}), tickedCategories(port));
+    EXPECT_EQ(Names{"T3"}, markedCategories(port));
+
+    EXPECT_TEXT_EQ("T: T2 主気管支浸潤 ,T3 胸壁への浸潤 ,", staging.state.tLine);
+    ASSERT_EQ(1u, port.resultTexts.size());
+    EXPECT_TEXT_EQ(staging.state.tLine, port.resultTexts[0]);
+    EXPECT_LT(callIndex(port, "setTick T ", true), callIndex(port, "setResultText"));
+    EXPECT_LT(callIndex(port, "setResultText"), callIndex(port, "setTick category "));
+    EXPECT_FALSE(touchedGroup(port, "size"));
+}
+
+TEST_F(TCategoryRuleTest, TxIsKeptOnlyWhenSettledAndAlone) {
+    struct Case {
+        const char* name;
+        bool txInForce;
+        Rows ticked;
+        const char* solid;
+        const char* whole;
+        std::vector<MessageAnswer> questions;  // answers to the TX question
+        std::vector<Box> warnings;
+        Rows tRows;
+        bool txInForceAfter;
+        Names categories;
+    };
+    const Box sizes = {"サイズの確認！", "充実成分径：12　全体径：30"};
+    const Case cases[] = {
+        {"only TX, No", false, {1}, "", "", {AnsweredNo}, {}, {}, false, {}},
+        {"only TX, Yes, no diameters", false, {1}, "", "", {AnsweredYes}, {}, {1}, true, {"TX"}},
+        {"only TX, Yes, both 0", false, {1}, "0", "0", {AnsweredYes}, {}, {1}, true, {"TX"}},
+        {"only TX, Yes, solid 12", false, {1}, "12", "30", {AnsweredYes}, {sizes}, {}, false, {}},
+        {"TX and 206, Yes, no diameters", false, {1, 6}, "", "", {AnsweredYes}, {}, {1}, true, {"TX"}},
+        {"TX and 206, No", false, {1, 6}, "", "", {AnsweredNo}, {}, {6}, false, {"T2"}},
+        {"TX and 206, Yes, solid 12", false, {1, 6}, "12", "30", {AnsweredYes}, {sizes}, {6}, false, {"T2"}},
+        {"TX in force, alone", true, {1}, "12", "30", {}, {}, {1}, true, {"TX"}},
+        {"TX in force, with 201 and 212", true, {1, 2, 3, 4, 5, 12}, "", "", {}, {}, {12}, false, {"T3"}},
+        {"TX in force, untick it", true, {}, "", "", {}, {}, {}, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildCatalogue(staging);
+        FakePort fresh;
+        staging.state.txInForce = c.txInForce;
+        setSizes(c.solid, c.whole);
+        for (MessageAnswer answer : c.questions) expectTxQuestion(fresh, answer);
+        expectWarnings(fresh, c.warnings);
+        for (int row : c.ticked) fresh.tick(TBox, row);
+        confirmTDescriptors(staging, fresh);
+        fresh.verifyAllMessagesShown();
+        EXPECT_EQ(c.tRows, tFlags());
+        EXPECT_EQ(c.tRows, fresh.tickedRows(TBox));
+        EXPECT_EQ(c.txInForceAfter, staging.state.txInForce);
+        EXPECT_EQ(c.categories, tickedCategories(fresh));
+        EXPECT_EQ(c.categories.empty() ? Names() : Names{c.categories.back()}, markedCategories(fresh));
+    }
+}
+
+TEST_F(TCategoryRuleTest, TisT1miAndT1aAreJudgedWhenHighest) {
+    struct Case {
+        Rows ticked;
+        const char* solid;
+        const char* whole;
+        std::vector<Box> warnings;
+        Rows tRows;
+        Rows sizeRows;  // flags only: the size pane is not open
+    };
+    const Box missing = {"　サイズ確認！", "　サイズ未入力です"};
+    const Box t1aMissing = {"サイズの確認！", "　サイズ未入力です"};
+    const Box inSitu = {"チェック確認！", "上皮内癌　にチェック済み"};
+    const Box minimal = {"チェック確認！", "微少浸潤腺癌　にチェック済み"};
+    const Case cases[] = {
+        // Tis of the pulmonary type
+        {{3}, "0", "30", {}, {3}, {1}},
+        {{3}, "1", "20", {{"　サイズ確認！", "充実成分径：1　全体径：20"}}, {}, {}},
+        {{3}, "0", "31", {{"　サイズ確認！", "充実成分径：0　全体径：31"}}, {}, {}},
+        {{3}, "", "", {missing}, {3}, {}},
+        {{3}, "0", "", {missing}, {3}, {}},
+        // T1mi
+        {{4}, "5", "30", {}, {4}, {2}},
+        {{4}, "0", "10", {}, {4}, {2}},
+        {{4}, "6", "30", {{"サイズの確認！", "充実成分径：6　全体径：30"}}, {}, {}},
+        {{4}, "5", "31", {{"サイズの確認！", "充実成分径：5　全体径：31"}}, {}, {}},
+        {{4}, "", "", {missing}, {}, {}},
+        {{4}, "3", "", {missing}, {}, {}},
+        {{3, 4}, "", "", {missing}, {3}, {}},  // row 203 is not judged
+        // T1a: the whole diameter plays no part
+        {{5}, "10", "", {}, {5}, {}},
+        {{5}, "0", "90", {}, {5}, {}},
+        {{5}, "11", "40", {{"サイズの確認！", "充実成分径：11"}}, {}, {}},
+        {{5}, "", "20", {t1aMissing}, {}, {}},
+        {{2, 5}, "8", "20", {inSitu}, {2}, {}},
+        {{3, 5}, "8", "20", {inSitu}, {3}, {}},
+        {{4, 5}, "8", "20", {minimal}, {4}, {}},
+        {{2, 3, 4, 5}, "12", "", {{"サイズの確認！", "充実成分径：12"}}, {2, 3, 4}, {}},
+        // Tis alone and the rows above T1a
+        {{2}, "", "", {}, {2}, {}},
+        {{2, 3, 4, 5, 7}, "", "", {}, {7}, {}},
+        {{3, 24}, "0", "20", {}, {24}, {}},
+    };
+    for (const Case& c : cases) {
+        std::string ticked;
+        for (int row : c.ticked) ticked += std::to_string(row) + " ";
+        SCOPED_TRACE("rows " + ticked + "solid \"" + c.solid + "\" whole \"" + c.whole + "\"");
+        BuildCatalogue(staging);
+        FakePort fresh;
+        setSizes(c.solid, c.whole);
+        expectWarnings(fresh, c.warnings);
+        for (int row : c.ticked) fresh.tick(TBox, row);
+        confirmTDescriptors(staging, fresh);
+        fresh.verifyAllMessagesShown();
+        EXPECT_EQ(c.tRows, tFlags());
+        EXPECT_EQ(c.tRows, fresh.tickedRows(TBox));
+        EXPECT_EQ(c.sizeRows, sizeFlags());
+        EXPECT_EQ(Rows(), fresh.tickedRows(SizeBox));
+    }
+}
+
+TEST_F(TCategoryRuleTest, SizesTextJoinsBothDiameters) {
+    setSizes("12", "30");
+    EXPECT_TEXT_EQ("充実成分径：12　全体径：30", sizesText(staging.state));
+    setSizes("", "");
+    EXPECT_TEXT_EQ("充実成分径：　全体径：", sizesText(staging.state));
+}
+
+}  // namespace
+}  // namespace qorvex
