@@ -1,0 +1,436 @@
+#include "staging/n_m_category_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "staging/catalogue.h"
+#include "tests/fake_port.h"
+#include "tests/sjis.h"
+
+namespace qorvex {
+namespace {
+
+typedef std::vector<int> Rows;
+
+// What the user is asked or told during a confirm, and the answer given.
+enum Message { NoMessage, NxQuestionYes, NxQuestionNo, N0Notice, M0Notice };
+
+void expect(FakePort& port, Message message) {
+    switch (message) {
+        case NoMessage: break;
+        case NxQuestionYes:
+            port.expectMessage(MainWindowOwner, "ＮＸ", "NX を設定しますか？", YesNoButtons, QuestionIcon,
+                               AnsweredYes);
+            break;
+        case NxQuestionNo:
+            port.expectMessage(MainWindowOwner, "ＮＸ", "NX を設定しますか？", YesNoButtons, QuestionIcon,
+                               AnsweredNo);
+            break;
+        case N0Notice:
+            port.expectMessage(MainWindowOwner, "未チェック", "N0 を設定します", OkButton, NoIcon,
+                               AnsweredOk);
+            break;
+        case M0Notice:
+            port.expectMessage(MainWindowOwner, "未チェック", "Ｍ０ を設定します", OkButton, NoIcon,
+                               AnsweredOk);
+            break;
+    }
+}
+
+std::string describe(const DrawnText& drawn) {
+    std::ostringstream out;
+    out << (drawn.surface == MainSurface ? "main" : "stage") << " " << drawn.x << "," << drawn.y << " \""
+        << drawn.text << "\" " << (drawn.colour == red ? "red" : "not red");
+    return out.str();
+}
+
+std::vector<std::string> describeAll(const std::vector<DrawnText>& drawn) {
+    std::vector<std::string> all;
+    for (size_t i = 0; i < drawn.size(); i++) all.push_back(describe(drawn[i]));
+    return all;
+}
+
+std::string blanksAt(int y) {
+    std::ostringstream out;
+    out << "main 580," << y << " \"    \" red";
+    return out.str();
+}
+
+std::string markAt(int y) {
+    std::ostringstream out;
+    out << "main 580," << y << " \"**\" red";
+    return out.str();
+}
+
+// The lines on which "**" was drawn.
+Rows markedLines(const FakePort& port) {
+    Rows lines;
+    for (size_t i = 0; i < port.drawn.size(); i++)
+        if (port.drawn[i].text == "**") lines.push_back(port.drawn[i].y);
+    return lines;
+}
+
+Rows rowsWithFlag(const DescriptorRow rows[], int rowCount) {
+    Rows ticked;
+    for (int row = 1; row <= rowCount; row++) {
+        EXPECT_TRUE(rows[row].flag == "1" || rows[row].flag == "0")
+            << "row " << row << ": " << rows[row].flag;
+        if (rows[row].flag == "1") ticked.push_back(row);
+    }
+    return ticked;
+}
+
+class CategoryRulesTest : public ::testing::Test {
+protected:
+    void SetUp() {
+        BuildCatalogue(staging);
+        // A T category and the other group's category stand ticked; the
+        // refresh must leave them alone.
+        port.tick(CategoryBox, 6);
+    }
+
+    // The pane shows exactly these ticks when the user confirms.
+    void tickPane(BoxGroup pane, int rowCount, const Rows& ticked) {
+        for (int row = 1; row <= rowCount; row++) port.tick(pane, row, false);
+        for (size_t i = 0; i < ticked.size(); i++) port.tick(pane, ticked[i]);
+    }
+
+    Staging staging;
+    FakePort port;
+};
+
+// ---- N pane ----
+
+struct NCase {
+    const char* name;
+    bool nxInForce;
+    bool n0InForce;
+    Rows tickedAtConfirm;
+    Message message;
+    Rows tickedAfter;  // boxes and flags alike
+    bool nxInForceAfter;
+    bool n0InForceAfter;
+    Rows nCategoriesTicked;
+    int markY;          // 0: no mark
+    const char* nLine;  // 0: the N line is not composed again
+};
+
+const NCase nCases[] = {
+    {"nothing ticked gives N0",
+     false,
+     false,
+     {},
+     N0Notice,
+     {2},
+     false,
+     true,
+     {13},
+     350,
+     "N: 所属リンパ節転移なし ,"},
+    {"nothing ticked also ends an NX in force",
+     true,
+     false,
+     {},
+     N0Notice,
+     {2},
+     false,
+     true,
+     {13},
+     350,
+     "N: 所属リンパ節転移なし ,"},
+    {"settled N0 gives way to a new descriptor",
+     false,
+     true,
+     {2, 5},
+     NoMessage,
+     {5},
+     false,
+     false,
+     {15},
+     390,
+     "N: 気管分岐下 ,"},
+    {"newly ticked N0 replaces the descriptors",
+     false,
+     false,
+     {2, 5},
+     NoMessage,
+     {2},
+     false,
+     true,
+     {13},
+     350,
+     "N: 所属リンパ節転移なし ,"},
+    {"N1 and N3: only the highest is marked",
+     false,
+     false,
+     {3, 10},
+     NoMessage,
+     {3, 10},
+     false,
+     false,
+     {14, 16},
+     410,
+     "N: 同側の気管支周囲 ,前斜角筋 ,"},
+    {"several descriptors of one category",
+     false,
+     false,
+     {3, 4, 6},
+     NoMessage,
+     {3, 4, 6},
+     false,
+     false,
+     {14},
+     370,
+     "N: 同側の気管支周囲 ,同側の肺内 ,同側の肺門 ,"},
+    {"N0 unticked by the user", false, true, {8}, NoMessage, {8}, false, false, {15}, 390, "N: 同側の縦隔 ,"},
+    {"NX with a descriptor, Yes: NX alone", false, true, {1, 3}, NxQuestionYes, {1}, true, false, {}, 0, 0},
+    {"NX with a descriptor, No: NX dropped",
+     false,
+     false,
+     {1, 3},
+     NxQuestionNo,
+     {3},
+     false,
+     false,
+     {14},
+     370,
+     0},
+    {"NX with N0, No: N0 stays in force", false, true, {1, 2}, NxQuestionNo, {2}, false, true, {13}, 350, 0},
+    {"NX alone, No: nothing is left ticked", false, false, {1}, NxQuestionNo, {}, false, false, {}, 0, 0},
+    {"NX in force confirmed again",
+     true,
+     false,
+     {1},
+     NoMessage,
+     {1},
+     true,
+     false,
+     {},
+     0,
+     "N: 所属リンパ節評価不能 ,"},
+    {"N0 replaces an NX in force",
+     true,
+     false,
+     {1, 2},
+     NoMessage,
+     {2},
+     false,
+     true,
+     {13},
+     350,
+     "N: 所属リンパ節転移なし ,"},
+    {"a descriptor replaces an NX in force",
+     true,
+     false,
+     {1, 11},
+     NoMessage,
+     {11},
+     false,
+     false,
+     {16},
+     410,
+     "N: 鎖骨上窩 ,"},
+};
+
+void PrintTo(const NCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class NRuleTest : public CategoryRulesTest, public ::testing::WithParamInterface<NCase> {};
+
+TEST_P(NRuleTest, SettlesTicksCategoriesAndMark) {
+    const NCase& c = GetParam();
+    staging.state.nxInForce = c.nxInForce;
+    staging.state.n0InForce = c.n0InForce;
+    staging.state.nLine = "N: before";
+    port.tick(CategoryBox, 14);  // a stale N category
+    port.tick(CategoryBox, 17);
+    tickPane(NBox, nRowCount, c.tickedAtConfirm);
+    expect(port, c.message);
+
+    confirmNDescriptors(staging, port);
+    port.verifyAllMessagesShown();
+
+    EXPECT_EQ(c.tickedAfter, port.tickedRows(NBox));
+    EXPECT_EQ(c.tickedAfter, rowsWithFlag(staging.catalogue.nRows, nRowCount));
+    EXPECT_EQ(c.nxInForceAfter, staging.state.nxInForce);
+    EXPECT_EQ(c.n0InForceAfter, staging.state.n0InForce);
+
+    Rows categories(1, 6);
+    categories.insert(categories.end(), c.nCategoriesTicked.begin(), c.nCategoriesTicked.end());
+    categories.push_back(17);
+    EXPECT_EQ(categories, port.tickedRows(CategoryBox));
+
+    EXPECT_EQ(c.markY == 0 ? Rows() : Rows(1, c.markY), markedLines(port));
+    for (size_t i = 0; i < port.drawn.size(); i++) {
+        EXPECT_EQ(MainSurface, port.drawn[i].surface);
+        EXPECT_EQ(580, port.drawn[i].x);
+        EXPECT_EQ(red, port.drawn[i].colour);
+    }
+
+    if (c.nLine) {
+        EXPECT_TEXT_EQ(c.nLine, staging.state.nLine);
+        ASSERT_EQ(1u, port.resultTexts.size());
+        EXPECT_TEXT_EQ(c.nLine, port.resultTexts[0]);
+    } else {
+        EXPECT_TEXT_EQ("N: before", staging.state.nLine);
+        EXPECT_TRUE(port.resultTexts.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NRuleTest, ::testing::ValuesIn(nCases));
+
+TEST_F(CategoryRulesTest, NMarksBlankEveryLineFromN3DownAndMarkOnlyTheHighest) {
+    staging.state.n0InForce = false;
+    tickPane(NBox, nRowCount, {3, 10});
+
+    confirmNDescriptors(staging, port);
+
+    std::vector<std::string> expected = {blanksAt(410), markAt(410), blanksAt(390), blanksAt(370),
+                                         blanksAt(350)};
+    EXPECT_EQ(expected, describeAll(port.drawn));
+}
+
+TEST_F(CategoryRulesTest, NRulesRememberTheSettledChoiceBetweenConfirms) {
+    // Start state: N0 settled. The user adds 305: it replaces N0.
+    tickPane(NBox, nRowCount, {2, 5});
+    confirmNDescriptors(staging, port);
+    EXPECT_EQ(Rows{5}, port.tickedRows(NBox));
+    EXPECT_FALSE(staging.state.n0InForce);
+
+    // N0 ticked again with 305 still ticked: now N0 wins.
+    port.tick(NBox, 2);
+    port.clearRecords();
+    confirmNDescriptors(staging, port);
+    EXPECT_EQ(Rows{2}, port.tickedRows(NBox));
+    EXPECT_EQ(Rows{2}, rowsWithFlag(staging.catalogue.nRows, nRowCount));
+    EXPECT_TRUE(staging.state.n0InForce);
+    EXPECT_EQ(Rows{350}, markedLines(port));
+
+    // NX after Yes is kept without a second question.
+    tickPane(NBox, nRowCount, {1, 2});
+    expect(port, NxQuestionYes);
+    confirmNDescriptors(staging, port);
+    port.verifyAllMessagesShown();
+    EXPECT_EQ(Rows{1}, port.tickedRows(NBox));
+    confirmNDescriptors(staging, port);
+    EXPECT_EQ(Rows{1}, port.tickedRows(NBox));
+    EXPECT_TRUE(staging.state.nxInForce);
+}
+
+TEST_F(CategoryRulesTest, NRefreshReadsThePaneBoxesNotTheFlags) {
+    // The flags still say N0 alone; the pane shows 304 ticked.
+    tickPane(NBox, nRowCount, {4});
+
+    refreshNCategoryBoxes(staging, port);
+
+    EXPECT_EQ((Rows{6, 14}), port.tickedRows(CategoryBox));
+    EXPECT_EQ(Rows{370}, markedLines(port));
+}
+
+// ---- M pane ----
+
+struct MCase {
+    const char* name;
+    bool m0InForce;
+    Rows tickedAtConfirm;
+    Message message;
+    Rows tickedAfter;
+    Rows mCategoriesTicked;
+    int markY;
+    const char* mLine;
+};
+
+const MCase mCases[] = {
+    {"nothing ticked gives M0", false, {}, M0Notice, {1}, {17}, 440, "M: 遠隔転移なし ,"},
+    {"M0 alone comes into force", false, {1}, NoMessage, {1}, {17}, 440, "M: 遠隔転移なし ,"},
+    {"settled M0 gives way to a new descriptor",
+     true,
+     {1, 7},
+     NoMessage,
+     {7},
+     {19},
+     480,
+     "M: 肺以外の一臓器への単発遠隔転移 ,"},
+    {"newly ticked M0 replaces the descriptors",
+     false,
+     {1, 7},
+     NoMessage,
+     {1},
+     {17},
+     440,
+     "M: 遠隔転移なし ,"},
+    {"M0 unticked by the user", true, {3}, NoMessage, {3}, {18}, 460, "M: 胸膜の結節 ,"},
+    {"M1a and M1c: only the highest is marked",
+     false,
+     {2, 8},
+     NoMessage,
+     {2, 8},
+     {18, 20},
+     500,
+     "M: 対側肺内の副腫瘍結節 ,肺以外の一臓器への多発遠隔転移 ,"},
+    {"both M1c descriptors",
+     false,
+     {8, 9},
+     NoMessage,
+     {8, 9},
+     {20},
+     500,
+     "M: 肺以外の一臓器への多発遠隔転移 ,肺以外の多臓器への多発遠隔転移 ,"},
+};
+
+void PrintTo(const MCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MRuleTest : public CategoryRulesTest, public ::testing::WithParamInterface<MCase> {};
+
+TEST_P(MRuleTest, SettlesTicksCategoriesAndMark) {
+    const MCase& c = GetParam();
+    staging.state.m0InForce = c.m0InForce;
+    port.tick(CategoryBox, 13);
+    port.tick(CategoryBox, 19);  // a stale M category
+    tickPane(MBox, mRowCount, c.tickedAtConfirm);
+    expect(port, c.message);
+
+    confirmMDescriptors(staging, port);
+    port.verifyAllMessagesShown();
+
+    EXPECT_EQ(c.tickedAfter, port.tickedRows(MBox));
+    EXPECT_EQ(c.tickedAfter, rowsWithFlag(staging.catalogue.mRows, mRowCount));
+    EXPECT_EQ(port.ticked(MBox, 1), staging.state.m0InForce);
+
+    Rows categories = {6, 13};
+    categories.insert(categories.end(), c.mCategoriesTicked.begin(), c.mCategoriesTicked.end());
+    EXPECT_EQ(categories, port.tickedRows(CategoryBox));
+
+    EXPECT_EQ(Rows(1, c.markY), markedLines(port));
+    for (size_t i = 0; i < port.drawn.size(); i++) {
+        EXPECT_EQ(MainSurface, port.drawn[i].surface);
+        EXPECT_EQ(580, port.drawn[i].x);
+        EXPECT_EQ(red, port.drawn[i].colour);
+    }
+
+    EXPECT_TEXT_EQ(c.mLine, staging.state.mLine);
+    ASSERT_EQ(1u, port.resultTexts.size());
+    EXPECT_TEXT_EQ(c.mLine, port.resultTexts[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MRuleTest, ::testing::ValuesIn(mCases));
+
+TEST_F(CategoryRulesTest, MMarksBlankEveryLineFromM1cDownAndMarkOnlyTheHighest) {
+    staging.state.m0InForce = false;
+    tickPane(MBox, mRowCount, {2, 8});
+
+    confirmMDescriptors(staging, port);
+
+    std::vector<std::string> expected = {blanksAt(500), markAt(500), blanksAt(480), blanksAt(460),
+                                         blanksAt(440)};
+    EXPECT_EQ(expected, describeAll(port.drawn));
+}
+
+}  // namespace
+}  // namespace qorvex

@@ -1,0 +1,259 @@
+#include "app/result_text.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+#include "staging/catalogue.h"
+#include "tests/fake_port.h"
+#include "tests/sjis.h"
+
+namespace qorvex {
+namespace {
+
+class ResultTextTest : public ::testing::Test {
+protected:
+    void SetUp() { BuildCatalogue(staging); }
+
+    // Only these rows of the table carry the flag "1".
+    static void flagOnly(DescriptorRow rows[], int rowCount, const std::vector<int>& ticked) {
+        for (int row = 1; row <= rowCount; row++) rows[row].flag = "0";
+        for (size_t i = 0; i < ticked.size(); i++) rows[ticked[i]].flag = "1";
+    }
+
+    // The line was rebuilt and shown alone in the result box.
+    void expectShownAlone(const char* expected, const Text& line) {
+        EXPECT_TEXT_EQ(expected, line);
+        ASSERT_EQ(1u, port.resultTexts.size());
+        EXPECT_TEXT_EQ(expected, port.resultTexts[0]);
+    }
+
+    Staging staging;
+    FakePort port;
+};
+
+// ---- TextAfterLastSpace ----
+
+struct AfterSpaceCase {
+    const char* text;
+    const char* after;
+};
+
+void PrintTo(const AfterSpaceCase& c, std::ostream* out) {
+    *out << toUtf8(c.text);
+}
+
+class TextAfterLastSpaceTest : public ::testing::TestWithParam<AfterSpaceCase> {};
+
+TEST_P(TextAfterLastSpaceTest, GivesTheTextAfterTheLastAsciiSpace) {
+    EXPECT_TEXT_EQ(GetParam().after, TextAfterLastSpace(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextAfterLastSpaceTest,
+                         ::testing::Values(AfterSpaceCase{"N1 同側の肺門", "同側の肺門"},
+                                           AfterSpaceCase{"  _  胸膜の結節", "胸膜の結節"},
+                                           AfterSpaceCase{"M0  遠隔転移なし", "遠隔転移なし"},
+                                           AfterSpaceCase{"a b c", "c"}, AfterSpaceCase{"同側の肺門", ""},
+                                           AfterSpaceCase{"N1 ", ""}, AfterSpaceCase{"", ""},
+                                           // A full-width blank is no ASCII space.
+                                           AfterSpaceCase{"N1 同側　肺門", "同側　肺門"}));
+
+// ---- The four descriptor lines ----
+
+struct SizeCase {
+    const char* solid;
+    const char* whole;
+    const char* line;
+};
+
+void PrintTo(const SizeCase& c, std::ostream* out) {
+    *out << "\"" << c.solid << "\", \"" << c.whole << "\"";
+}
+
+class SizeLineTest : public ResultTextTest, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(SizeLineTest, NamesTheDiametersEntered) {
+    staging.state.solidSizeText = GetParam().solid;
+    staging.state.wholeSizeText = GetParam().whole;
+
+    ComposeSizeLine(staging, port);
+
+    expectShownAlone(GetParam().line, staging.state.sizeLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SizeLineTest,
+                         ::testing::Values(SizeCase{"", "", "Size:"},
+                                           SizeCase{"", "20", "Size:全体径:20(mm)"},
+                                           SizeCase{"12", "", "Size:充実成分径:12(mm)  ,"},
+                                           SizeCase{"12", "20", "Size:充実成分径:12(mm)  ,全体径:20(mm)"},
+                                           SizeCase{"0", "0", "Size:充実成分径:0(mm)  ,全体径:0(mm)"}));
+
+TEST_F(ResultTextTest, TLineQuotesWholeLabelsInRowOrder) {
+    flagOnly(staging.catalogue.tRows, tRowCount, {3, 2});
+    flagOnly(staging.catalogue.sizeRows, sizeRowCount, {4});  // size rows never appear
+    ComposeTLine(staging, port);
+    expectShownAlone("T: Tis 上皮内癌 ,Tis 上皮内癌；肺野型（充実成分径=0cm かつ 病変全体径≦3cm） ,",
+                     staging.state.tLine);
+
+    port.clearRecords();
+    flagOnly(staging.catalogue.tRows, tRowCount, {6, 13, 24});
+    ComposeTLine(staging, port);
+    expectShownAlone("T: T2 主気管支浸潤 ,T3 胸壁への浸潤 ,T4 椎体への浸潤 ,", staging.state.tLine);
+
+    port.clearRecords();
+    flagOnly(staging.catalogue.tRows, tRowCount, {});
+    ComposeTLine(staging, port);
+    expectShownAlone("T: ", staging.state.tLine);
+}
+
+TEST_F(ResultTextTest, NLineQuotesLabelsWithoutTheirCategory) {
+    // The start state: N0 alone.
+    ComposeNLine(staging, port);
+    expectShownAlone("N: 所属リンパ節転移なし ,", staging.state.nLine);
+
+    port.clearRecords();
+    flagOnly(staging.catalogue.nRows, nRowCount, {1, 6, 11});
+    ComposeNLine(staging, port);
+    expectShownAlone("N: 所属リンパ節評価不能 ,同側の肺門 ,鎖骨上窩 ,", staging.state.nLine);
+
+    port.clearRecords();
+    flagOnly(staging.catalogue.nRows, nRowCount, {});
+    ComposeNLine(staging, port);
+    expectShownAlone("N: ", staging.state.nLine);
+
+    // A label without a space contributes only the separator.
+    port.clearRecords();
+    staging.catalogue.nRows[3].label = "N1同側";
+    flagOnly(staging.catalogue.nRows, nRowCount, {3});
+    ComposeNLine(staging, port);
+    expectShownAlone("N:  ,", staging.state.nLine);
+}
+
+TEST_F(ResultTextTest, MLineQuotesLabelsWithoutTheirCategory) {
+    ComposeMLine(staging, port);
+    expectShownAlone("M: 遠隔転移なし ,", staging.state.mLine);
+
+    port.clearRecords();
+    flagOnly(staging.catalogue.mRows, mRowCount, {2, 3, 5, 9});
+    ComposeMLine(staging, port);
+    expectShownAlone(
+        "M: 対側肺内の副腫瘍結節 ,胸膜の結節 ,悪性胸水(同側・対側) ,肺以外の多臓器への多発遠隔転移 ,",
+        staging.state.mLine);
+
+    port.clearRecords();
+    flagOnly(staging.catalogue.mRows, mRowCount, {});
+    ComposeMLine(staging, port);
+    expectShownAlone("M: ", staging.state.mLine);
+}
+
+// ---- The whole text ----
+
+class ComposeResultTest : public ResultTextTest {
+protected:
+    // A case after a lookup that matched "　ⅠA2期" (T1b, N0, M0).
+    void SetUp() {
+        ResultTextTest::SetUp();
+        staging.state.solidSizeText = "12";
+        staging.state.wholeSizeText = "25";
+        staging.catalogue.sizeRows[4].flag = "1";
+        staging.state.tCategory = "T1b";
+        staging.state.nCategory = "N0";
+        staging.state.mCategory = "M0";
+        staging.state.stageFound = true;
+        staging.state.stageText = "　ⅠA2期";
+    }
+};
+
+const char* const foundText =
+    "stage： 　ⅠA2期 , T1b, N0, M0\r\n"
+    "Size:充実成分径:12(mm)  ,全体径:25(mm)\r\n"
+    "T: \r\n"
+    "N: 所属リンパ節転移なし ,\r\n"
+    "M: 遠隔転移なし ,\r\n";
+
+TEST_F(ComposeResultTest, ShowsTheFiveLinesAndCopiesThem) {
+    ComposeResult(staging, port);
+
+    EXPECT_TEXT_EQ("stage： 　ⅠA2期 , T1b, N0, M0", staging.state.stageText);
+    // Each line is shown on its own first, then the whole text.
+    ASSERT_EQ(5u, port.resultTexts.size());
+    EXPECT_TEXT_EQ("Size:充実成分径:12(mm)  ,全体径:25(mm)", port.resultTexts[0]);
+    EXPECT_TEXT_EQ("T: ", port.resultTexts[1]);
+    EXPECT_TEXT_EQ("N: 所属リンパ節転移なし ,", port.resultTexts[2]);
+    EXPECT_TEXT_EQ("M: 遠隔転移なし ,", port.resultTexts[3]);
+    EXPECT_TEXT_EQ(foundText, port.resultTexts[4]);
+    // The first copy takes: no second one.
+    ASSERT_EQ(1u, port.clipboardCopies.size());
+    EXPECT_TEXT_EQ(foundText, port.clipboard);
+}
+
+TEST_F(ComposeResultTest, LinesFollowTheFlagsOfTheMoment) {
+    staging.state.stageText = "ⅡＢ期";
+    staging.state.tCategory = "T2a";
+    staging.state.nCategory = "N1";
+    flagOnly(staging.catalogue.tRows, tRowCount, {11});
+    flagOnly(staging.catalogue.nRows, nRowCount, {3, 4});
+
+    ComposeResult(staging, port);
+
+    EXPECT_TEXT_EQ(
+        "stage： ⅡＢ期 , T2a, N1, M0\r\n"
+        "Size:充実成分径:12(mm)  ,全体径:25(mm)\r\n"
+        "T: T2 臓側胸膜浸潤 ,\r\n"
+        "N: 同側の気管支周囲 ,同側の肺内 ,\r\n"
+        "M: 遠隔転移なし ,\r\n",
+        port.clipboard);
+}
+
+TEST_F(ComposeResultTest, NoStageFoundStillGivesTheOtherLines) {
+    staging.state.stageFound = false;
+    staging.state.solidSizeText = "";
+    staging.state.wholeSizeText = "";
+
+    ComposeResult(staging, port);
+
+    const char* expected =
+        "stage: ?\r\n"
+        "Size:\r\n"
+        "T: \r\n"
+        "N: 所属リンパ節転移なし ,\r\n"
+        "M: 遠隔転移なし ,\r\n";
+    EXPECT_TEXT_EQ("stage: ?", staging.state.stageText);
+    EXPECT_TEXT_EQ(expected, port.resultTexts.back());
+    EXPECT_TEXT_EQ(expected, port.clipboard);
+}
+
+TEST_F(ComposeResultTest, CopiesOnceMoreWhenTheFirstCopyFails) {
+    port.queueCopyOutcome(false);
+
+    ComposeResult(staging, port);
+
+    ASSERT_EQ(2u, port.clipboardCopies.size());
+    EXPECT_TEXT_EQ(foundText, port.clipboardCopies[0]);
+    EXPECT_TEXT_EQ(foundText, port.clipboardCopies[1]);
+    EXPECT_TEXT_EQ(foundText, port.clipboard);
+}
+
+TEST_F(ComposeResultTest, TriesNoThirdCopy) {
+    port.queueCopyOutcome(false);
+    port.queueCopyOutcome(false);
+
+    ComposeResult(staging, port);
+
+    EXPECT_EQ(2u, port.clipboardCopies.size());
+    EXPECT_TEXT_EQ("", port.clipboard);
+    // The result box shows the text in any case.
+    EXPECT_TEXT_EQ(foundText, port.resultTexts.back());
+}
+
+TEST(CopyToClipboardTest, ReportsWhetherTheCopyTook) {
+    FakePort port;
+    port.queueCopyOutcome(false);
+    EXPECT_FALSE(CopyToClipboard(port, "a\r\n"));
+    EXPECT_TRUE(CopyToClipboard(port, "b\r\n"));
+    EXPECT_TEXT_EQ("b\r\n", port.clipboard);
+}
+
+}  // namespace
+}  // namespace qorvex
