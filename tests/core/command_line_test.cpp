@@ -1,0 +1,251 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/fake_port.h"
+#include "tests/sjis.h"
+
+namespace qorvex {
+namespace {
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    CommandLineTest() { BuildCatalogue(staging); }
+
+    bool read(const Text& commandLine) { return ReadCommandLine(staging, port, commandLine); }
+    const Text& nFlag(int row) const { return staging.catalogue.nRows[row].flag; }
+    const Text& mFlag(int row) const { return staging.catalogue.mRows[row].flag; }
+    std::vector<int> tickedCategories() const { return port.tickedRows(CategoryBox); }
+
+    Staging staging;
+    FakePort port;
+};
+
+typedef std::vector<int> Rows;
+
+TEST_F(CommandLineTest, ShortCommandLineSetsOnlyTheDefaultsAndShowsNoPane) {
+    const char* const shortLines[] = {"", "a", "abc"};
+    for (size_t i = 0; i < sizeof shortLines / sizeof shortLines[0]; i++) {
+        SCOPED_TRACE(shortLines[i]);
+        Staging fresh;
+        BuildCatalogue(fresh);
+        fresh.state.n0InForce = false;
+        fresh.state.m0InForce = false;
+        fresh.catalogue.nRows[2].flag = "0";
+        fresh.catalogue.mRows[1].flag = "0";
+        fresh.state.solidSizeText = "12";
+        FakePort shortPort;
+        EXPECT_FALSE(ReadCommandLine(fresh, shortPort, shortLines[i]));
+        EXPECT_EQ(Rows({13, 17}), shortPort.tickedRows(CategoryBox));
+        EXPECT_TRUE(fresh.state.n0InForce);
+        EXPECT_TRUE(fresh.state.m0InForce);
+        EXPECT_TEXT_EQ("1", fresh.catalogue.nRows[2].flag);
+        EXPECT_TEXT_EQ("1", fresh.catalogue.mRows[1].flag);
+        EXPECT_TEXT_EQ("12", fresh.state.solidSizeText);
+    }
+}
+
+TEST_F(CommandLineTest, FourBytesAreNoLongerTheShortCase) {
+    staging.state.solidSizeText = "12";
+    EXPECT_TRUE(read("abcd"));
+    EXPECT_TEXT_EQ("", staging.state.solidSizeText);
+    EXPECT_EQ(Rows({13, 17}), tickedCategories());
+}
+
+TEST_F(CommandLineTest, WithoutSwitchesEmptiesTheDiametersAndTicksN0AndM0) {
+    staging.state.solidSizeText = "12";
+    staging.state.wholeSizeText = "25";
+    staging.state.solidSizeMm = 12;
+    EXPECT_TRUE(read("\"C:\\Program Files\\Qorvex\\Qorvex.exe\""));
+    EXPECT_TEXT_EQ("", staging.state.solidSizeText);
+    EXPECT_TEXT_EQ("", staging.state.wholeSizeText);
+    EXPECT_EQ(12, staging.state.solidSizeMm);  // the number stays without its switch
+    EXPECT_EQ(Rows({13, 17}), tickedCategories());
+    EXPECT_TEXT_EQ("1", nFlag(2));
+    EXPECT_TRUE(staging.state.n0InForce);
+}
+
+TEST_F(CommandLineTest, FullCaseFromTheCallingProgram) {
+    EXPECT_TRUE(read("C:\\Qorvex\\Qorvex.exe /C=12 /W=25 /N=N1 /M=M0 /T=T1b"));
+    EXPECT_TEXT_EQ("12", staging.state.solidSizeText);
+    EXPECT_EQ(12, staging.state.solidSizeMm);
+    EXPECT_TEXT_EQ("25", staging.state.wholeSizeText);
+    EXPECT_EQ(25, staging.state.wholeSizeMm);
+    EXPECT_EQ(Rows({6, 14, 17}), tickedCategories());  // T1b, N1, M0
+    EXPECT_TEXT_EQ("0", nFlag(2));
+    EXPECT_FALSE(staging.state.n0InForce);
+    EXPECT_FALSE(staging.state.nxInForce);
+    EXPECT_TEXT_EQ("1", mFlag(1));
+    EXPECT_TRUE(staging.state.m0InForce);
+    for (int row = 1; row <= sizeRowCount; row++) EXPECT_TEXT_EQ("0", staging.catalogue.sizeRows[row].flag);
+}
+
+// Switches count from the end of the program name on, whatever its length,
+// and nothing inside the program's own path is taken for a switch.
+TEST_F(CommandLineTest, SwitchesAreSearchedAfterTheProgramName) {
+    struct Case {
+        const char* commandLine;
+        const char* solidSizeText;
+        const char* wholeSizeText;
+    };
+    const Case cases[] = {
+        {"q.exe /C=12", "12", ""},
+        {"q /C=7 /W=9", "7", "9"},
+        {"\"C:\\My Tools\\q.exe\" /C=12 /W=30", "12", "30"},
+        {"\"C:\\My Tools\\q.exe\"/C=12", "12", ""},
+        {"\"C:\\a /C=99\\q.exe\" /W=20", "", "20"},
+        {"C:\\a/C=99\\q.exe /W=20", "", "20"},
+        {"C:\\a/C=99\\q.exe /W=20 /C=5", "5", "20"},
+    };
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+        SCOPED_TRACE(cases[i].commandLine);
+        Staging fresh;
+        BuildCatalogue(fresh);
+        FakePort casePort;
+        EXPECT_TRUE(ReadCommandLine(fresh, casePort, cases[i].commandLine));
+        EXPECT_TEXT_EQ(cases[i].solidSizeText, fresh.state.solidSizeText);
+        EXPECT_TEXT_EQ(cases[i].wholeSizeText, fresh.state.wholeSizeText);
+    }
+}
+
+TEST_F(CommandLineTest, ProgramNameEndsAtTheClosingQuoteOrTheFirstBlank) {
+    EXPECT_EQ(4, positionAfterProgramName("abc def "));
+    EXPECT_EQ(6, positionAfterProgramName("\"a b\" x "));
+    EXPECT_EQ(6, positionAfterProgramName("\"a b\"/C=1 "));
+    EXPECT_EQ(1, positionAfterProgramName(" x "));
+    EXPECT_EQ(9, positionAfterProgramName("\"a b /C="));  // no closing quote: all of it
+}
+
+TEST_F(CommandLineTest, DiametersAreHeldAsTheSizeConfirmHoldsThem) {
+    struct Case {
+        const char* value;
+        int millimetres;
+    };
+    const Case cases[] = {{"12.9", 12}, {"0", 0},   {"999", 999}, {"1000", 0},
+                          {"-5", 0},    {"abc", 0}, {"25mm", 25}};
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+        SCOPED_TRACE(cases[i].value);
+        Staging fresh;
+        BuildCatalogue(fresh);
+        fresh.state.solidSizeMm = 77;
+        fresh.state.wholeSizeMm = 77;
+        FakePort casePort;
+        Text value = cases[i].value;
+        ReadCommandLine(fresh, casePort, "q.exe /C=" + value + " /W=" + value);
+        EXPECT_TEXT_EQ(value, fresh.state.solidSizeText);
+        EXPECT_EQ(cases[i].millimetres, fresh.state.solidSizeMm);
+        EXPECT_TEXT_EQ(value, fresh.state.wholeSizeText);
+        EXPECT_EQ(cases[i].millimetres, fresh.state.wholeSizeMm);
+    }
+}
+
+TEST_F(CommandLineTest, IgnoresLowerCaseEmptyAndRepeatedSwitches) {
+    staging.state.solidSizeMm = 40;
+    EXPECT_TRUE(read("q.exe /c=12 /W= /T=T3 /T=T4 /N=N2 /N=N3 /C="));
+    EXPECT_TEXT_EQ("", staging.state.solidSizeText);
+    EXPECT_EQ(40, staging.state.solidSizeMm);
+    EXPECT_TEXT_EQ("", staging.state.wholeSizeText);
+    EXPECT_EQ(Rows({11, 15, 17}), tickedCategories());  // the first T3 and N2 only
+}
+
+TEST_F(CommandLineTest, ValueRunsToTheNextBlankOnly) {
+    read("q.exe /C=12\t/W=3 /T=T1b/N=N1");
+    EXPECT_TEXT_EQ("12\t/W=3", staging.state.solidSizeText);  // a tab does not end it
+    EXPECT_TEXT_EQ("3", staging.state.wholeSizeText);
+    // "T1b/N=N1" is no T label, but the "/N=" inside it is a switch.
+    EXPECT_EQ(Rows({14, 17}), tickedCategories());
+}
+
+TEST_F(CommandLineTest, NCategorySetsItsBoxAndFlags) {
+    struct Case {
+        const char* value;
+        Rows ticked;
+        const char* nxFlag;
+        const char* n0Flag;
+        bool nxInForce;
+        bool n0InForce;
+    };
+    const Case cases[] = {
+        {"NX", Rows({17}), "1", "0", true, false},
+        {"N0", Rows({13, 17}), "0", "1", false, true},
+        {"N1", Rows({14, 17}), "0", "0", false, false},
+        {"N3", Rows({16, 17}), "0", "0", false, false},
+        // Not a category: no box, flags as they were, nothing in force.
+        {"N4", Rows({17}), "0", "1", false, false},
+        {"n1", Rows({17}), "0", "1", false, false},
+    };
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+        SCOPED_TRACE(cases[i].value);
+        Staging fresh;
+        BuildCatalogue(fresh);
+        FakePort casePort;
+        ReadCommandLine(fresh, casePort, Text("q.exe /N=") + cases[i].value);
+        EXPECT_EQ(cases[i].ticked, casePort.tickedRows(CategoryBox));
+        EXPECT_TEXT_EQ(cases[i].nxFlag, fresh.catalogue.nRows[1].flag);
+        EXPECT_TEXT_EQ(cases[i].n0Flag, fresh.catalogue.nRows[2].flag);
+        EXPECT_EQ(cases[i].nxInForce, fresh.state.nxInForce);
+        EXPECT_EQ(cases[i].n0InForce, fresh.state.n0InForce);
+        for (int row = 3; row <= nRowCount; row++) EXPECT_TEXT_EQ("0", fresh.catalogue.nRows[row].flag);
+    }
+}
+
+TEST_F(CommandLineTest, MCategorySetsItsBoxAndFlags) {
+    struct Case {
+        const char* value;
+        Rows ticked;
+        Rows flagged;  // M rows flagged "1"
+        bool m0InForce;
+    };
+    const Case cases[] = {
+        {"M0", Rows({13, 17}), Rows({1}), true},   {"M1a", Rows({13, 18}), Rows(), false},
+        {"M1b", Rows({13, 19}), Rows({7}), false}, {"M1c", Rows({13, 20}), Rows(), false},
+        {"M2", Rows({13}), Rows({1}), true},
+    };
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+        SCOPED_TRACE(cases[i].value);
+        Staging fresh;
+        BuildCatalogue(fresh);
+        FakePort casePort;
+        ReadCommandLine(fresh, casePort, Text("q.exe /M=") + cases[i].value);
+        EXPECT_EQ(cases[i].ticked, casePort.tickedRows(CategoryBox));
+        Rows flagged;
+        for (int row = 1; row <= mRowCount; row++)
+            if (fresh.catalogue.mRows[row].flag == "1") flagged.push_back(row);
+        EXPECT_EQ(cases[i].flagged, flagged);
+        EXPECT_EQ(cases[i].m0InForce, fresh.state.m0InForce);
+    }
+}
+
+TEST_F(CommandLineTest, TCategoryTicksOnlyAMatchingLabel) {
+    struct Case {
+        const char* commandLine;
+        Rows ticked;
+    };
+    const Case cases[] = {
+        {"q.exe /T=TX", Rows({1, 13, 17})},  {"q.exe /T=T1mi", Rows({4, 13, 17})},
+        {"q.exe /T=T4", Rows({12, 13, 17})}, {"q.exe /T=T5", Rows({13, 17})},
+        {"q.exe /T=t1b", Rows({13, 17})},
+    };
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+        SCOPED_TRACE(cases[i].commandLine);
+        Staging fresh;
+        BuildCatalogue(fresh);
+        FakePort casePort;
+        ReadCommandLine(fresh, casePort, cases[i].commandLine);
+        EXPECT_EQ(cases[i].ticked, casePort.tickedRows(CategoryBox));
+        for (int row = 1; row <= tRowCount; row++) EXPECT_TEXT_EQ("0", fresh.catalogue.tRows[row].flag);
+    }
+}
+
+TEST_F(CommandLineTest, NeverUnticksABox) {
+    port.tick(CategoryBox, 8);
+    read("q.exe /T=T3 /N=NX /M=M1c");
+    for (size_t i = 0; i < port.calls.size(); i++)
+        EXPECT_EQ(std::string::npos, port.calls[i].find("unticked")) << port.calls[i];
+    EXPECT_EQ(Rows({8, 11, 20}), tickedCategories());
+}
+
+}  // namespace
+}  // namespace qorvex

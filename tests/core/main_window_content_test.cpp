@@ -1,0 +1,96 @@
+#include "app/main_window_content.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/fake_port.h"
+#include "tests/sjis.h"
+
+namespace qorvex {
+namespace {
+
+typedef std::vector<int> Rows;
+
+// Every pane's controls hold something to confirm, so a rule that ran
+// besides the chosen one would leave its line in the result box or tick its
+// category boxes.
+struct EveryPaneFilledIn {
+    EveryPaneFilledIn() {
+        BuildCatalogue(staging);
+        port.type(SolidSizeEdit, "12");
+        port.type(WholeSizeEdit, "25");
+        port.tick(TBox, 6);  // T2 主気管支浸潤
+        port.tick(NBox, 5);  // N2 気管分岐下
+        port.tick(MBox, 7);  // M1b 肺以外の一臓器への単発遠隔転移
+    }
+
+    Staging staging;
+    FakePort port;
+};
+
+TEST(ConfirmCommandTest, RunsOnlyTheRuleOfThePaneOnShow) {
+    struct Case {
+        const char* paneName;
+        const char* resultLine;
+        Rows categoryBoxes;
+    };
+    const Case cases[] = {
+        {"ScheckWnd", "Size:充実成分径:12(mm)  ,全体径:25(mm)", Rows({3, 6})},
+        {"TcheckWnd", "T: T2 主気管支浸潤 ,", Rows({8})},
+        {"NcheckWnd", "N: 気管分岐下 ,", Rows({15})},
+        {"McheckWnd", "M: 肺以外の一臓器への単発遠隔転移 ,", Rows({19})},
+    };
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+        SCOPED_TRACE(cases[i].paneName);
+        EveryPaneFilledIn panes;
+        ConfirmCommand(panes.staging, panes.port, cases[i].paneName);
+        ASSERT_EQ(1u, panes.port.resultTexts.size());
+        EXPECT_TEXT_EQ(cases[i].resultLine, panes.port.resultTexts[0]);
+        EXPECT_EQ(cases[i].categoryBoxes, panes.port.tickedRows(CategoryBox));
+    }
+}
+
+TEST(ConfirmCommandTest, DoesNothingBeforeAPaneIsShownOrForAnotherName) {
+    const char* const names[] = {"", "scheckwnd", "TcheckWnd ", "stageWnd"};
+    for (size_t i = 0; i < sizeof names / sizeof names[0]; i++) {
+        SCOPED_TRACE(names[i]);
+        EveryPaneFilledIn panes;
+        ConfirmCommand(panes.staging, panes.port, names[i]);
+        EXPECT_TRUE(panes.port.calls.empty());
+    }
+}
+
+TEST(ConfirmCommandTest, PaneNames) {
+    EXPECT_TEXT_EQ("ScheckWnd", sizePaneName);
+    EXPECT_TEXT_EQ("TcheckWnd", tPaneName);
+    EXPECT_TEXT_EQ("NcheckWnd", nPaneName);
+    EXPECT_TEXT_EQ("McheckWnd", mPaneName);
+}
+
+TEST(CategoryRowLabelsTest, CategoryAndSummaryOfEveryRowAtTheRowsY) {
+    Staging staging;
+    BuildCatalogue(staging);
+    const int ys[] = {70,  90,  120, 140, 160, 180, 200, 230, 250, 270,
+                      300, 320, 350, 370, 390, 410, 440, 460, 480, 500};
+    std::vector<Label> labels = categoryRowLabels(staging);
+    ASSERT_EQ(40u, labels.size());
+    for (int row = 1; row <= categoryRowCount; row++) {
+        SCOPED_TRACE(row);
+        const Label& category = labels[2 * (row - 1)];
+        const Label& summary = labels[2 * (row - 1) + 1];
+        EXPECT_EQ(600, category.x);
+        EXPECT_EQ(ys[row - 1], category.y);
+        EXPECT_TEXT_EQ(staging.categoryTable.categoryRows[row].category, category.text);
+        EXPECT_EQ(650, summary.x);
+        EXPECT_EQ(ys[row - 1], summary.y);
+        EXPECT_TEXT_EQ(staging.categoryTable.categoryRows[row].summary, summary.text);
+    }
+    EXPECT_TEXT_EQ("TX", labels[0].text);
+    EXPECT_TEXT_EQ("潜伏癌", labels[1].text);
+    EXPECT_TEXT_EQ("M1c", labels[38].text);
+    EXPECT_TEXT_EQ("　　充実成分径≦1cm", labels[9].text);  // T1a keeps its ideographic spaces
+}
+
+}  // namespace
+}  // namespace qorvex

@@ -1,0 +1,183 @@
+#include "panes/pane_content.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/fake_port.h"
+#include "tests/sjis.h"
+
+namespace qorvex {
+namespace {
+
+typedef std::vector<int> Rows;
+
+class PaneContentTest : public ::testing::Test {
+protected:
+    PaneContentTest() { BuildCatalogue(staging); }
+
+    DescriptorCatalogue& catalogue() { return staging.catalogue; }
+
+    Staging staging;
+    FakePort port;
+};
+
+// Boxes and labels of one pane against its rows: same y, box x and label x
+// by column, label text the row's.
+void expectLayout(const std::vector<PaneBox>& boxes, const std::vector<Label>& labels,
+                  const DescriptorRow* rows, const int* ys, int count, int lastLeftRow, int leftBoxX,
+                  int rightBoxX) {
+    ASSERT_EQ(static_cast<size_t>(count), boxes.size());
+    ASSERT_EQ(static_cast<size_t>(count), labels.size());
+    for (int row = 1; row <= count; row++) {
+        SCOPED_TRACE(row);
+        int boxX = row <= lastLeftRow ? leftBoxX : rightBoxX;
+        EXPECT_EQ(boxX, boxes[row - 1].x);
+        EXPECT_EQ(ys[row - 1], boxes[row - 1].y);
+        EXPECT_EQ(boxX + 20, labels[row - 1].x);
+        EXPECT_EQ(ys[row - 1], labels[row - 1].y);
+        EXPECT_TEXT_EQ(rows[row].label, labels[row - 1].text);
+    }
+}
+
+TEST_F(PaneContentTest, TPaneHasTwoColumns) {
+    const int ys[] = {10,  40,  60,  90,  120, 160, 180, 200, 230, 250, 280, 300,
+                      330, 360, 160, 180, 200, 230, 250, 280, 300, 330, 360, 380};
+    expectLayout(tPaneBoxes(staging), tPaneLabels(staging), catalogue().tRows, ys, tRowCount, 14, 20, 280);
+    EXPECT_TEXT_EQ("TX 潜伏癌", tPaneLabels(staging)[0].text);
+}
+
+TEST_F(PaneContentTest, NMAndSizePanesHaveOneColumn) {
+    const int nYs[] = {20, 50, 80, 110, 140, 170, 190, 220, 240, 270, 290};
+    const int mYs[] = {20, 60, 90, 120, 150, 180, 220, 260, 290};
+    const int sizeYs[] = {70, 100, 130, 150, 170, 200, 220, 250, 280};
+    {
+        SCOPED_TRACE("N pane");
+        expectLayout(nPaneBoxes(staging), nPaneLabels(staging), catalogue().nRows, nYs, nRowCount, nRowCount,
+                     130, 130);
+    }
+    {
+        SCOPED_TRACE("M pane");
+        expectLayout(mPaneBoxes(staging), mPaneLabels(staging), catalogue().mRows, mYs, mRowCount, mRowCount,
+                     130, 130);
+    }
+    {
+        SCOPED_TRACE("size pane");
+        expectLayout(sizePaneBoxes(staging), sizePaneLabels(staging), catalogue().sizeRows, sizeYs,
+                     sizeRowCount, sizeRowCount, 130, 130);
+    }
+    // Leading blanks are part of the label and are drawn.
+    EXPECT_TEXT_EQ("  _  胸膜の結節", mPaneLabels(staging)[2].text);
+    EXPECT_TEXT_EQ("     充実成分径≦1cm", sizePaneLabels(staging)[2].text);
+}
+
+TEST_F(PaneContentTest, TPaneTicksFlaggedRowsAndSettlesAFlaggedTX) {
+    catalogue().tRows[1].flag = "1";
+    catalogue().tRows[13].flag = "1";
+    catalogue().tRows[20].flag = "";
+    buildTPane(staging, port);
+    EXPECT_EQ(Rows({1, 13}), port.tickedRows(TBox));
+    EXPECT_TRUE(staging.state.txInForce);
+}
+
+TEST_F(PaneContentTest, TPaneLeavesTXInForceAloneWithoutATXFlag) {
+    const bool before[] = {false, true};
+    for (int i = 0; i < 2; i++) {
+        Staging fresh;
+        BuildCatalogue(fresh);
+        fresh.catalogue.tRows[6].flag = "1";
+        fresh.state.txInForce = before[i];
+        FakePort freshPort;
+        buildTPane(fresh, freshPort);
+        EXPECT_EQ(Rows({6}), freshPort.tickedRows(TBox));
+        EXPECT_EQ(before[i], fresh.state.txInForce);
+    }
+}
+
+TEST_F(PaneContentTest, NPaneTicksFlaggedRowsAndResetsNXInForce) {
+    staging.state.nxInForce = true;
+    staging.state.n0InForce = false;
+    buildNPane(staging, port);
+    EXPECT_EQ(Rows({2}), port.tickedRows(NBox));  // start state: N0
+    EXPECT_FALSE(staging.state.nxInForce);
+    EXPECT_TRUE(staging.state.n0InForce);
+
+    Staging other;
+    BuildCatalogue(other);
+    other.catalogue.nRows[1].flag = "1";
+    other.catalogue.nRows[2].flag = "0";
+    other.state.nxInForce = true;
+    FakePort otherPort;
+    buildNPane(other, otherPort);
+    EXPECT_EQ(Rows({1}), otherPort.tickedRows(NBox));
+    EXPECT_FALSE(other.state.nxInForce);  // NX is asked about again
+    EXPECT_FALSE(other.state.n0InForce);
+}
+
+TEST_F(PaneContentTest, MPaneSettlesAFlaggedM0AndOtherwiseLeavesIt) {
+    staging.state.m0InForce = false;
+    buildMPane(staging, port);
+    EXPECT_EQ(Rows({1}), port.tickedRows(MBox));
+    EXPECT_TRUE(staging.state.m0InForce);
+
+    const bool before[] = {false, true};
+    for (int i = 0; i < 2; i++) {
+        Staging fresh;
+        BuildCatalogue(fresh);
+        fresh.catalogue.mRows[1].flag = "0";
+        fresh.catalogue.mRows[7].flag = "1";
+        fresh.state.m0InForce = before[i];
+        fresh.state.nxInForce = true;
+        fresh.state.n0InForce = false;
+        FakePort freshPort;
+        buildMPane(fresh, freshPort);
+        EXPECT_EQ(Rows({7}), freshPort.tickedRows(MBox));
+        EXPECT_EQ(before[i], fresh.state.m0InForce);
+        EXPECT_TRUE(fresh.state.nxInForce);  // not the M pane's business
+        EXPECT_FALSE(fresh.state.n0InForce);
+    }
+}
+
+TEST_F(PaneContentTest, SizePaneShowsTheDiametersThenTheSizeRows) {
+    staging.state.solidSizeText = "12";
+    staging.state.wholeSizeText = "25";
+    catalogue().sizeRows[4].flag = "1";
+    catalogue().sizeRows[1].flag = "";
+    buildSizePane(staging, port);
+    std::vector<std::string> expected;
+    expected.push_back("setEditText whole \"25\"");
+    expected.push_back("setEditText solid \"12\"");
+    expected.push_back("setTick size 4 ticked");
+    EXPECT_EQ(expected, port.calls);
+}
+
+TEST_F(PaneContentTest, SizePaneLeavesEmptyDiametersAlone) {
+    staging.state.solidSizeText = "";
+    staging.state.wholeSizeText = "20";
+    buildSizePane(staging, port);
+    EXPECT_TEXT_EQ("20", port.edit(WholeSizeEdit));
+    std::vector<std::string> expected(1, "setEditText whole \"20\"");
+    EXPECT_EQ(expected, port.calls);  // start state: no size row flagged
+
+    Staging empty;
+    BuildCatalogue(empty);
+    FakePort emptyPort;
+    buildSizePane(empty, emptyPort);
+    EXPECT_TRUE(emptyPort.calls.empty());
+}
+
+TEST_F(PaneContentTest, BuildingWritesNoFlag) {
+    DescriptorCatalogue before = catalogue();
+    buildTPane(staging, port);
+    buildNPane(staging, port);
+    buildMPane(staging, port);
+    buildSizePane(staging, port);
+    for (int row = 1; row <= tRowCount; row++) EXPECT_EQ(before.tRows[row].flag, catalogue().tRows[row].flag);
+    for (int row = 1; row <= nRowCount; row++) EXPECT_EQ(before.nRows[row].flag, catalogue().nRows[row].flag);
+    for (int row = 1; row <= mRowCount; row++) EXPECT_EQ(before.mRows[row].flag, catalogue().mRows[row].flag);
+    for (int row = 1; row <= sizeRowCount; row++)
+        EXPECT_EQ(before.sizeRows[row].flag, catalogue().sizeRows[row].flag);
+}
+
+}  // namespace
+}  // namespace qorvex

@@ -1,0 +1,249 @@
+#include "panes/stage_window_content.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/fake_port.h"
+#include "tests/sjis.h"
+
+namespace qorvex {
+namespace {
+
+typedef std::vector<int> Rows;
+
+struct StageWindow {
+    StageWindow() { BuildCatalogue(staging); }
+
+    void tickCategories(const Rows& rows) {
+        for (size_t i = 0; i < rows.size(); i++) port.tick(CategoryBox, rows[i]);
+    }
+    void setCategories(const char* t, const char* n, const char* m) {
+        staging.state.tCategory = t;
+        staging.state.nCategory = n;
+        staging.state.mCategory = m;
+    }
+    void expectCategories(const char* t, const char* n, const char* m) {
+        EXPECT_TEXT_EQ(t, staging.state.tCategory);
+        EXPECT_TEXT_EQ(n, staging.state.nCategory);
+        EXPECT_TEXT_EQ(m, staging.state.mCategory);
+    }
+    const StageRow& stageRow(int row) const { return staging.stageTable.stageRows[row]; }
+    std::vector<DrawnText> drawnAt(int x) const {
+        std::vector<DrawnText> found;
+        for (size_t i = 0; i < port.drawn.size(); i++)
+            if (port.drawn[i].x == x) found.push_back(port.drawn[i]);
+        return found;
+    }
+
+    Staging staging;
+    FakePort port;
+};
+
+Text firstLine(const Text& text) {
+    size_t end = text.find('\n');
+    return end == Text::npos ? text : text.substr(0, end + 1);
+}
+
+class StageWindowTest : public ::testing::Test, public StageWindow {};
+
+void expectDrawn(const DrawnText& drawn, int x, int y, const Text& text, TextColour colour) {
+    EXPECT_EQ(StageSurface, drawn.surface);
+    EXPECT_EQ(x, drawn.x);
+    EXPECT_EQ(y, drawn.y);
+    EXPECT_TEXT_EQ(text, drawn.text);
+    EXPECT_EQ(colour, drawn.colour);
+}
+
+TEST_F(StageWindowTest, RowsAre18PixelsApartFrom10) {
+    EXPECT_EQ(10, stageRowPosition(1));
+    EXPECT_EQ(28, stageRowPosition(2));
+    EXPECT_EQ(622, stageRowPosition(35));
+}
+
+TEST_F(StageWindowTest, ListShowsEveryRowInBlackAndEachStageLabelOnce) {
+    DrawStageList(staging, port);
+    for (size_t i = 0; i < port.drawn.size(); i++) {
+        EXPECT_EQ(StageSurface, port.drawn[i].surface);
+        EXPECT_EQ(black, port.drawn[i].colour);
+    }
+
+    const int labelRows[] = {1, 2, 3, 4, 6, 7, 8, 9, 10, 16, 24, 31, 33, 35};
+    std::vector<DrawnText> labels = drawnAt(50);
+    ASSERT_EQ(sizeof labelRows / sizeof labelRows[0], labels.size());
+    for (size_t i = 0; i < labels.size(); i++) {
+        SCOPED_TRACE(labelRows[i]);
+        expectDrawn(labels[i], 50, stageRowPosition(labelRows[i]), stageRow(labelRows[i]).stage, black);
+    }
+    EXPECT_TEXT_EQ("ⅡＢ期", labels[8].text);
+
+    std::vector<DrawnText> tCells = drawnAt(120);
+    std::vector<DrawnText> nCells = drawnAt(170);
+    ASSERT_EQ(35u, tCells.size());
+    ASSERT_EQ(35u, nCells.size());
+    for (int row = 1; row <= stageRowCount; row++) {
+        SCOPED_TRACE(row);
+        expectDrawn(tCells[row - 1], 120, stageRowPosition(row), stageRow(row).t, black);
+        expectDrawn(nCells[row - 1], 170, stageRowPosition(row), stageRow(row).n, black);
+    }
+
+    // Only the M1 rows show their M cell, after the rest of the list.
+    ASSERT_LE(3u, port.drawn.size());
+    const size_t last = port.drawn.size() - 1;
+    expectDrawn(port.drawn[last - 2], 220, 586, "M1a", black);
+    expectDrawn(port.drawn[last - 1], 220, 604, "M1b", black);
+    expectDrawn(port.drawn[last], 220, 622, "M1c", black);
+    EXPECT_EQ(3u, drawnAt(220).size());
+}
+
+TEST_F(StageWindowTest, SingleMatchesAreRed) {
+    StageWindowPainter painter(staging, port);
+    painter.MarkMatch(13, TColumn);
+    painter.MarkMatch(10, NColumn);
+    ASSERT_EQ(2u, port.drawn.size());
+    expectDrawn(port.drawn[0], 120, 226, "T2a", red);
+    expectDrawn(port.drawn[1], 170, 172, "N1", red);
+}
+
+TEST_F(StageWindowTest, FoundRowIsMagentaWithItsMarkWhereThePassPutsIt) {
+    StageWindowPainter painter(staging, port);
+    painter.MarkFound(34, MCell | StageLabelCell);
+    ASSERT_EQ(2u, port.drawn.size());
+    expectDrawn(port.drawn[0], 220, 604, "M1b", magenta);
+    expectDrawn(port.drawn[1], 35, 604, "** ⅣA期", magenta);
+
+    port.clearRecords();
+    painter.MarkFound(11, StageLabelCell | TCell | NCell | MCell);
+    ASSERT_EQ(4u, port.drawn.size());
+    // Row 11 shows its repeated label although the list leaves it out.
+    expectDrawn(port.drawn[0], 32, 190, "** ⅡＢ期", magenta);
+    expectDrawn(port.drawn[1], 120, 190, "T1b", magenta);
+    expectDrawn(port.drawn[2], 170, 190, "N1", magenta);
+    expectDrawn(port.drawn[3], 220, 190, "M0", magenta);
+}
+
+TEST_F(StageWindowTest, PaintDrawsTheListThenTheMarksAndCopiesTheResult) {
+    setCategories("T1b", "N0", "M0");
+    PaintStageWindow(staging, port);
+    size_t firstColoured = 0;
+    while (firstColoured < port.drawn.size() && port.drawn[firstColoured].colour == black) firstColoured++;
+    EXPECT_EQ(35u * 2 + 14 + 3, firstColoured);  // the whole list first
+    bool markedRow6 = false;
+    for (size_t i = firstColoured; i < port.drawn.size(); i++)
+        if (port.drawn[i].x == 32 && port.drawn[i].y == 100 && port.drawn[i].colour == magenta &&
+            port.drawn[i].text == Text("** ") + stageRow(6).stage)
+            markedRow6 = true;
+    EXPECT_TRUE(markedRow6);
+    ASSERT_FALSE(port.clipboardCopies.empty());
+    EXPECT_TEXT_EQ("stage： 　ⅠA2期 , T1b, N0, M0\r\n", firstLine(port.clipboard));
+}
+
+TEST(StageCommandTest, RefusesMissingInputInOrderAndKeepsTheLastCategories) {
+    struct Case {
+        const char* name;
+        Rows ticked;
+        bool nxFlagged;
+        const char* caption;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"no M", Rows({6, 13}), true, "Ｍ 項目", "Ｍ項目の　チェックをして下さい"},
+        {"no T", Rows({13, 17}), true, "Ｔ 項目", "Ｔ項目　のチェックをして下さい"},
+        {"NX", Rows({6, 13, 17}), true, "Ｎ 項目", "ＮX　にチェックがされています"},
+        {"no N", Rows({6, 17}), false, "Ｎ 項目", "Ｎ項目　のチェックをして下さい"},
+    };
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+        SCOPED_TRACE(cases[i].name);
+        StageWindow window;
+        window.tickCategories(cases[i].ticked);
+        window.staging.catalogue.nRows[1].flag = cases[i].nxFlagged ? "1" : "0";
+        window.setCategories("T3", "N2", "M1a");
+        window.port.expectMessage(MainWindowOwner, cases[i].caption, cases[i].text, OkButton, QuestionIcon,
+                                  AnsweredOk);
+        EXPECT_FALSE(StageCommand(window.staging, window.port));
+        window.port.verifyAllMessagesShown();
+        EXPECT_EQ(1u, window.port.shownMessages.size());
+        ASSERT_EQ(1u, window.port.resultTexts.size());
+        EXPECT_TEXT_EQ("stage: ", window.port.resultTexts[0]);
+        window.expectCategories("T3", "N2", "M1a");
+        EXPECT_TRUE(window.port.drawn.empty());  // no lookup
+        EXPECT_TRUE(window.port.clipboardCopies.empty());
+    }
+}
+
+// A refused command must not leave a stage behind for the next repaint of a
+// stage window that is still shown.
+TEST(StageCommandTest, RepaintAfterARefusedCommandReportsTheLastStage) {
+    StageWindow window;
+    window.tickCategories(Rows({6, 13, 17}));
+    ASSERT_TRUE(StageCommand(window.staging, window.port));
+    window.port.tick(CategoryBox, 6, false);
+    window.port.expectMessage(MainWindowOwner, "Ｔ 項目", "Ｔ項目　のチェックをして下さい", OkButton,
+                              QuestionIcon, AnsweredOk);
+    EXPECT_FALSE(StageCommand(window.staging, window.port));
+    window.port.clearRecords();
+    PaintStageWindow(window.staging, window.port);
+    EXPECT_TEXT_EQ("stage： 　ⅠA2期 , T1b, N0, M0\r\n", firstLine(window.port.clipboard));
+}
+
+TEST(StageCommandTest, LooksUpTheHighestTickedCategoryOfEachGroup) {
+    struct Case {
+        Rows ticked;
+        const char* t;
+        const char* n;
+        const char* m;
+        const char* stageLine;
+    };
+    const Case cases[] = {
+        {Rows({6, 13, 17}), "T1b", "N0", "M0", "stage： 　ⅠA2期 , T1b, N0, M0"},
+        {Rows({8, 10, 11, 13, 14, 17}), "T3", "N1", "M0", "stage： ⅢＡ期 , T3, N1, M0"},
+        {Rows({1, 3, 4, 13, 17, 19}), "T1mi", "N0", "M1b", "stage： ⅣA期 , T1mi, N0, M1b"},
+        {Rows({2, 14, 17}), "Tis", "N1", "M0", "stage: ?"},
+    };
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+        SCOPED_TRACE(cases[i].stageLine);
+        StageWindow window;
+        window.tickCategories(cases[i].ticked);
+        EXPECT_TRUE(StageCommand(window.staging, window.port));
+        window.expectCategories(cases[i].t, cases[i].n, cases[i].m);
+        ASSERT_LE(2u, window.port.resultTexts.size());
+        EXPECT_TEXT_EQ("stage: ", window.port.resultTexts[0]);
+        EXPECT_TEXT_EQ(Text(cases[i].stageLine) + "\r\n", firstLine(window.port.resultTexts.back()));
+        EXPECT_TEXT_EQ(Text(cases[i].stageLine) + "\r\n", firstLine(window.port.clipboard));
+        EXPECT_TRUE(window.port.shownMessages.empty());
+    }
+}
+
+TEST(StageCommandTest, T2IsStagedAsT2a) {
+    StageWindow window;
+    window.tickCategories(Rows({8, 13, 17}));
+    EXPECT_TRUE(StageCommand(window.staging, window.port));
+    EXPECT_TRUE(window.port.ticked(CategoryBox, 9));  // stays ticked in the main window
+    window.expectCategories("T2a", "N0", "M0");
+    EXPECT_TEXT_EQ("stage： ⅠＢ期 , T2a, N0, M0\r\n", firstLine(window.port.clipboard));
+
+    // T2 goes to T2a even when the command then stops at N.
+    StageWindow refused;
+    refused.tickCategories(Rows({8, 17}));
+    refused.port.expectMessage(MainWindowOwner, "Ｎ 項目", "Ｎ項目　のチェックをして下さい", OkButton,
+                               QuestionIcon, AnsweredOk);
+    EXPECT_FALSE(StageCommand(refused.staging, refused.port));
+    EXPECT_TRUE(refused.port.ticked(CategoryBox, 9));
+}
+
+TEST(StageCommandTest, MarksTheFoundRowOnTheStageWindow) {
+    StageWindow window;
+    window.tickCategories(Rows({6, 13, 17}));
+    StageCommand(window.staging, window.port);
+    bool marked = false;
+    for (size_t i = 0; i < window.port.drawn.size(); i++) {
+        const DrawnText& drawn = window.port.drawn[i];
+        if (drawn.surface == StageSurface && drawn.x == 32 && drawn.y == 100 && drawn.colour == magenta &&
+            drawn.text == Text("** ") + window.stageRow(6).stage)
+            marked = true;
+    }
+    EXPECT_TRUE(marked);
+}
+
+}  // namespace
+}  // namespace qorvex
