@@ -96,6 +96,16 @@ void FakePort::queueCopyOutcome(bool takes) {
     copyOutcomes.push_back(takes);
 }
 
+int FakePort::callIndex(const std::string& prefix, bool last) const {
+    int found = -1;
+    for (size_t i = 0; i < calls.size(); i++) {
+        if (calls[i].compare(0, prefix.size(), prefix) != 0) continue;
+        found = static_cast<int>(i);
+        if (!last) break;
+    }
+    return found;
+}
+
 void FakePort::clearRecords() {
     calls.clear();
     drawn.clear();

@@ -56,6 +56,10 @@ public:
     // copies after the queue take.
     void queueCopyOutcome(bool takes);
 
+    // Index in `calls` of the first (or the last) call that starts with the
+    // prefix; -1 if there is none.
+    int callIndex(const std::string& prefix, bool last = false) const;
+
     // Forgets the recorded calls, draws, result texts and clipboard copies.
     void clearRecords();
 

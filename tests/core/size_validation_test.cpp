@@ -27,17 +27,6 @@ Rows flaggedRows(const DescriptorRow* rows, int count) {
     return flagged;
 }
 
-// Index of the first (or last) recorded call that starts with the prefix; -1 if none.
-int callIndex(const FakePort& port, const std::string& prefix, bool last = false) {
-    int found = -1;
-    for (size_t i = 0; i < port.calls.size(); i++) {
-        if (port.calls[i].compare(0, prefix.size(), prefix) != 0) continue;
-        found = static_cast<int>(i);
-        if (!last) break;
-    }
-    return found;
-}
-
 void expectRefusal(FakePort& port, const char* caption) {
     port.expectMessage(SizePaneOwner, caption, "入力を確認して下さい", OkButton, NoIcon, AnsweredOk);
 }
@@ -113,9 +102,9 @@ TEST_F(SizeValidationTest, ConfirmNormalisesTheDiametersThenDerivesComposesAndRe
     ASSERT_LE(2u, port.calls.size());
     EXPECT_EQ("editText whole", port.calls[0]);
     EXPECT_EQ("editText solid", port.calls[1]);
-    EXPECT_LT(callIndex(port, "setEditText ", true), callIndex(port, "setTick size "));
-    EXPECT_LT(callIndex(port, "setTick size ", true), callIndex(port, "setResultText"));
-    EXPECT_LT(callIndex(port, "setResultText"), callIndex(port, "setTick category "));
+    EXPECT_LT(port.callIndex("setEditText ", true), port.callIndex("setTick size "));
+    EXPECT_LT(port.callIndex("setTick size ", true), port.callIndex("setResultText"));
+    EXPECT_LT(port.callIndex("setResultText"), port.callIndex("setTick category "));
 }
 
 TEST_F(SizeValidationTest, RefusedDiametersClearTheSizeRowsAndStop) {

@@ -49,20 +49,9 @@ Names markedCategories(const FakePort& port) {
     return names;
 }
 
-// Index of the first (or last) recorded call that starts with the prefix; -1 if none.
-int callIndex(const FakePort& port, const std::string& prefix, bool last = false) {
-    int found = -1;
-    for (size_t i = 0; i < port.calls.size(); i++) {
-        if (port.calls[i].compare(0, prefix.size(), prefix) != 0) continue;
-        found = static_cast<int>(i);
-        if (!last) break;
-    }
-    return found;
-}
-
 // Whether any box of the group was read or set ("T", "size", "category").
 bool touchedGroup(const FakePort& port, const std::string& group) {
-    return callIndex(port, "setTick " + group + " ") >= 0 || callIndex(port, "isTicked " + group + " ") >= 0;
+    return port.callIndex("setTick " + group + " ") >= 0 || port.callIndex("isTicked " + group + " ") >= 0;
 }
 
 // A warning or question box of the main window, as the tables list it.
@@ -192,7 +181,7 @@ TEST_F(TCategoryRuleTest, SizeConfirmWarnsOfTisOrT1miThatNoLongerFitAndKeepsThem
         EXPECT_EQ(c.tRows, tFlags());
         // The size boxes are set before the user is warned.
         if (!c.warnings.empty()) {
-            EXPECT_LT(callIndex(fresh, "setTick size ", true), callIndex(fresh, "showMessage"));
+            EXPECT_LT(fresh.callIndex("setTick size ", true), fresh.callIndex("showMessage"));
         }
     }
 }
@@ -302,8 +291,8 @@ TEST_F(TCategoryRuleTest, TConfirmCopiesTheBoxesThenComposesTheLineThenRefreshes
     EXPECT_TEXT_EQ("T: T2 主気管支浸潤 ,T3 胸壁への浸潤 ,", staging.state.tLine);
     ASSERT_EQ(1u, port.resultTexts.size());
     EXPECT_TEXT_EQ(staging.state.tLine, port.resultTexts[0]);
-    EXPECT_LT(callIndex(port, "setTick T ", true), callIndex(port, "setResultText"));
-    EXPECT_LT(callIndex(port, "setResultText"), callIndex(port, "setTick category "));
+    EXPECT_LT(port.callIndex("setTick T ", true), port.callIndex("setResultText"));
+    EXPECT_LT(port.callIndex("setResultText"), port.callIndex("setTick category "));
     EXPECT_FALSE(touchedGroup(port, "size"));
 }
 
