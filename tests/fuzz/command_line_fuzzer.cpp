@@ -1,0 +1,57 @@
+// ReadCommandLine on any bytes (up to 64 KiB with -max_len=65536): no crash,
+// no hang, the short case exactly for command lines of 3 bytes or fewer, no
+// category box unticked, and a case the panes can show afterwards.
+
+#include <stdint.h>
+
+#include "app/command_line.h"
+#include "tests/fuzz/fuzz_port.h"
+
+using namespace qorvex;
+
+namespace {
+
+void checkFlags(const DescriptorRow* rows, int count, const char* group) {
+    for (int row = 1; row <= count; row++)
+        if (rows[row].flag != "0" && rows[row].flag != "1")
+            fuzzFault(std::string(group) + " row " + std::to_string(row) + " flag \"" +
+                      readable(rows[row].flag) + "\" after the command line");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Text commandLine(reinterpret_cast<const char*>(data), size);
+    FuzzedDataProvider noAnswers(NULL, 0);
+    FuzzPort port(&noAnswers);
+    Staging staging;
+    BuildCatalogue(staging);
+
+    bool fullProcedure = ReadCommandLine(staging, port, commandLine);
+
+    if (fullProcedure != (size > 3))
+        fuzzFault("ReadCommandLine returned " + std::string(fullProcedure ? "true" : "false") + " for " +
+                  std::to_string(size) + " bytes");
+    if (port.categoryBoxesUnticked > 0) fuzzFault("the command line unticked a category box");
+    if (port.messagesShown > 0) fuzzFault("the command line showed a message");
+    checkFlags(staging.catalogue.nRows, nRowCount, "N");
+    checkFlags(staging.catalogue.mRows, mRowCount, "M");
+
+    const StagingState& state = staging.state;
+    if (state.nxInForce && state.n0InForce) fuzzFault("NX and N0 both in force after the command line");
+    if (state.nxInForce != (staging.catalogue.nRows[1].flag == "1"))
+        fuzzFault("nxInForce disagrees with the NX flag after the command line");
+    // An N value that is no category leaves N0 flagged but not in force.
+    if (state.n0InForce && staging.catalogue.nRows[2].flag != "1")
+        fuzzFault("N0 in force without its flag after the command line");
+
+    // At most one box per group: the switch names one category.
+    int ticked[3] = {0, 0, 0};
+    for (int row = 1; row <= categoryRowCount; row++) {
+        if (!port.box(CategoryBox, row)) continue;
+        ticked[row <= lastTCategoryRow ? 0 : row <= lastNCategoryRow ? 1 : 2]++;
+    }
+    if (ticked[0] > 1 || ticked[1] > 1 || ticked[2] > 1)
+        fuzzFault("the command line ticked more than one category box of a group");
+    return 0;
+}

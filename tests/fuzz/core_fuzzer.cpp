@@ -1,0 +1,342 @@
+// The whole core driven as a user would: a command line at start, then any
+// order of clicks on any box, typing into the diameters, showing and
+// confirming any pane, Yes or No to every question, the Stage command and
+// repaints of the stage window. After each step what must always hold:
+// after a confirm every flag of its group equals its box and the "**" of
+// the group stands beside its highest ticked category only; the stage line
+// names the categories the lookup was given; the result text has five lines,
+// each ended by CR LF, and the clipboard gets the same text.
+
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+#include "app/command_line.h"
+#include "app/main_window_content.h"
+#include "panes/pane_content.h"
+#include "panes/stage_window_content.h"
+#include "staging/size_validation.h"
+#include "tests/fuzz/fuzz_port.h"
+
+using namespace qorvex;
+
+namespace {
+
+const int longestSession = 256;  // steps
+const int t2CategoryRow = 8;
+const int t2aCategoryRow = 9;
+
+enum Action {
+    ClickCategoryBox,
+    ClickPaneBox,
+    TypeDiameter,
+    ShowPane,
+    Confirm,
+    PressStage,
+    RepaintStageWindow
+};
+
+const BoxGroup paneGroups[4] = {SizeBox, TBox, NBox, MBox};
+
+// QORVEX_FUZZ_TRACE=1 prints the steps, to read what a found input does.
+const bool tracing = getenv("QORVEX_FUZZ_TRACE") != NULL;
+
+void trace(const std::string& step) {
+    if (tracing) fprintf(stderr, "%s\n", step.c_str());
+}
+
+struct Session {
+    Staging staging;
+    FuzzPort port;
+    Text currentPaneName;
+    bool stageWindowVisible;
+    int step;
+
+    explicit Session(FuzzedDataProvider* input) : port(input), stageWindowVisible(false), step(0) {}
+
+    [[noreturn]] void fault(const std::string& what) {
+        fuzzFault("step " + std::to_string(step) + ": " + what);
+    }
+};
+
+const char* paneName(BoxGroup group) {
+    switch (group) {
+        case SizeBox: return sizePaneName;
+        case TBox: return tPaneName;
+        case NBox: return nPaneName;
+        case MBox: return mPaneName;
+        default: return "";
+    }
+}
+
+// The group of the pane on show, or CategoryBox when none is.
+BoxGroup paneGroupOf(const Text& name) {
+    for (int i = 0; i < 4; i++)
+        if (name == paneName(paneGroups[i])) return paneGroups[i];
+    return CategoryBox;
+}
+
+const DescriptorRow* rowsOf(const Staging& staging, BoxGroup group) {
+    switch (group) {
+        case SizeBox: return staging.catalogue.sizeRows;
+        case TBox: return staging.catalogue.tRows;
+        case NBox: return staging.catalogue.nRows;
+        case MBox: return staging.catalogue.mRows;
+        default: return NULL;
+    }
+}
+
+// A single-line edit holds no line break and no NUL. The command line holds
+// no NUL either; a line break in a diameter switch would pass unchanged into
+// the size line, so it is left out here as well.
+Text editable(const Text& text) {
+    Text kept;
+    for (size_t i = 0; i < text.size(); i++)
+        if (text[i] != '\0' && text[i] != '\r' && text[i] != '\n') kept += text[i];
+    return kept;
+}
+
+void showPane(Session& session, BoxGroup group) {
+    session.port.openPane(group);
+    switch (group) {
+        case SizeBox: buildSizePane(session.staging, session.port); break;
+        case TBox: buildTPane(session.staging, session.port); break;
+        case NBox: buildNPane(session.staging, session.port); break;
+        case MBox: buildMPane(session.staging, session.port); break;
+        default: break;
+    }
+    session.currentPaneName = paneName(group);
+}
+
+int highestTickedCategory(const FuzzPort& port, int first, int last) {
+    for (int row = last; row >= first; row--)
+        if (port.box(CategoryBox, row)) return row;
+    return 0;
+}
+
+void checkFlagsEqualBoxes(Session& session, BoxGroup group) {
+    const DescriptorRow* rows = rowsOf(session.staging, group);
+    for (int row = 1; row <= boxCount(group); row++) {
+        const Text& flag = rows[row].flag;
+        if (flag != "1" && flag != "0" && !(group == SizeBox && flag.empty()))
+            session.fault("row " + std::to_string(row) + " of the pane flagged \"" + readable(flag) + "\"");
+        if (isTickedRow(rows[row]) != session.port.box(group, row))
+            session.fault("after the confirm of " + std::string(paneName(group)) + " row " +
+                          std::to_string(row) + " is flagged \"" + readable(flag) + "\" but its box is " +
+                          (session.port.box(group, row) ? "ticked" : "unticked"));
+    }
+}
+
+void checkMark(Session& session, int first, int last) {
+    int highest = highestTickedCategory(session.port, first, last);
+    const std::map<int, MarkCell>& marks = session.port.markColumn();
+    for (int row = first; row <= last; row++) {
+        const CategoryRow& category = session.staging.categoryTable.categoryRows[row];
+        std::map<int, MarkCell>::const_iterator cell = marks.find(rowPosition(category.y));
+        bool marked = cell != marks.end() && cell->second.text == markText;
+        if (marked != (row == highest))
+            session.fault("category " + readable(category.category) + (marked ? " marked" : " not marked") +
+                          "; the highest ticked category of its group is " +
+                          (highest ? readable(session.staging.categoryTable.categoryRows[highest].category)
+                                   : std::string("none")));
+        if (marked && cell->second.colour != red) session.fault("the mark is not red");
+    }
+}
+
+void confirm(Session& session) {
+    Staging& staging = session.staging;
+    FuzzPort& port = session.port;
+    BoxGroup group = paneGroupOf(session.currentPaneName);
+    // What a size confirm will read, to know whether it refuses.
+    bool sizesRefused = false;
+    if (group == SizeBox) {
+        Text solid = port.edit(SolidSizeEdit);
+        sizesRefused = solid.empty() || !isAcceptedDiameter(textToNumber(solid)) ||
+                       !isAcceptedDiameter(textToNumber(port.edit(WholeSizeEdit)));
+    }
+
+    ConfirmCommand(staging, port, session.currentPaneName);
+
+    if (group == CategoryBox) {
+        if (port.messagesShown || !port.resultTexts.empty() || port.marksDrawn)
+            session.fault("a confirm with no pane on show did something");
+        return;
+    }
+    checkFlagsEqualBoxes(session, group);
+    if (group == MBox && staging.state.m0InForce != isTickedRow(staging.catalogue.mRows[1]))
+        session.fault("m0InForce disagrees with the M0 flag after the M confirm");
+    if (group == NBox) {
+        checkMark(session, firstNCategoryRow, lastNCategoryRow);
+    } else if (group == MBox) {
+        checkMark(session, firstMCategoryRow, lastMCategoryRow);
+    } else if (!sizesRefused) {
+        checkMark(session, firstTCategoryRow, lastTCategoryRow);
+    } else if (port.marksDrawn) {
+        session.fault("a refused size confirm refreshed the T category boxes");
+    }
+}
+
+// The stage line that the lookup of these categories must give, found here
+// from the table without the lookup's code.
+Text expectedStageLine(const Staging& staging, const Text& t, const Text& n, const Text& m) {
+    const StageRow* rows = staging.stageTable.stageRows;
+    int found = 0;
+    for (int row = stageRowCount; row >= 33 && !found; row--)
+        if (rows[row].m == m) found = row;
+    for (int row = 32; row >= 1 && !found; row--)
+        if (rows[row].t == t && rows[row].n == n) found = row;
+    if (!found) return "stage: ?";
+    return "stage： " + rows[found].stage + " , " + t + ", " + n + ", " + m;
+}
+
+void checkResultText(Session& session) {
+    FuzzPort& port = session.port;
+    const StagingState& state = session.staging.state;
+    if (port.resultTexts.empty()) session.fault("no result text after a lookup");
+    const Text& text = port.resultTexts.back();
+    if (port.clipboardCopies.empty()) session.fault("the result text was not copied to the clipboard");
+    for (size_t i = 0; i < port.clipboardCopies.size(); i++)
+        if (port.clipboardCopies[i] != text)
+            session.fault("the clipboard got another text than the result box");
+
+    std::vector<Text> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find("\r\n", start);
+        if (end == Text::npos)
+            session.fault("the result text \"" + readable(text) + "\" does not end with CR LF");
+        Text line = text.substr(start, end - start);
+        if (line.find_first_of("\r\n") != Text::npos)
+            session.fault("a stray CR or LF in the result text \"" + readable(text) + "\"");
+        lines.push_back(line);
+        start = end + 2;
+    }
+    if (lines.size() != 5)
+        session.fault("the result text has " + std::to_string(lines.size()) + " lines: \"" + readable(text) +
+                      "\"");
+
+    Text stageLine = expectedStageLine(session.staging, state.tCategory, state.nCategory, state.mCategory);
+    if (lines[0] != stageLine)
+        session.fault("stage line \"" + readable(lines[0]) + "\" for " + readable(state.tCategory) + ", " +
+                      readable(state.nCategory) + ", " + readable(state.mCategory) + "; expected \"" +
+                      readable(stageLine) + "\"");
+    const char* prefixes[5] = {"", "Size:", "T: ", "N: ", "M: "};
+    for (int i = 1; i < 5; i++)
+        if (lines[i].compare(0, strlen(prefixes[i]), prefixes[i]) != 0)
+            session.fault("line " + std::to_string(i + 1) + " of the result text is \"" + readable(lines[i]) +
+                          "\"");
+}
+
+void pressStage(Session& session) {
+    Staging& staging = session.staging;
+    FuzzPort& port = session.port;
+    const CategoryRow* categories = staging.categoryTable.categoryRows;
+    // What the command must read from the boxes.
+    int mRow = highestTickedCategory(port, firstMCategoryRow, lastMCategoryRow);
+    bool t2 = port.box(CategoryBox, t2CategoryRow);
+    int tRow = highestTickedCategory(port, firstTCategoryRow, lastTCategoryRow);
+    if (t2 && tRow < t2aCategoryRow) tRow = t2aCategoryRow;
+    bool nx = isTickedRow(staging.catalogue.nRows[1]);
+    int nRow = highestTickedCategory(port, firstNCategoryRow, lastNCategoryRow);
+    bool goesThrough = mRow && tRow && !nx && nRow;
+
+    bool lookedUp = StageCommand(staging, port);
+
+    if (lookedUp != goesThrough)
+        session.fault(std::string("the Stage command ") + (lookedUp ? "looked up" : "refused") +
+                      " the stage");
+    if (mRow && t2 && !port.box(CategoryBox, t2aCategoryRow))
+        session.fault("T2 ticked but T2a not ticked by Stage");
+    if (!lookedUp) {
+        if (port.resultTexts.size() != 1 || port.resultTexts[0] != "stage: " || !port.clipboardCopies.empty())
+            session.fault("a refused Stage command wrote more than \"stage: \"");
+        if (port.messagesShown != 1) session.fault("a refused Stage command showed no single message");
+        return;
+    }
+    const StagingState& state = staging.state;
+    if (state.tCategory != categories[tRow].category || state.nCategory != categories[nRow].category ||
+        state.mCategory != categories[mRow].category)
+        session.fault("the lookup was given " + readable(state.tCategory) + ", " + readable(state.nCategory) +
+                      ", " + readable(state.mCategory) + " for the boxes ticked");
+    checkResultText(session);
+
+    // The window toggles; on show it is looked up and painted once more.
+    session.stageWindowVisible = !session.stageWindowVisible;
+    if (session.stageWindowVisible) {
+        port.startStep();
+        PaintStageWindow(staging, port);
+        checkResultText(session);
+    }
+}
+
+void click(Session& session, BoxGroup group, int row, bool ticked) {
+    trace(std::string(ticked ? "tick " : "untick ") + std::to_string(group) + "/" + std::to_string(row));
+    session.port.click(group, row, ticked);
+}
+
+void runStep(Session& session, FuzzedDataProvider& input) {
+    FuzzPort& port = session.port;
+    switch (input.ConsumeIntegralInRange<int>(ClickCategoryBox, RepaintStageWindow)) {
+        case ClickCategoryBox: {
+            int row = input.ConsumeIntegralInRange<int>(1, categoryRowCount);
+            click(session, CategoryBox, row, input.ConsumeBool());
+            break;
+        }
+        case ClickPaneBox: {
+            BoxGroup group = paneGroups[input.ConsumeIntegralInRange<int>(0, 3)];
+            int row = input.ConsumeIntegralInRange<int>(1, boxCount(group));
+            click(session, group, row, input.ConsumeBool());
+            break;
+        }
+        case TypeDiameter: {
+            EditBox box = input.ConsumeBool() ? SolidSizeEdit : WholeSizeEdit;
+            Text text = editable(input.ConsumeRandomLengthString(16));
+            trace(std::string("type ") + (box == SolidSizeEdit ? "solid" : "whole") + " \"" + readable(text) +
+                  "\"");
+            port.type(box, text);
+            break;
+        }
+        case ShowPane: {
+            BoxGroup group = paneGroups[input.ConsumeIntegralInRange<int>(0, 3)];
+            trace(std::string("show ") + paneName(group));
+            showPane(session, group);
+            break;
+        }
+        case Confirm:
+            trace("confirm " + session.currentPaneName);
+            confirm(session);
+            break;
+        case PressStage:
+            trace("Stage");
+            pressStage(session);
+            break;
+        case RepaintStageWindow:
+            if (session.stageWindowVisible) {
+                trace("repaint the stage window");
+                PaintStageWindow(session.staging, port);
+                checkResultText(session);
+            }
+            break;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzedDataProvider input(data, size);
+    Session session(&input);
+    BuildCatalogue(session.staging);
+
+    // Started with no switches (the short case) or with any of them.
+    Text commandLine;
+    if (input.ConsumeBool()) commandLine = "Qorvex.exe " + editable(input.ConsumeRandomLengthString(48));
+    trace("command line \"" + readable(commandLine) + "\"");
+    if (ReadCommandLine(session.staging, session.port, commandLine)) showPane(session, SizeBox);
+
+    while (input.remaining_bytes() > 0 && session.step < longestSession) {
+        session.step++;
+        session.port.startStep();
+        runStep(session, input);
+    }
+    return 0;
+}

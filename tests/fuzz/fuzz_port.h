@@ -1,0 +1,86 @@
+// The screen as the fuzz targets see it: it holds the ticks of the boxes that
+// exist (the category boxes and those of the one pane on show), the texts of
+// the size pane's edits, what was last drawn in the mark column of the main
+// window and the texts put into the result box and on the clipboard. Yes/No
+// questions are answered from the fuzz input. Any call that no window could
+// take (a row outside its group) is a fault.
+#pragma once
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/port.h"
+
+namespace qorvex {
+
+// Reports a broken rule with the input's own words and aborts, so that
+// libFuzzer keeps the input that led here.
+[[noreturn]] void fuzzFault(const std::string& what);
+
+// The text of code page 932 in UTF-8, for fault reports.
+std::string readable(const Text& text);
+
+// Rows of each box group: category 20, size 9, T 24, N 11, M 9.
+int boxCount(BoxGroup group);
+
+struct MarkCell {
+    Text text;
+    TextColour colour;
+};
+
+class FuzzPort : public Port {
+public:
+    explicit FuzzPort(FuzzedDataProvider* answers);
+
+    // Destroys the pane on show with its boxes and edits, and creates the
+    // pane of the group (SizeBox, TBox, NBox or MBox) with unticked boxes
+    // and empty edits.
+    void openPane(BoxGroup group);
+    bool paneOpen(BoxGroup group) const { return paneGroup == group; }
+
+    // The user's own clicks and typing; ignored where no such control exists.
+    void click(BoxGroup group, int row, bool ticked);
+    void type(EditBox box, const Text& text);
+
+    bool box(BoxGroup group, int row) const;
+    Text edit(EditBox box) const;
+
+    // What the main window's mark column (x 580) shows at y, as last drawn.
+    const std::map<int, MarkCell>& markColumn() const { return marks; }
+
+    // Forgets what the last step recorded.
+    void startStep();
+
+    // Recorded since startStep.
+    std::vector<Text> resultTexts;
+    std::vector<Text> clipboardCopies;
+    int messagesShown;
+    int categoryBoxesUnticked;
+    int marksDrawn;
+
+    // Port
+    bool isTicked(BoxGroup group, int row);
+    void setTick(BoxGroup group, int row, bool ticked);
+    MessageAnswer showMessage(MessageOwner owner, const Text& caption, const Text& text,
+                              MessageButtons buttons, MessageIcon icon);
+    void drawText(Surface surface, int x, int y, const Text& text, TextColour colour);
+    void setResultText(const Text& text);
+    void setEditText(EditBox box, const Text& text);
+    Text editText(EditBox box);
+    bool copyToClipboard(const Text& text);
+
+private:
+    bool exists(BoxGroup group) const { return group == CategoryBox || group == paneGroup; }
+    void checkRow(const char* call, BoxGroup group, int row) const;
+
+    FuzzedDataProvider* answers;
+    int paneGroup;  // the BoxGroup of the pane on show, or -1
+    bool boxes[5][25];
+    Text edits[2];
+    std::map<int, MarkCell> marks;
+};
+
+}  // namespace qorvex
