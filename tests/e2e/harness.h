@@ -1,0 +1,140 @@
+// The Win32 side of the end-to-end driver: starts programs, finds their
+// windows, presses buttons, answers message boxes, reads texts, the
+// clipboard, pixels and resource counts. Every wait has a bound.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// Waits, pumping the harness's own messages so that a clipboard or window
+// message sent to the harness never blocks the program under test.
+void Pause(DWORD milliseconds);
+
+// ---- processes
+
+struct Process {
+    PROCESS_INFORMATION info = {};
+    bool started = false;
+};
+
+// Starts the executable with exactly this command line (what the program's
+// GetCommandLineA returns). With suspended, the caller resumes it (several
+// copies can then be let go at once).
+bool StartProcess(Process& process, const std::string& applicationPath, const std::string& commandLine,
+                  bool suspended, std::string& why);
+void ResumeProcess(Process& process);
+bool IsRunning(const Process& process);
+// Waits for the end of the process; false when it still runs after the bound.
+bool WaitForExit(const Process& process, DWORD milliseconds, DWORD& exitCode);
+// Ends a copy that the driver started and that is still running.
+void EndProcess(Process& process);
+
+// ---- windows
+
+// Top-level windows of the process with the class (all when className is
+// empty), visible or not.
+std::vector<HWND> TopLevelWindows(DWORD processId, const std::string& className);
+std::vector<HWND> ChildWindows(HWND parent, const std::string& className);
+std::string ClassOf(HWND window);
+// Window text through WM_GETTEXT (for controls) with a bound.
+std::string TextOf(HWND window);
+// Caption of a top-level window.
+std::string CaptionOf(HWND window);
+bool SetText(HWND window, const std::string& text);
+// Rectangle of a child in the client coordinates of its parent.
+RECT RectInParent(HWND window);
+RECT ScreenRect(HWND window);
+POINT ClientToScreenPoint(HWND window, int x, int y);
+// Describes the process's windows for a failure message.
+std::string DescribeWindows(DWORD processId);
+
+// Tick state of a check box (BM_GETCHECK), -1 when it does not answer.
+int CheckState(HWND box);
+
+// ---- pressing and message boxes
+
+struct MessageBoxSeen {
+    std::string caption;
+    std::string text;
+    std::vector<int> buttons;  // IDOK, IDYES, IDNO ... in the box
+    std::string icon;          // "question", "warning", "error", "information", "none" or "unknown"
+    HWND owner = nullptr;
+    int answer = 0;  // the button the driver pressed
+};
+
+struct PressResult {
+    std::vector<MessageBoxSeen> boxes;
+    bool returned = false;  // the click's handling ended within the bound
+    std::string problem;    // what went wrong, empty when nothing did
+};
+
+// Clicks the button (BM_CLICK, sent from a worker thread so that the driver
+// is free while the program shows a modal box). Each message box of the
+// process is read and answered with the next of answers; a box beyond them
+// is answered with its first button and reported in problem.
+PressResult Press(DWORD processId, HWND button, const std::vector<int>& answers,
+                  DWORD boundMilliseconds = 20000);
+
+// Which standard icon a message box shows: its icon control's pixels on the
+// screen compared with the system's icons drawn by the driver.
+std::string IconOfMessageBox(HWND box);
+
+// ---- clipboard
+
+// The driver's own window, owner of the clipboard when the driver opens it.
+HWND DriverWindow();
+// CF_TEXT of the clipboard; retries while another process holds it open.
+bool ReadClipboardText(std::string& text, std::string& why);
+bool WriteClipboardText(const std::string& text, std::string& why);
+bool HoldClipboard(std::string& why);
+void ReleaseClipboard();
+
+// ---- pixels
+
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> colours;  // row by row, top first
+    COLORREF at(int x, int y) const { return colours[y * width + x]; }
+};
+
+// The screen inside the rectangle (screen coordinates).
+bool CaptureScreen(const RECT& rect, Pixels& pixels);
+// Saves the whole screen as a BMP file; false when it could not be written.
+bool SaveScreenshot(const std::string& path);
+
+bool IsRed(COLORREF colour);
+bool IsMagenta(COLORREF colour);
+bool IsBlack(COLORREF colour);
+bool IsWhite(COLORREF colour);
+int CountPixels(const Pixels& pixels, bool (*test)(COLORREF));
+
+// ---- resource counts
+
+struct ResourceCounts {
+    long gdiObjects = -1;
+    long userObjects = -1;
+    long handles = -1;
+    unsigned long long workingSet = 0;
+    unsigned long long privateBytes = 0;
+    std::string gdiSource;  // how each count was read, for the output
+    std::string userSource;
+    std::string handleSource;
+    std::string memorySource;
+};
+
+bool ReadResourceCounts(const Process& process, ResourceCounts& counts, std::string& why);
+
+// ---- texts
+
+// Shift-JIS bytes as UTF-8, for the output.
+std::string Utf8(const std::string& shiftJis);
+std::string Hex(const std::string& bytes);
+// Windows path of a Unix path (through the Z: drive).
+std::string WindowsPath(const std::string& path);
+
+}  // namespace e2e

@@ -1,0 +1,389 @@
+#include "tests/e2e/qorvex_screen.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+namespace e2e {
+
+const char* const categoryNames[21] = {"",    "TX", "Tis", "T1",  "T1mi", "T1a", "T1b",
+                                       "T1c", "T2", "T2a", "T2b", "T3",   "T4",  "N0",
+                                       "N1",  "N2", "N3",  "M0",  "M1a",  "M1b", "M1c"};
+const int categoryY[21] = {0,   70,  90,  120, 140, 160, 180, 200, 230, 250, 270,
+                           300, 320, 350, 370, 390, 410, 440, 460, 480, 500};
+
+// Places of the descriptor boxes in their panes, row 1 first.
+struct PaneLayout {
+    char pane;
+    int firstCode;
+    int rows;
+    int y[24];
+};
+
+static const PaneLayout paneLayouts[] = {
+    {'S', 101, 9, {70, 100, 130, 150, 170, 200, 220, 250, 280}},
+    {'T', 201, 24, {10,  40,  60,  90,  120, 160, 180, 200, 230, 250, 280, 300,
+                    330, 360, 160, 180, 200, 230, 250, 280, 300, 330, 360, 380}},
+    {'N', 301, 11, {20, 50, 80, 110, 140, 170, 190, 220, 240, 270, 290}},
+    {'M', 401, 9, {20, 60, 90, 120, 150, 180, 220, 260, 290}},
+};
+
+static const PaneLayout* LayoutOf(char pane) {
+    for (const PaneLayout& layout : paneLayouts) {
+        if (layout.pane == pane) {
+            return &layout;
+        }
+    }
+    return nullptr;
+}
+
+static int BoxX(char pane, int row) {
+    if (pane == 'T') {
+        return row <= 14 ? 20 : 280;
+    }
+    return 130;
+}
+
+static std::vector<std::string> Words(const std::string& text) {
+    std::istringstream stream(text);
+    std::vector<std::string> words;
+    std::string word;
+    while (stream >> word) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+static bool IsCheckBox(HWND window) {
+    return ClassOf(window) == "Button" &&
+           (GetWindowLongA(window, GWL_STYLE) & BS_TYPEMASK) == BS_AUTOCHECKBOX;
+}
+
+// The check box whose top-left corner stands at (x, y) of the parent.
+static HWND BoxAt(HWND parent, int x, int y) {
+    for (HWND child : ChildWindows(parent, "")) {
+        RECT rect = RectInParent(child);
+        if (rect.left == x && rect.top == y && IsCheckBox(child)) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+static std::string BoxPlaces(HWND parent) {
+    std::string places;
+    for (HWND child : ChildWindows(parent, "")) {
+        if (IsCheckBox(child)) {
+            RECT rect = RectInParent(child);
+            places += " (" + std::to_string(rect.left) + "," + std::to_string(rect.top) + ")";
+        }
+    }
+    return places.empty() ? " none" : places;
+}
+
+bool WaitForMainWindow(Qorvex& qorvex, DWORD milliseconds, std::string& why) {
+    DWORD start = GetTickCount();
+    for (;;) {
+        for (HWND window : TopLevelWindows(qorvex.process.info.dwProcessId, "NORMAL0")) {
+            if (IsWindowVisible(window)) {
+                qorvex.main = window;
+            }
+        }
+        std::vector<HWND> stages = TopLevelWindows(qorvex.process.info.dwProcessId, "NORMAL1");
+        // The stage window is created after the main window; the category
+        // boxes are the last controls the main window makes.
+        if (qorvex.main != nullptr && !stages.empty() && BoxAt(qorvex.main, 630, categoryY[20]) != nullptr) {
+            qorvex.stage = stages.front();
+            return true;
+        }
+        if (!IsRunning(qorvex.process)) {
+            DWORD code = 0;
+            GetExitCodeProcess(qorvex.process.info.hProcess, &code);
+            why =
+                "the program ended (exit code " + std::to_string(code) + ") before its main window was ready";
+            return false;
+        }
+        if (GetTickCount() - start > milliseconds) {
+            why =
+                "no visible main window (NORMAL0) with its stage window (NORMAL1) and category boxes "
+                "within " +
+                std::to_string(milliseconds / 1000) +
+                " s; windows of the process:" + DescribeWindows(qorvex.process.info.dwProcessId);
+            return false;
+        }
+        Pause(20);
+    }
+}
+
+void StartWithCommandLine(Context& context, Qorvex& qorvex, const std::string& commandLine) {
+    std::string why;
+    Require(context, StartProcess(qorvex.process, context.programPath, commandLine, false, why), why);
+    context.running.push_back(&qorvex.process);
+    Require(context, WaitForMainWindow(qorvex, 30000, why), "start with [" + commandLine + "]: " + why);
+}
+
+void Start(Context& context, Qorvex& qorvex, const std::string& switches) {
+    StartWithCommandLine(context, qorvex,
+                         "\"" + context.programPath + "\"" + (switches.empty() ? "" : " " + switches));
+}
+
+HWND Control(Context& context, const Qorvex& qorvex, int id) {
+    HWND control = GetDlgItem(qorvex.main, id);
+    Require(context, control != nullptr, "the main window has no control " + std::to_string(id));
+    return control;
+}
+
+int CategoryRow(const std::string& name) {
+    for (int row = 1; row <= 20; ++row) {
+        if (name == categoryNames[row]) {
+            return row;
+        }
+    }
+    return 0;
+}
+
+HWND CategoryBox(Context& context, const Qorvex& qorvex, int row) {
+    HWND box = BoxAt(qorvex.main, 630, categoryY[row]);
+    Require(context, box != nullptr,
+            std::string("no category box for ") + categoryNames[row] + " at (630," +
+                std::to_string(categoryY[row]) +
+                "); check boxes of the main window at:" + BoxPlaces(qorvex.main));
+    return box;
+}
+
+std::string TickedCategories(Context& context, const Qorvex& qorvex) {
+    std::string names;
+    for (int row = 1; row <= 20; ++row) {
+        int state = CheckState(CategoryBox(context, qorvex, row));
+        Require(context, state >= 0,
+                std::string("the category box ") + categoryNames[row] + " did not answer");
+        if (state == BST_CHECKED) {
+            names += (names.empty() ? "" : " ") + std::string(categoryNames[row]);
+        }
+    }
+    return names;
+}
+
+static void Click(Context& context, const Qorvex& qorvex, HWND box, const std::string& what) {
+    PressResult result = Press(qorvex.process.info.dwProcessId, box, {});
+    Require(context, result.returned && result.problem.empty(), "clicking " + what + ": " + result.problem);
+}
+
+void SetCategories(Context& context, const Qorvex& qorvex, const std::string& names) {
+    std::vector<std::string> wanted = Words(names);
+    for (int row = 1; row <= 20; ++row) {
+        bool tick = false;
+        for (const std::string& name : wanted) {
+            tick = tick || name == categoryNames[row];
+        }
+        HWND box = CategoryBox(context, qorvex, row);
+        if ((CheckState(box) == BST_CHECKED) != tick) {
+            Click(context, qorvex, box, std::string("the category box ") + categoryNames[row]);
+        }
+    }
+    Require(
+        context, TickedCategories(context, qorvex) == names,
+        "category boxes after clicking: [" + TickedCategories(context, qorvex) + "], wanted [" + names + "]");
+}
+
+static std::vector<HWND> Panes(const Qorvex& qorvex) {
+    return ChildWindows(qorvex.main, "NORMALDLG");
+}
+
+char PaneShown(const Qorvex& qorvex) {
+    std::vector<HWND> panes = Panes(qorvex);
+    if (panes.empty()) {
+        return 0;
+    }
+    if (panes.size() > 1 || !IsWindowVisible(panes.front())) {
+        return '?';
+    }
+    HWND pane = panes.front();
+    int boxes = 0;
+    for (HWND child : ChildWindows(pane, "")) {
+        boxes += IsCheckBox(child) ? 1 : 0;
+    }
+    if (GetDlgItem(pane, solidSizeEditId) != nullptr && boxes == 9) {
+        return 'S';
+    }
+    if (boxes == 24) {
+        return 'T';
+    }
+    if (boxes == 11) {
+        return 'N';
+    }
+    if (boxes == 9) {
+        return 'M';
+    }
+    return '?';
+}
+
+HWND Pane(Context& context, const Qorvex& qorvex) {
+    std::vector<HWND> panes = Panes(qorvex);
+    Require(context, panes.size() == 1,
+            "the main window holds " + std::to_string(panes.size()) + " panes (NORMALDLG)");
+    return panes.front();
+}
+
+void ShowPane(Context& context, const Qorvex& qorvex, char pane) {
+    int button = pane == 'S'   ? sizePaneButton
+                 : pane == 'T' ? tPaneButton
+                 : pane == 'N' ? nPaneButton
+                               : mPaneButton;
+    PressExpecting(context, qorvex, button, {}, std::string("the pane button for ") + pane);
+    char shown = PaneShown(qorvex);
+    Require(context, shown == pane,
+            std::string("after its button the pane shown is '") + (shown ? shown : '-') + "', wanted '" +
+                pane + "'");
+    RECT rect = RectInParent(Pane(context, qorvex));
+    Check(context, rect.left == 0 && rect.top == 60 && rect.right == 580 && rect.bottom == 440,
+          std::string("pane ") + pane + " at " + std::to_string(rect.left) + "," + std::to_string(rect.top) +
+              " " + std::to_string(rect.right - rect.left) + "x" + std::to_string(rect.bottom - rect.top) +
+              ", wanted 0,60 580x380");
+}
+
+HWND PaneBox(Context& context, const Qorvex& qorvex, int code) {
+    char pane = PaneShown(qorvex);
+    const PaneLayout* layout = LayoutOf(pane);
+    Require(context,
+            layout != nullptr && code >= layout->firstCode && code < layout->firstCode + layout->rows,
+            "code " + std::to_string(code) + " does not belong to the pane shown");
+    int row = code - layout->firstCode + 1;
+    HWND pane_window = Pane(context, qorvex);
+    HWND box = BoxAt(pane_window, BoxX(pane, row), layout->y[row - 1]);
+    Require(context, box != nullptr,
+            "no box for code " + std::to_string(code) + " at (" + std::to_string(BoxX(pane, row)) + "," +
+                std::to_string(layout->y[row - 1]) + "); boxes of the pane at:" + BoxPlaces(pane_window));
+    return box;
+}
+
+std::string TickedCodes(Context& context, const Qorvex& qorvex) {
+    char pane = PaneShown(qorvex);
+    const PaneLayout* layout = LayoutOf(pane);
+    Require(context, layout != nullptr, "no known pane is shown");
+    std::string codes;
+    for (int row = 1; row <= layout->rows; ++row) {
+        int code = layout->firstCode + row - 1;
+        if (CheckState(PaneBox(context, qorvex, code)) == BST_CHECKED) {
+            codes += (codes.empty() ? "" : " ") + std::to_string(code);
+        }
+    }
+    return codes;
+}
+
+void TickCodes(Context& context, const Qorvex& qorvex, const std::string& codes) {
+    const PaneLayout* layout = LayoutOf(PaneShown(qorvex));
+    Require(context, layout != nullptr, "no known pane is shown");
+    std::vector<std::string> wanted = Words(codes);
+    for (int row = 1; row <= layout->rows; ++row) {
+        int code = layout->firstCode + row - 1;
+        bool tick = false;
+        for (const std::string& word : wanted) {
+            tick = tick || atoi(word.c_str()) == code;
+        }
+        HWND box = PaneBox(context, qorvex, code);
+        if ((CheckState(box) == BST_CHECKED) != tick) {
+            Click(context, qorvex, box, "the box of " + std::to_string(code));
+        }
+    }
+    Require(context, TickedCodes(context, qorvex) == codes,
+            "pane boxes after clicking: [" + TickedCodes(context, qorvex) + "], wanted [" + codes + "]");
+}
+
+void TypeSizes(Context& context, const Qorvex& qorvex, const std::string& solid, const std::string& whole) {
+    Require(context, PaneShown(qorvex) == 'S', "typing sizes while the size pane is not shown");
+    HWND pane = Pane(context, qorvex);
+    Require(context, SetText(GetDlgItem(pane, solidSizeEditId), solid), "typing into the edit 1010");
+    Require(context, SetText(GetDlgItem(pane, wholeSizeEditId), whole), "typing into the edit 1011");
+}
+
+std::string EditText(Context& context, const Qorvex& qorvex, int id) {
+    HWND edit = GetDlgItem(Pane(context, qorvex), id);
+    Require(context, edit != nullptr, "the size pane has no edit " + std::to_string(id));
+    return TextOf(edit);
+}
+
+static std::vector<int> ButtonsOf(const char* buttons) {
+    if (std::string(buttons) == "YESNO") {
+        return {IDYES, IDNO};
+    }
+    return {IDOK};
+}
+
+static std::string ButtonNames(const std::vector<int>& buttons) {
+    std::string names;
+    for (int id : buttons) {
+        names += (names.empty() ? "" : "+") + std::string(id == IDOK    ? "OK"
+                                                          : id == IDYES ? "YES"
+                                                          : id == IDNO  ? "NO"
+                                                                        : std::to_string(id).c_str());
+    }
+    return names.empty() ? "none" : names;
+}
+
+void CheckBoxes(Context& context, const Qorvex& qorvex, const PressResult& result,
+                const std::vector<ExpectedBox>& boxes, const std::string& what) {
+    Check(context, result.returned, what + ": the click did not return (" + result.problem + ")");
+    std::string seenList;
+    for (const MessageBoxSeen& seen : result.boxes) {
+        seenList += " [\"" + Utf8(seen.caption) + "\": \"" + Utf8(seen.text) + "\"]";
+    }
+    if (!Check(context, result.boxes.size() == boxes.size(),
+               what + ": " + std::to_string(boxes.size()) + " message box(es) expected, seen " +
+                   std::to_string(result.boxes.size()) + ":" + (seenList.empty() ? " none" : seenList))) {
+        return;
+    }
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const ExpectedBox& expected = boxes[i];
+        const MessageBoxSeen& seen = result.boxes[i];
+        std::string which = what + ", message box " + std::to_string(i + 1);
+        CheckText(context, which + " caption", expected.caption, seen.caption);
+        CheckText(context, which + " text", expected.text, seen.text);
+        Check(context, seen.buttons == ButtonsOf(expected.buttons),
+              which + " buttons " + ButtonNames(seen.buttons) + ", wanted " +
+                  ButtonNames(ButtonsOf(expected.buttons)));
+        Check(context, seen.icon == expected.icon,
+              which + " icon " + seen.icon + ", wanted " + expected.icon);
+        Check(context, seen.owner == qorvex.main, which + " is not owned by the main window");
+    }
+}
+
+PressResult PressExpecting(Context& context, const Qorvex& qorvex, int id,
+                           const std::vector<ExpectedBox>& boxes, const std::string& what) {
+    std::vector<int> answers;
+    for (const ExpectedBox& box : boxes) {
+        answers.push_back(box.answer);
+    }
+    PressResult result = Press(qorvex.process.info.dwProcessId, Control(context, qorvex, id), answers);
+    CheckBoxes(context, qorvex, result, boxes, what);
+    Require(context, result.returned, what + ": the program did not finish the click: " + result.problem);
+    return result;
+}
+
+std::string ResultText(Context& context, const Qorvex& qorvex) {
+    return TextOf(Control(context, qorvex, resultBoxId));
+}
+
+std::string Clipboard(Context& context) {
+    std::string text;
+    std::string why;
+    Require(context, ReadClipboardText(text, why), "reading the clipboard: " + why);
+    return text;
+}
+
+void CloseAndCheckExit(Context& context, Qorvex& qorvex) {
+    PressResult result = Press(qorvex.process.info.dwProcessId, Control(context, qorvex, exitButton), {});
+    Check(context, result.problem.empty() || !IsRunning(qorvex.process), "pressing 終了: " + result.problem);
+    DWORD code = 0;
+    Require(context, WaitForExit(qorvex.process, 10000, code),
+            "the program still runs 10 s after 終了; windows:" +
+                DescribeWindows(qorvex.process.info.dwProcessId));
+    Check(context, code == 0, "exit code " + std::to_string(code) + ", wanted 0");
+}
+
+std::string FiveLines(const std::string& stage, const std::string& size, const std::string& t,
+                      const std::string& n, const std::string& m) {
+    return stage + "\r\n" + size + "\r\n" + t + "\r\n" + n + "\r\n" + m + "\r\n";
+}
+
+}  // namespace e2e

@@ -1,0 +1,97 @@
+// Qorvex as the driver sees it: its windows, its controls by ID, its check
+// boxes by their place, and the user's actions on them. Failures name what
+// the driver saw.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/e2e/harness.h"
+#include "tests/e2e/scenario.h"
+
+namespace e2e {
+
+enum ControlId {
+    nPaneButton = 1000,
+    stageButton = 1001,
+    mPaneButton = 1002,
+    tPaneButton = 1003,
+    exitButton = 1004,
+    sizePaneButton = 1005,
+    confirmButton = 1006,
+    resultBoxId = 1007,
+    frameId = 1008,
+    solidSizeEditId = 1010,
+    wholeSizeEditId = 1011,
+    stageCloseButton = 1006,
+};
+
+struct Qorvex {
+    Process process;
+    HWND main = nullptr;
+    HWND stage = nullptr;
+};
+
+// What a message box should be. buttons: "OK" or "YESNO"; icon: "none",
+// "question" or "warning"; answer: the button the driver presses.
+struct ExpectedBox {
+    const char* caption;
+    const char* text;
+    const char* buttons;
+    const char* icon;
+    int answer;
+};
+
+// Starts Qorvex.exe with the switches after its quoted path, and waits for
+// its main window and its category boxes.
+void Start(Context& context, Qorvex& qorvex, const std::string& switches);
+// The same with the whole command line given (what GetCommandLineA shows).
+void StartWithCommandLine(Context& context, Qorvex& qorvex, const std::string& commandLine);
+// Waits for the main window of a copy that was started already.
+bool WaitForMainWindow(Qorvex& qorvex, DWORD milliseconds, std::string& why);
+
+HWND Control(Context& context, const Qorvex& qorvex, int id);
+
+// Category rows 1 to 20 (TX ... M1c), their labels and y in the main window.
+extern const char* const categoryNames[21];
+extern const int categoryY[21];
+int CategoryRow(const std::string& name);
+HWND CategoryBox(Context& context, const Qorvex& qorvex, int row);
+// The ticked category boxes as their names, row order, blank-separated.
+std::string TickedCategories(Context& context, const Qorvex& qorvex);
+// Clicks category boxes until exactly these names are ticked.
+void SetCategories(Context& context, const Qorvex& qorvex, const std::string& names);
+
+// The pane on show: 'S', 'T', 'N', 'M', 0 for none, '?' when unrecognised.
+char PaneShown(const Qorvex& qorvex);
+HWND Pane(Context& context, const Qorvex& qorvex);
+// Presses the pane's button and checks that the pane is shown at its place.
+void ShowPane(Context& context, const Qorvex& qorvex, char pane);
+// The ticked boxes of the pane on show as descriptor codes ("201 206").
+std::string TickedCodes(Context& context, const Qorvex& qorvex);
+// Clicks the pane's boxes until exactly these codes are ticked.
+void TickCodes(Context& context, const Qorvex& qorvex, const std::string& codes);
+// The check box of a descriptor code in the pane on show.
+HWND PaneBox(Context& context, const Qorvex& qorvex, int code);
+
+void TypeSizes(Context& context, const Qorvex& qorvex, const std::string& solid, const std::string& whole);
+std::string EditText(Context& context, const Qorvex& qorvex, int id);
+
+// Presses a control of the main window and checks the message boxes that
+// appear against the expected ones (none when the list is empty).
+PressResult PressExpecting(Context& context, const Qorvex& qorvex, int id,
+                           const std::vector<ExpectedBox>& boxes, const std::string& what);
+void CheckBoxes(Context& context, const Qorvex& qorvex, const PressResult& result,
+                const std::vector<ExpectedBox>& boxes, const std::string& what);
+
+std::string ResultText(Context& context, const Qorvex& qorvex);
+std::string Clipboard(Context& context);
+
+// Presses "終了" and checks that the process ends with exit code 0.
+void CloseAndCheckExit(Context& context, Qorvex& qorvex);
+
+// The five lines of a result text, each ended by CR LF.
+std::string FiveLines(const std::string& stage, const std::string& size, const std::string& t,
+                      const std::string& n, const std::string& m);
+
+}  // namespace e2e

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Runs the end-to-end driver under Wine, with the Japanese locale, on a
+# virtual display. One display and one Wine server serve a whole test run:
+#   run_e2e.sh start STATE_FOLDER
+#   run_e2e.sh run STATE_FOLDER SCENARIO DRIVER_EXE PROGRAM_EXE OUTPUT_FOLDER
+#   run_e2e.sh stop STATE_FOLDER
+# "run" without a started session starts and stops one of its own.
+set -uo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=../../scripts/wine.sh
+source "$here/../../scripts/wine.sh"
+
+command="${1:?command}"
+state="${2:?state folder}"
+session="$state/session.env"
+
+windows_path() {
+  local path="$1"
+  printf 'Z:%s' "${path//\//\\}"
+}
+
+start_session() {
+  mkdir -p "$state"
+  # Nothing started here may hold the test runner's output open.
+  start_virtual_display </dev/null >/dev/null 2>&1 || { echo "no virtual display could be started"; return 1; }
+  prepare_wine_prefix </dev/null >/dev/null 2>&1
+  # A Wine server that stays between the scenarios saves a start per test.
+  wineserver -p </dev/null >/dev/null 2>&1
+  {
+    echo "DISPLAY=$DISPLAY"
+    echo "qorvex_xvfb_pid=$qorvex_xvfb_pid"
+  } >"$session"
+  echo "virtual display $DISPLAY (Xvfb $qorvex_xvfb_pid), Wine prefix $WINEPREFIX"
+}
+
+stop_session() {
+  if [ -f "$session" ]; then
+    # shellcheck disable=SC1090
+    source "$session"
+    export DISPLAY
+    # Ends the Wine processes of this prefix's server: the test run's own.
+    wineserver -k </dev/null >/dev/null 2>&1
+    wineserver -w </dev/null >/dev/null 2>&1
+    stop_virtual_display
+    rm -f "$session"
+    echo "virtual display stopped"
+  fi
+}
+
+case "$command" in
+  start)
+    stop_session >/dev/null
+    start_session
+    ;;
+  stop)
+    stop_session
+    ;;
+  run)
+    scenario="${3:?scenario}"
+    driver="${4:?driver}"
+    program="${5:?program}"
+    output="${6:?output folder}"
+    own_session=0
+    if [ ! -f "$session" ]; then
+      start_session >/dev/null || exit 1
+      own_session=1
+    fi
+    # shellcheck disable=SC1090
+    source "$session"
+    export DISPLAY
+    log="$output/e2e-$scenario.log"
+    # The driver's output goes through a file: Wine's own background
+    # processes would otherwise inherit the runner's pipe and keep it open.
+    wine "$driver" "$scenario" "$(windows_path "$program")" "$(windows_path "$output")" "$output" \
+      </dev/null >"$log" 2>&1
+    status=$?
+    cat "$log"
+    if [ $own_session -eq 1 ]; then
+      stop_session >/dev/null
+    fi
+    exit $status
+    ;;
+  *)
+    echo "unknown command $command" >&2
+    exit 2
+    ;;
+esac

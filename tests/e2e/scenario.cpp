@@ -1,0 +1,120 @@
+#include "tests/e2e/scenario.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace e2e {
+
+void Note(const std::string& line) {
+    fprintf(stdout, "%s\n", line.c_str());
+    fflush(stdout);
+}
+
+static std::string FileSafe(const std::string& name) {
+    std::string safe;
+    for (char c : name) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+        safe += plain ? c : '_';
+    }
+    return safe;
+}
+
+void Fail(Context& context, const std::string& what) {
+    ++context.failures;
+    std::string where = context.scenario + (context.currentCase.empty() ? "" : " / " + context.currentCase);
+    std::string line = "FAIL [" + where + "] " + what;
+    if (!context.screenshotTaken) {
+        context.screenshotTaken = true;
+        std::string name = "e2e-" + FileSafe(context.scenario) +
+                           (context.currentCase.empty() ? "" : "-" + FileSafe(context.currentCase)) + ".bmp";
+        if (SaveScreenshot(context.outputFolder + "\\" + name)) {
+            line += "\n     screenshot: " + context.outputShown + "/" + name;
+        } else {
+            line += "\n     (the screenshot " + name + " could not be saved)";
+        }
+    }
+    Note(line);
+}
+
+bool Check(Context& context, bool ok, const std::string& what) {
+    if (!ok) {
+        Fail(context, what);
+    }
+    return ok;
+}
+
+void Require(Context& context, bool ok, const std::string& what) {
+    if (!ok) {
+        Fail(context, what);
+        throw CaseStop();
+    }
+}
+
+bool CheckText(Context& context, const std::string& what, const std::string& expected,
+               const std::string& actual) {
+    if (expected == actual) {
+        return true;
+    }
+    Fail(context, what + ":\n     expected \"" + Utf8(expected) + "\"\n     actual   \"" + Utf8(actual) +
+                      "\"\n     expected bytes " + Hex(expected) + "\n     actual bytes   " + Hex(actual));
+    return false;
+}
+
+void RunCase(Context& context, const std::string& name, const std::function<void()>& body) {
+    context.currentCase = name;
+    context.screenshotTaken = false;
+    int failuresBefore = context.failures;
+    DWORD start = GetTickCount();
+    try {
+        body();
+    } catch (const CaseStop&) {
+    }
+    for (Process* process : context.running) {
+        EndProcess(*process);
+    }
+    context.running.clear();
+    char timing[64];
+    snprintf(timing, sizeof timing, " (%.1f s)", (GetTickCount() - start) / 1000.0);
+    Note(std::string(context.failures == failuresBefore ? "ok   " : "FAILED ") + context.scenario + " / " +
+         name + timing);
+    context.currentCase.clear();
+}
+
+static const Scenario scenarios[] = {
+    {"road_of_one_case", RoadOfOneCase},
+};
+
+}  // namespace e2e
+
+// qorvex_e2e SCENARIO PROGRAM OUTPUT_FOLDER [OUTPUT_FOLDER_AS_SHOWN]
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        fprintf(stderr, "usage: qorvex_e2e SCENARIO PATH_OF_QORVEX_EXE OUTPUT_FOLDER [FOLDER_AS_SHOWN]\n");
+        return 2;
+    }
+    for (const e2e::Scenario& scenario : e2e::scenarios) {
+        if (strcmp(scenario.name, argv[1]) != 0) {
+            continue;
+        }
+        e2e::Context context;
+        context.scenario = argv[1];
+        context.programPath = argv[2];
+        context.outputFolder = argv[3];
+        context.outputShown = argc > 4 ? argv[4] : argv[3];
+        if (GetFileAttributesA(context.programPath.c_str()) == INVALID_FILE_ATTRIBUTES) {
+            e2e::Note("FAIL [" + context.scenario + "] the program " + context.programPath +
+                      " does not exist");
+            return 1;
+        }
+        e2e::DriverWindow();
+        DWORD start = GetTickCount();
+        scenario.run(context);
+        char summary[160];
+        snprintf(summary, sizeof summary, "%s: %d failure(s) in %.1f s", scenario.name, context.failures,
+                 (GetTickCount() - start) / 1000.0);
+        e2e::Note(summary);
+        return context.failures == 0 ? 0 : 1;
+    }
+    fprintf(stderr, "unknown scenario %s\n", argv[1]);
+    return 2;
+}

@@ -1,0 +1,48 @@
+// Scenarios of the end-to-end driver: each is a function run by name from
+// the command line; failures are collected with the case they belong to and
+// the screenshot taken at the first failure of each case.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/harness.h"
+
+namespace e2e {
+
+struct Context {
+    std::string programPath;   // Windows path of Qorvex.exe
+    std::string outputFolder;  // Windows path where failure screenshots go
+    std::string outputShown;   // the same folder as the caller knows it
+    std::string scenario;
+    std::string currentCase;
+    int failures = 0;
+    bool screenshotTaken = false;
+    std::vector<Process*> running;  // copies to end when a case stops early
+};
+
+// Thrown to abandon the current case after a failure it cannot go on from.
+struct CaseStop {};
+
+void Note(const std::string& line);
+void Fail(Context& context, const std::string& what);
+bool Check(Context& context, bool ok, const std::string& what);
+// Fails and abandons the case.
+void Require(Context& context, bool ok, const std::string& what);
+// Byte-for-byte comparison of Shift-JIS texts; the output shows UTF-8.
+bool CheckText(Context& context, const std::string& what, const std::string& expected,
+               const std::string& actual);
+
+// Runs one case: a failure that abandons it does not abandon the scenario.
+void RunCase(Context& context, const std::string& name, const std::function<void()>& body);
+
+struct Scenario {
+    const char* name;
+    void (*run)(Context& context);
+};
+
+// The scenarios, defined in the scenario files.
+void RoadOfOneCase(Context& context);
+
+}  // namespace e2e
