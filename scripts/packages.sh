@@ -49,6 +49,6 @@ require_japanese_locale() {
 
 # What building and running the Windows program needs.
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth locales
-  fonts-ipafont-gothic imagemagick x11-utils)
+  fonts-ipafont-gothic imagemagick x11-utils libx11-dev)
 # What the native core and its tests need.
-native_packages=(cmake g++ make libgtest-dev libgmock-dev)
+native_packages=(cmake g++ make libgtest-dev libgmock-dev clang libclang-rt-14-dev libbenchmark-dev)

@@ -14,6 +14,14 @@ cmake --preset native >/dev/null
 cmake --build --preset native -j "$jobs"
 ctest --preset native -j "$jobs"
 
+echo "== native core tests under AddressSanitizer and UBSan, and a short run of every fuzz target"
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize -j "$jobs"
+ctest --preset sanitize -j "$jobs"
+cmake -S tests/fuzz -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build build/fuzz -j "$jobs"
+ctest --test-dir build/fuzz -j "$jobs" --output-on-failure
+
 echo "== Windows program and end-to-end tests under Wine"
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$jobs"
