@@ -1,9 +1,17 @@
 # Qorvex.exe and its end-to-end tests, for the MinGW-w64 cross build.
 
+enable_language(RC)
+
 file(GLOB QORVEX_WIN32_SOURCES CONFIGURE_DEPENDS app/*_win32.cpp panes/*_win32.cpp)
 if(QORVEX_WIN32_SOURCES)
-  add_executable(Qorvex WIN32 ${QORVEX_WIN32_SOURCES})
-  target_link_libraries(Qorvex PRIVATE qorvex_core)
+  add_executable(Qorvex WIN32 ${QORVEX_WIN32_SOURCES} app/qorvex.rc)
+  target_link_libraries(Qorvex PRIVATE qorvex_core comctl32 gdi32 user32 kernel32)
+  # No symbols in the release build: a smaller file to copy.
+  target_link_options(Qorvex PRIVATE $<$<CONFIG:Release>:-s>)
+  # The icon is read by the resource compiler, which does not see it as a
+  # dependency of its own.
+  set_source_files_properties(app/qorvex.rc PROPERTIES
+    OBJECT_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/app/qorvex.ico;${CMAKE_CURRENT_SOURCE_DIR}/app/resource.h")
 endif()
 
 if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/e2e/CMakeLists.txt)

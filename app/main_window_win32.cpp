@@ -1,0 +1,168 @@
+// The main window: pane buttons, confirm, Stage and exit, the result box
+// and the 20 category rows.
+#include <windows.h>
+
+#include "app/command_line.h"
+#include "app/main_window_content.h"
+#include "app/win32_port.h"
+#include "app/win32_shell.h"
+#include "app/win32_single_instance.h"
+#include "panes/win32_panes.h"
+#include "panes/win32_stage_window.h"
+
+namespace qorvex {
+
+namespace {
+
+enum MainWindowControl {
+    NPaneButton = 1000,
+    StageButton = 1001,
+    MPaneButton = 1002,
+    TPaneButton = 1003,
+    ExitButton = 1004,
+    SizePaneButton = 1005,
+    ConfirmButton = 1006,
+    ResultBoxControl = 1007,
+    PaneButtonFrame = 1008
+};
+
+struct ControlSpec {
+    int id;
+    const char* className;
+    const char* text;
+    DWORD style;
+    DWORD extendedStyle;
+    int x, y, width, height;
+};
+
+// In the order of creation.
+const ControlSpec mainWindowControls[] = {
+    {NPaneButton, "BUTTON", "Ｎ", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CENTER, 0, 282, 7, 50, 20},
+    {StageButton, "BUTTON", "Stage　表示", WS_CHILD | WS_VISIBLE, 0, 550, 15, 75, 24},
+    {MPaneButton, "BUTTON", "Ｍ", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CENTER | BS_TOP, 0, 362, 7, 50, 20},
+    {TPaneButton, "BUTTON", "T", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CENTER, 0, 202, 7, 50, 20},
+    {ExitButton, "BUTTON", "終了", WS_CHILD | WS_VISIBLE, 0, 896, 5, 57, 31},
+    {SizePaneButton, "BUTTON", "サイズ", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CENTER, 0, 117, 7, 50, 20},
+    {ConfirmButton, "BUTTON", "確　　定　：　チェック", WS_CHILD | WS_VISIBLE, 0, 147, 36, 243, 20},
+    {ResultBoxControl, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE, WS_EX_CLIENTEDGE, 8, 454, 525, 71},
+    {PaneButtonFrame, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, 87, 0, 370, 60},
+};
+
+const int categoryBoxX = 630;
+// The white band under the pane area and the category rows.
+const int whiteBandTop = 60;
+const int whiteBandBottom = 530;
+
+void CreateMainWindowControls(HWND window) {
+    HFONT font = windowTable[MainWindowSlot].controlFont;
+    for (size_t i = 0; i < sizeof(mainWindowControls) / sizeof(mainWindowControls[0]); i++) {
+        const ControlSpec& spec = mainWindowControls[i];
+        HWND control =
+            CreateWindowExA(spec.extendedStyle, spec.className, spec.text, spec.style, spec.x, spec.y,
+                            spec.width, spec.height, window,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), moduleInstance, NULL);
+        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
+    }
+}
+
+// Slightly above and left of the middle of the screen: the offsets are
+// those of an 800 x 600 window.
+void PlaceOnScreen(HWND window) {
+    int x = static_cast<int>(GetSystemMetrics(SM_CXSCREEN) / 2.0 - 400);
+    int y = static_cast<int>(GetSystemMetrics(SM_CYSCREEN) / 2.0 - 300);
+    SetWindowPos(window, HWND_TOP, x, y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+}
+
+void TakeMainDC(HWND window) {
+    mainDC = GetDC(window);
+    PrepareLabelContext(mainDC, CreateFontIndirectA(&paneLogFont));
+}
+
+void CreateCategoryBoxes(HWND window) {
+    for (int row = 1; row <= categoryRowCount; row++) {
+        int y = rowPosition(staging.categoryTable.categoryRows[row].y);
+        categoryBoxes[row] = CreateCheckBox(window, categoryBoxX, y);
+    }
+}
+
+void FillWhiteBand(HWND window) {
+    RECT band;
+    GetClientRect(window, &band);
+    band.top = whiteBandTop;
+    band.bottom = whiteBandBottom;
+    FillRect(mainDC, &band, whiteBrush);
+}
+
+void OnCreate(HWND window) {
+    windowTable[MainWindowSlot].window = window;
+    CreateMainWindowControls(window);
+
+    guardMapping = SingleInstanceGuard(window, "AppName");
+    if (!guardMapping) {
+        // Another copy runs (and has been brought forward): this one ends.
+        SendMessageA(window, WM_CLOSE, 0, 0);
+        return;
+    }
+    PlaceOnScreen(window);
+    TakeMainDC(window);
+    resultBox = GetDlgItem(window, ResultBoxControl);
+    CreateCategoryBoxes(window);
+    if (ReadCommandLine(staging, shellPort, GetCommandLineA())) {
+        currentPaneName = sizePaneName;
+        ShowPane(currentPaneName);
+        FillWhiteBand(window);
+    }
+}
+
+// The rows are drawn whole through mainDC, not clipped to the update region.
+void OnPaint(HWND window) {
+    PAINTSTRUCT paint;
+    BeginPaint(window, &paint);
+    // The rules leave the marks' red behind; the labels are black.
+    SetTextColor(mainDC, black);
+    DrawLabels(mainDC, categoryRowLabels(staging));
+    EndPaint(window, &paint);
+}
+
+void ShowNamedPane(const char* name) {
+    currentPaneName = name;
+    ShowPane(currentPaneName);
+}
+
+void OnCommand(HWND window, WPARAM wParam) {
+    if (HIWORD(wParam) != BN_CLICKED) return;
+    switch (LOWORD(wParam)) {
+        case SizePaneButton: ShowNamedPane(sizePaneName); break;
+        case TPaneButton: ShowNamedPane(tPaneName); break;
+        case NPaneButton: ShowNamedPane(nPaneName); break;
+        case MPaneButton: ShowNamedPane(mPaneName); break;
+        case ConfirmButton: ConfirmCommand(staging, shellPort, currentPaneName); break;
+        case StageButton: StageButtonCommand(); break;
+        case ExitButton: SendMessageA(window, WM_CLOSE, 0, 0); break;
+    }
+}
+
+void OnDestroy(HWND window) {
+    // The rules draw through mainDC; after this there is nothing to draw on.
+    if (mainDC) {
+        ReleaseDC(window, mainDC);
+        mainDC = NULL;
+    }
+    resultBox = NULL;
+    EndProgram();
+}
+
+}  // namespace
+
+LRESULT CALLBACK MainWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CREATE: OnCreate(window); return 0;
+        case WM_PAINT: OnPaint(window); return 0;
+        case WM_COMMAND: OnCommand(window, wParam); return 0;
+        case WM_CLOSE: DestroyWindow(window); return 0;
+        case WM_DESTROY: OnDestroy(window); return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace qorvex

@@ -1,0 +1,124 @@
+#include <windows.h>
+
+#include <string.h>
+
+#include <vector>
+
+#include "app/win32_port.h"
+#include "app/win32_shell.h"
+
+namespace qorvex {
+
+Win32Port shellPort;
+
+namespace {
+
+// The kept handle of a box, or NULL for a row outside the group or a box of
+// a pane that is not open.
+HWND BoxHandle(BoxGroup group, int row) {
+    switch (group) {
+        case CategoryBox: return row >= 1 && row <= categoryRowCount ? categoryBoxes[row] : NULL;
+        case SizeBox: return row >= 1 && row <= sizeRowCount ? sizeBoxes[row] : NULL;
+        case TBox: return row >= 1 && row <= tRowCount ? tBoxes[row] : NULL;
+        case NBox: return row >= 1 && row <= nRowCount ? nBoxes[row] : NULL;
+        case MBox: return row >= 1 && row <= mRowCount ? mBoxes[row] : NULL;
+    }
+    return NULL;
+}
+
+HWND EditHandle(EditBox box) {
+    return box == SolidSizeEdit ? solidSizeEdit : wholeSizeEdit;
+}
+
+HWND MessageOwnerWindow(MessageOwner owner) {
+    HWND mainWindow = windowTable[MainWindowSlot].window;
+    if (owner == SizePaneOwner) {
+        HWND sizePane = windowTable[SizePaneSlot].window;
+        // The slot keeps the handle of a destroyed pane.
+        if (sizePane && IsWindow(sizePane)) return sizePane;
+    }
+    return mainWindow;
+}
+
+UINT MessageStyle(MessageButtons buttons, MessageIcon icon) {
+    UINT style = buttons == YesNoButtons ? MB_YESNO : MB_OK;
+    if (icon == WarningIcon) style |= MB_ICONWARNING;
+    if (icon == QuestionIcon) style |= MB_ICONQUESTION;
+    return style;
+}
+
+}  // namespace
+
+bool Win32Port::isTicked(BoxGroup group, int row) {
+    HWND box = BoxHandle(group, row);
+    return box && SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void Win32Port::setTick(BoxGroup group, int row, bool ticked) {
+    HWND box = BoxHandle(group, row);
+    if (box) SendMessageA(box, BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+MessageAnswer Win32Port::showMessage(MessageOwner owner, const Text& caption, const Text& text,
+                                     MessageButtons buttons, MessageIcon icon) {
+    int answer =
+        MessageBoxA(MessageOwnerWindow(owner), text.c_str(), caption.c_str(), MessageStyle(buttons, icon));
+    if (answer == IDYES) return AnsweredYes;
+    if (answer == IDNO) return AnsweredNo;
+    return AnsweredOk;
+}
+
+void Win32Port::drawText(Surface surface, int x, int y, const Text& text, TextColour colour) {
+    HDC dc = surface == MainSurface ? mainDC : stageDC;
+    if (!dc) return;
+    SetTextColor(dc, colour);
+    DrawLabel(dc, x, y, text);
+}
+
+void Win32Port::setResultText(const Text& text) {
+    if (resultBox) SetWindowTextA(resultBox, text.c_str());
+}
+
+void Win32Port::setEditText(EditBox box, const Text& text) {
+    HWND edit = EditHandle(box);
+    if (edit) SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+Text Win32Port::editText(EditBox box) {
+    HWND edit = EditHandle(box);
+    if (!edit) return Text();
+    int length = GetWindowTextLengthA(edit);
+    if (length <= 0) return Text();
+    std::vector<char> buffer(length + 1);
+    int copied = GetWindowTextA(edit, &buffer[0], length + 1);
+    if (copied < 0) copied = 0;
+    return Text(&buffer[0], copied);
+}
+
+bool Win32Port::copyToClipboard(const Text& text) {
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    if (!block) return false;
+    char* bytes = static_cast<char*>(GlobalLock(block));
+    if (!bytes) {
+        GlobalFree(block);
+        return false;
+    }
+    memcpy(bytes, text.c_str(), text.size() + 1);
+    GlobalUnlock(block);
+
+    SetLastError(0);
+    // OpenClipboard does not wait: while another program holds the
+    // clipboard it fails at once and the copy does not take.
+    if (!OpenClipboard(windowTable[MainWindowSlot].window)) {
+        GlobalFree(block);
+        return false;
+    }
+    EmptyClipboard();
+    bool taken = SetClipboardData(CF_TEXT, block) != NULL;
+    CloseClipboard();
+    // Once taken the block belongs to the clipboard.
+    if (!taken) GlobalFree(block);
+    return taken;
+}
+
+}  // namespace qorvex

@@ -1,0 +1,105 @@
+// Start-up, the message loop and the end of the program.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "app/win32_shell.h"
+#include "app/win32_single_instance.h"
+#include "panes/win32_panes.h"
+#include "panes/win32_stage_window.h"
+#include "staging/catalogue.h"
+
+namespace qorvex {
+
+namespace {
+
+const DWORD allCommonControls = 0xFF;
+const DWORD mainWindowStyle = WS_VISIBLE | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU;  // 0x12C80000
+const DWORD stageWindowStyle = WS_CAPTION | WS_SYSMENU;                                // 0x00C80000
+
+void InitialiseCommonControls(DWORD classes) {
+    INITCOMMONCONTROLSEX init;
+    init.dwSize = sizeof(init);
+    init.dwICC = classes;
+    InitCommonControlsEx(&init);
+}
+
+HFONT CreateControlFont() {
+    return CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, OUT_STROKE_PRECIS,
+                       CLIP_STROKE_PRECIS, DRAFT_QUALITY, FF_SWISS | DEFAULT_PITCH, "ＭＳ Ｐゴシック");
+}
+
+void FillPaneLogFont() {
+    ZeroMemory(&paneLogFont, sizeof(paneLogFont));
+    paneLogFont.lfHeight = 14;
+    paneLogFont.lfCharSet = DEFAULT_CHARSET;
+}
+
+void RegisterWindowClass(const char* className, WNDPROC procedure, HBRUSH background) {
+    WNDCLASSEXA windowClass;
+    ZeroMemory(&windowClass, sizeof(windowClass));
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = moduleInstance;
+    windowClass.hIcon = LoadIconA(NULL, IDI_APPLICATION);
+    windowClass.hIconSm = LoadIconA(NULL, IDI_WINLOGO);
+    windowClass.hCursor = LoadCursorA(NULL, IDC_ARROW);
+    windowClass.hbrBackground = background;
+    windowClass.lpszClassName = className;
+    RegisterClassExA(&windowClass);
+}
+
+void RunMessageLoop() {
+    MSG message;
+    // GetMessageA gives -1 on an error, which ends the loop like WM_QUIT.
+    while (GetMessageA(&message, NULL, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+}  // namespace
+
+void EndProgram() {
+    for (int slot = 0; slot < windowSlotCount; slot++) {
+        DeleteObject(windowTable[slot].controlFont);
+    }
+    DeleteObject(btnFaceBrush);
+    if (guardMapping) {
+        CloseHandle(guardMapping);
+        guardMapping = NULL;
+    }
+    PostQuitMessage(0);
+}
+
+}  // namespace qorvex
+
+using namespace qorvex;
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    moduleInstance = instance;
+    InitialiseCommonControls(allCommonControls);
+    for (int slot = 0; slot < windowSlotCount; slot++) {
+        windowTable[slot].controlFont = CreateControlFont();
+    }
+    btnFaceBrush = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+    RegisterWindowClass("NORMALDLG", PaneClassProcedure, btnFaceBrush);
+    InitialiseCommonControls(ICC_BAR_CLASSES);
+    FillPaneLogFont();
+    whiteBrush = CreateSolidBrush(0x00FFFFFF);
+    BuildCatalogue(staging);
+
+    // The main window builds itself, checks for another copy, reads the
+    // command line and shows the first pane, all inside CreateWindowExA.
+    RegisterWindowClass("NORMAL0", MainWindowProcedure, btnFaceBrush);
+    CreateWindowExA(WS_EX_TOPMOST, "NORMAL0", "Qorvex ver1.2", mainWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                    994, 560, NULL, NULL, instance, NULL);
+
+    RegisterWindowClass("NORMAL1", StageWindowProcedure, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    CreateWindowExA(WS_EX_TOPMOST, "NORMAL1", "stageWnd", stageWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, 300,
+                    680, NULL, NULL, instance, NULL);
+
+    RunMessageLoop();
+    ExitProcess(0);
+}

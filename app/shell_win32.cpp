@@ -1,0 +1,51 @@
+#include "app/win32_shell.h"
+
+namespace qorvex {
+
+WindowTableEntry windowTable[windowSlotCount];
+
+HINSTANCE moduleInstance;
+LOGFONTA paneLogFont;
+HBRUSH btnFaceBrush;
+HBRUSH whiteBrush;
+
+Staging staging;
+
+HDC mainDC;
+HWND resultBox;
+HDC stageDC;
+
+HWND categoryBoxes[categoryRowCount + 1];
+HWND sizeBoxes[sizeRowCount + 1];
+HWND tBoxes[tRowCount + 1];
+HWND nBoxes[nRowCount + 1];
+HWND mBoxes[mRowCount + 1];
+HWND solidSizeEdit;
+HWND wholeSizeEdit;
+
+const COLORREF white = 0x00FFFFFF;
+
+void DrawLabel(HDC dc, int x, int y, const Text& text) {
+    // Shift-JIS: the length counts bytes, so double-byte texts are drawn whole.
+    TextOutA(dc, x, y, text.data(), static_cast<int>(text.size()));
+}
+
+void DrawLabels(HDC dc, const std::vector<Label>& labels) {
+    for (size_t i = 0; i < labels.size(); i++) {
+        DrawLabel(dc, labels[i].x, labels[i].y, labels[i].text);
+    }
+}
+
+HGDIOBJ PrepareLabelContext(HDC dc, HFONT labelFont) {
+    SetBkColor(dc, white);
+    SetTextColor(dc, black);
+    SetBkMode(dc, OPAQUE);
+    return SelectObject(dc, labelFont);
+}
+
+HWND CreateCheckBox(HWND parent, int x, int y) {
+    return CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX | BS_LEFTTEXT, x, y, 14,
+                           14, parent, NULL, moduleInstance, NULL);
+}
+
+}  // namespace qorvex

@@ -1,0 +1,33 @@
+// The screen interface of the rules, made of Win32 calls on the kept
+// handles of app/win32_shell.h.
+#pragma once
+
+#include "support/port.h"
+
+namespace qorvex {
+
+class Win32Port : public Port {
+public:
+    // A box of a pane that is not open reports unticked and takes no tick.
+    bool isTicked(BoxGroup group, int row);
+    void setTick(BoxGroup group, int row, bool ticked);
+
+    MessageAnswer showMessage(MessageOwner owner, const Text& caption, const Text& text,
+                              MessageButtons buttons, MessageIcon icon);
+
+    void drawText(Surface surface, int x, int y, const Text& text, TextColour colour);
+
+    void setResultText(const Text& text);
+    // The size pane's edits; nothing to set or read while it is not open.
+    void setEditText(EditBox box, const Text& text);
+    Text editText(EditBox box);
+
+    // Never waits for the clipboard: when another program holds it open,
+    // the copy does not take.
+    bool copyToClipboard(const Text& text);
+};
+
+// The port every window procedure hands to the rules.
+extern Win32Port shellPort;
+
+}  // namespace qorvex

@@ -1,0 +1,249 @@
+// The four entry panes: created by name, each with its own procedure, its
+// own kept drawing context and label font, and its boxes kept for the rules.
+#include <windows.h>
+
+#include "app/main_window_content.h"
+#include "app/win32_port.h"
+#include "app/win32_shell.h"
+#include "panes/pane_content.h"
+#include "panes/win32_panes.h"
+
+namespace qorvex {
+
+HWND currentPane;
+Text currentPaneName;
+
+namespace {
+
+const int paneHeight = 380;
+const int paneX = 0;
+const int paneY = 60;
+const int paneWidth = 580;
+
+enum SizePaneControl {
+    SolidSizeEditControl = 1010,
+    WholeSizeEditControl = 1011,
+    SolidSizeCaption = 1013,
+    WholeSizeCaption = 1014
+};
+
+// A pane's kept drawing context and the label font selected into it; given
+// back when the pane is destroyed, so that switching panes leaks nothing.
+struct PaneDrawing {
+    HDC dc;
+    HFONT font;
+    HGDIOBJ previousFont;
+};
+
+PaneDrawing tPaneDrawing;
+PaneDrawing nPaneDrawing;
+PaneDrawing mPaneDrawing;
+PaneDrawing sPaneDrawing;
+
+// What every pane does first when it is built.
+void BeginBuilding(HWND pane, WindowSlot slot, PaneDrawing& drawing) {
+    windowTable[slot].window = pane;
+    ShowWindow(pane, SW_HIDE);  // the pane switch moves it and shows it when it is built
+    drawing.dc = GetDC(pane);
+    drawing.font = CreateFontIndirectA(&paneLogFont);
+    drawing.previousFont = PrepareLabelContext(drawing.dc, drawing.font);
+}
+
+void FillPane(HWND pane, const PaneDrawing& drawing) {
+    RECT client;
+    GetClientRect(pane, &client);
+    FillRect(drawing.dc, &client, whiteBrush);
+}
+
+// The labels go through the kept context, not the one BeginPaint gives.
+void PaintPane(HWND pane, const PaneDrawing& drawing, const std::vector<Label>& labels) {
+    PAINTSTRUCT paint;
+    BeginPaint(pane, &paint);
+    FillPane(pane, drawing);
+    DrawLabels(drawing.dc, labels);
+    EndPaint(pane, &paint);
+}
+
+void CreatePaneBoxes(HWND pane, const std::vector<PaneBox>& places, HWND* boxes, int rowCount) {
+    for (int row = 1; row <= rowCount && row <= static_cast<int>(places.size()); row++) {
+        boxes[row] = CreateCheckBox(pane, places[row - 1].x, places[row - 1].y);
+    }
+}
+
+// The boxes die with the pane; the rules must no longer reach them.
+void ForgetPane(HWND pane, PaneDrawing& drawing, HWND* boxes, int rowCount) {
+    for (int row = 1; row <= rowCount; row++) {
+        boxes[row] = NULL;
+    }
+    if (drawing.dc) {
+        SelectObject(drawing.dc, drawing.previousFont);
+        ReleaseDC(pane, drawing.dc);
+        drawing.dc = NULL;
+    }
+    if (drawing.font) {
+        DeleteObject(drawing.font);
+        drawing.font = NULL;
+    }
+    if (currentPane == pane) currentPane = NULL;
+}
+
+// T descriptors.
+
+void BuildTPane(HWND pane) {
+    BeginBuilding(pane, TPaneSlot, tPaneDrawing);
+    CreatePaneBoxes(pane, tPaneBoxes(staging), tBoxes, tRowCount);
+    buildTPane(staging, shellPort);
+    FillPane(pane, tPaneDrawing);
+}
+
+LRESULT CALLBACK TPaneProcedure(HWND pane, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_INITDIALOG: BuildTPane(pane); return 0;
+        case WM_PAINT: PaintPane(pane, tPaneDrawing, tPaneLabels(staging)); return 0;
+        case WM_CLOSE: ShowWindow(pane, SW_HIDE); return 0;
+        case WM_DESTROY: ForgetPane(pane, tPaneDrawing, tBoxes, tRowCount); return 0;
+    }
+    return DefWindowProcA(pane, message, wParam, lParam);
+}
+
+// N descriptors.
+
+void BuildNPane(HWND pane) {
+    BeginBuilding(pane, NPaneSlot, nPaneDrawing);
+    CreatePaneBoxes(pane, nPaneBoxes(staging), nBoxes, nRowCount);
+    buildNPane(staging, shellPort);
+}
+
+LRESULT CALLBACK NPaneProcedure(HWND pane, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_INITDIALOG: BuildNPane(pane); return 0;
+        case WM_PAINT: PaintPane(pane, nPaneDrawing, nPaneLabels(staging)); return 0;
+        case WM_CLOSE: ShowWindow(pane, SW_HIDE); return 0;
+        case WM_DESTROY: ForgetPane(pane, nPaneDrawing, nBoxes, nRowCount); return 0;
+    }
+    return DefWindowProcA(pane, message, wParam, lParam);
+}
+
+// M descriptors.
+
+void BuildMPane(HWND pane) {
+    BeginBuilding(pane, MPaneSlot, mPaneDrawing);
+    CreatePaneBoxes(pane, mPaneBoxes(staging), mBoxes, mRowCount);
+    buildMPane(staging, shellPort);
+}
+
+LRESULT CALLBACK MPaneProcedure(HWND pane, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_INITDIALOG: BuildMPane(pane); return 0;
+        case WM_PAINT: PaintPane(pane, mPaneDrawing, mPaneLabels(staging)); return 0;
+        case WM_CLOSE: ShowWindow(pane, SW_HIDE); return 0;
+        case WM_DESTROY: ForgetPane(pane, mPaneDrawing, mBoxes, mRowCount); return 0;
+    }
+    return DefWindowProcA(pane, message, wParam, lParam);
+}
+
+// Sizes.
+
+struct SizeControlSpec {
+    int id;
+    const char* className;
+    const char* text;
+    DWORD extendedStyle;
+    int x, y, width, height;
+};
+
+const SizeControlSpec sizePaneControls[] = {
+    {SolidSizeEditControl, "EDIT", "", WS_EX_CLIENTEDGE, 138, 31, 60, 20},
+    {WholeSizeEditControl, "EDIT", "", WS_EX_CLIENTEDGE, 268, 31, 60, 20},
+    {SolidSizeCaption, "STATIC", "充実成分径(mm)", 0, 123, 11, 95, 12},
+    {WholeSizeCaption, "STATIC", "病変全体径(mm)", 0, 253, 13, 95, 12},
+};
+
+void CreateSizePaneControls(HWND pane) {
+    HFONT font = windowTable[SizePaneSlot].controlFont;
+    for (size_t i = 0; i < sizeof(sizePaneControls) / sizeof(sizePaneControls[0]); i++) {
+        const SizeControlSpec& spec = sizePaneControls[i];
+        HWND control = CreateWindowExA(
+            spec.extendedStyle, spec.className, spec.text, WS_CHILD | WS_VISIBLE, spec.x, spec.y, spec.width,
+            spec.height, pane, reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), moduleInstance, NULL);
+        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
+    }
+}
+
+void BuildSizePane(HWND pane) {
+    windowTable[SizePaneSlot].window = pane;
+    CreateSizePaneControls(pane);
+    BeginBuilding(pane, SizePaneSlot, sPaneDrawing);
+    solidSizeEdit = GetDlgItem(pane, SolidSizeEditControl);
+    wholeSizeEdit = GetDlgItem(pane, WholeSizeEditControl);
+    CreatePaneBoxes(pane, sizePaneBoxes(staging), sizeBoxes, sizeRowCount);
+    buildSizePane(staging, shellPort);
+    DrawLabels(sPaneDrawing.dc, sizePaneLabels(staging));
+}
+
+void ForgetSizePane(HWND pane) {
+    solidSizeEdit = NULL;
+    wholeSizeEdit = NULL;
+    ForgetPane(pane, sPaneDrawing, sizeBoxes, sizeRowCount);
+}
+
+LRESULT CALLBACK SizePaneProcedure(HWND pane, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_INITDIALOG: BuildSizePane(pane); return 0;
+        case WM_PAINT: PaintPane(pane, sPaneDrawing, sizePaneLabels(staging)); return 0;
+        case WM_CLOSE: DestroyWindow(pane); return 0;
+        case WM_DESTROY: ForgetSizePane(pane); return 0;
+        case WM_COMMAND: return 0;  // the edits' notifications change nothing
+    }
+    return DefWindowProcA(pane, message, wParam, lParam);
+}
+
+struct PaneSpec {
+    const char* name;
+    WindowSlot slot;
+    int creationWidth;
+    const char* windowText;
+    WNDPROC procedure;
+};
+
+// In the order the name is looked for.
+const PaneSpec paneTable[] = {
+    {mPaneName, MPaneSlot, 530, "", MPaneProcedure},
+    {tPaneName, TPaneSlot, 580, "", TPaneProcedure},
+    {nPaneName, NPaneSlot, 500, "", NPaneProcedure},
+    {sizePaneName, SizePaneSlot, 580, "ScheckWnd", SizePaneProcedure},
+};
+
+}  // namespace
+
+LRESULT CALLBACK PaneClassProcedure(HWND pane, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcA(pane, message, wParam, lParam);
+}
+
+HWND CreatePaneByName(HWND parent, const Text& name) {
+    for (size_t i = 0; i < sizeof(paneTable) / sizeof(paneTable[0]); i++) {
+        const PaneSpec& spec = paneTable[i];
+        if (!textEquals(name, spec.name)) continue;
+        // For a child window CW_USEDEFAULT places it at (0, 0).
+        HWND pane = CreateWindowExA(0, "NORMALDLG", spec.windowText, WS_CHILD | WS_VISIBLE, CW_USEDEFAULT,
+                                    CW_USEDEFAULT, spec.creationWidth, paneHeight, parent, NULL,
+                                    moduleInstance, NULL);
+        windowTable[spec.slot].window = pane;
+        // The class procedure has handled the creation messages; the pane's
+        // own takes over from here and builds the pane on WM_INITDIALOG.
+        SetWindowLongPtrA(pane, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(spec.procedure));
+        SendMessageA(pane, WM_INITDIALOG, 0, 0);
+        return pane;
+    }
+    return NULL;
+}
+
+void ShowPane(const Text& name) {
+    if (currentPane) DestroyWindow(currentPane);
+    currentPane = CreatePaneByName(windowTable[MainWindowSlot].window, name);
+    if (!currentPane) return;  // not one of the four names: the pane area stays empty
+    MoveWindow(currentPane, paneX, paneY, paneWidth, paneHeight, TRUE);
+    ShowWindow(currentPane, SW_SHOW);
+}
+
+}  // namespace qorvex

@@ -1,0 +1,78 @@
+// The stage window and the toggling half of the Stage command.
+#include <windows.h>
+
+#include "app/result_text.h"
+#include "app/win32_port.h"
+#include "app/win32_shell.h"
+#include "panes/stage_window_content.h"
+#include "panes/win32_stage_window.h"
+#include "staging/stage_lookup.h"
+
+namespace qorvex {
+
+namespace {
+
+const int closeButtonId = 1006;
+// Where the stage window opens, relative to the main window's top left.
+const int besideMainWindowX = 100;
+
+void OnCreate(HWND window) {
+    windowTable[StageWindowSlot].window = window;
+    HWND closeButton =
+        CreateWindowExA(0, "BUTTON", "閉じる", WS_CHILD | WS_VISIBLE, 245, 6, 44, 20, window,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(closeButtonId)), moduleInstance, NULL);
+    SendMessageA(closeButton, WM_SETFONT, reinterpret_cast<WPARAM>(windowTable[StageWindowSlot].controlFont),
+                 0);
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE);
+    // Kept for the whole run: the lookup's marks are drawn through it.
+    stageDC = GetDC(window);
+    PrepareLabelContext(stageDC, CreateFontIndirectA(&paneLogFont));
+}
+
+// Every repaint repeats the lookup and copies the result again.
+void OnPaint(HWND window) {
+    PAINTSTRUCT paint;
+    BeginPaint(window, &paint);
+    PaintStageWindow(staging, shellPort);
+    EndPaint(window, &paint);
+}
+
+void OnCommand(HWND window, WPARAM wParam) {
+    if (LOWORD(wParam) == closeButtonId && HIWORD(wParam) == BN_CLICKED) ShowWindow(window, SW_HIDE);
+}
+
+void LookUpAndCompose() {
+    StageWindowPainter painter(staging, shellPort);
+    LookUpStage(staging, painter);
+    ComposeResult(staging, shellPort);
+}
+
+}  // namespace
+
+LRESULT CALLBACK StageWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CREATE: OnCreate(window); return 0;
+        case WM_PAINT: OnPaint(window); return 0;
+        case WM_CLOSE: ShowWindow(window, SW_HIDE); return 0;  // never destroyed while the program runs
+        case WM_COMMAND: OnCommand(window, wParam); return 0;
+        case WM_DESTROY: return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void StageButtonCommand() {
+    if (!StageCommand(staging, shellPort)) return;  // refused with a message
+    HWND stageWindow = windowTable[StageWindowSlot].window;
+    RECT mainRect;
+    GetWindowRect(windowTable[MainWindowSlot].window, &mainRect);
+    int x = mainRect.left + besideMainWindowX;
+    int y = mainRect.top;
+    if (IsWindowVisible(stageWindow)) {
+        ShowWindow(stageWindow, SW_HIDE);
+        return;
+    }
+    SetWindowPos(stageWindow, HWND_TOP, x, y, 0, 0, SWP_SHOWWINDOW | SWP_NOSIZE);
+    LookUpAndCompose();
+}
+
+}  // namespace qorvex
