@@ -421,7 +421,9 @@ std::string IconOfMessageBox(HWND box) {
     if (iconControl == nullptr) {
         iconControl = GetDlgItem(box, 20);
     }
-    if (iconControl == nullptr || !IsWindowVisible(iconControl)) {
+    DWORD_PTR icon = 0;
+    if (iconControl == nullptr || !IsWindowVisible(iconControl) ||
+        !SendMessageTimeoutA(iconControl, STM_GETICON, 0, 0, SMTO_NORMAL, 5000, &icon) || icon == 0) {
         return "none";
     }
     RECT rect = ScreenRect(iconControl);

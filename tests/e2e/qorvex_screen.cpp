@@ -118,7 +118,6 @@ bool WaitForMainWindow(Qorvex& qorvex, DWORD milliseconds, std::string& why) {
 void StartWithCommandLine(Context& context, Qorvex& qorvex, const std::string& commandLine) {
     std::string why;
     Require(context, StartProcess(qorvex.process, context.programPath, commandLine, false, why), why);
-    context.running.push_back(&qorvex.process);
     Require(context, WaitForMainWindow(qorvex, 30000, why), "start with [" + commandLine + "]: " + why);
 }
 

@@ -26,10 +26,16 @@ enum ControlId {
     stageCloseButton = 1006,
 };
 
+// A started copy; it is ended when the driver lets go of it still running.
 struct Qorvex {
     Process process;
     HWND main = nullptr;
     HWND stage = nullptr;
+
+    Qorvex() = default;
+    Qorvex(const Qorvex&) = delete;
+    Qorvex& operator=(const Qorvex&) = delete;
+    ~Qorvex() { EndProcess(process); }
 };
 
 // What a message box should be. buttons: "OK" or "YESNO"; icon: "none",

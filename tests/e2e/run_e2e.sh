@@ -69,12 +69,20 @@ case "$command" in
     source "$session"
     export DISPLAY
     log="$output/e2e-$scenario.log"
-    # The driver's output goes through a file: Wine's own background
-    # processes would otherwise inherit the runner's pipe and keep it open.
-    wine "$driver" "$scenario" "$(windows_path "$program")" "$(windows_path "$output")" "$output" \
-      </dev/null >"$log" 2>&1
-    status=$?
+    # In a virtual desktop of Wine's own, hiding a window does not wait for a
+    # window manager (the virtual display has none). The driver's output goes
+    # through a file: Wine's background processes would otherwise inherit the
+    # runner's pipe and keep it open.
+    rm -f "$log"
+    wine explorer /desktop=qorvex-e2e,1280x1024 "$(windows_path "$driver")" "$scenario" \
+      "$(windows_path "$program")" "$(windows_path "$output")" "$output" </dev/null >"$log" 2>&1
     cat "$log"
+    # explorer does not hand on the driver's exit code; its last line does.
+    if grep -q "^$scenario: 0 failure(s)" "$log"; then
+      status=0
+    else
+      status=1
+    fi
     if [ $own_session -eq 1 ]; then
       stop_session >/dev/null
     fi

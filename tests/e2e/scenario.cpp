@@ -69,10 +69,6 @@ void RunCase(Context& context, const std::string& name, const std::function<void
         body();
     } catch (const CaseStop&) {
     }
-    for (Process* process : context.running) {
-        EndProcess(*process);
-    }
-    context.running.clear();
     char timing[64];
     snprintf(timing, sizeof timing, " (%.1f s)", (GetTickCount() - start) / 1000.0);
     Note(std::string(context.failures == failuresBefore ? "ok   " : "FAILED ") + context.scenario + " / " +
@@ -82,6 +78,18 @@ void RunCase(Context& context, const std::string& name, const std::function<void
 
 static const Scenario scenarios[] = {
     {"road_of_one_case", RoadOfOneCase},
+    {"size_messages", SizeMessages},
+    {"t_messages", TMessages},
+    {"n_m_messages", NMMessages},
+    {"stage_messages", StageMessages},
+    {"stage_window", StageWindow},
+    {"panes", Panes},
+    {"command_line", CommandLine},
+    {"second_start", SecondStart},
+    {"ten_copies", TenCopies},
+    {"pixels", ScreenPixels},
+    {"long_use", LongUse},
+    {"clipboard_held", ClipboardHeld},
 };
 
 }  // namespace e2e

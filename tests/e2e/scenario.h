@@ -19,7 +19,6 @@ struct Context {
     std::string currentCase;
     int failures = 0;
     bool screenshotTaken = false;
-    std::vector<Process*> running;  // copies to end when a case stops early
 };
 
 // Thrown to abandon the current case after a failure it cannot go on from.
@@ -44,5 +43,17 @@ struct Scenario {
 
 // The scenarios, defined in the scenario files.
 void RoadOfOneCase(Context& context);
+void SizeMessages(Context& context);
+void TMessages(Context& context);
+void NMMessages(Context& context);
+void StageMessages(Context& context);
+void StageWindow(Context& context);
+void Panes(Context& context);
+void CommandLine(Context& context);
+void SecondStart(Context& context);
+void TenCopies(Context& context);
+void ScreenPixels(Context& context);
+void LongUse(Context& context);
+void ClipboardHeld(Context& context);
 
 }  // namespace e2e

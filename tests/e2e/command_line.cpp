@@ -1,0 +1,122 @@
+// Switches on the command line: what the program shows when it starts with
+// them, with the program name given in the ways a caller may give it.
+#include <string>
+
+#include "tests/e2e/qorvex_screen.h"
+
+namespace e2e {
+
+struct CommandLineCase {
+    const char* name;
+    // The whole command line; "@" stands for the quoted program path.
+    const char* commandLine;
+    char pane;  // 'S' for the size pane, 0 for none
+    const char* solid;
+    const char* whole;
+    const char* categories;
+    const char* nPane;
+    const char* mPane;
+};
+
+static const CommandLineCase commandLineCases[] = {
+    {"no switches", "@", 'S', "", "", "N0 M0", "302", "401"},
+    {"all five switches", "@ /C=12 /W=25 /N=N1 /M=M0 /T=T1b", 'S', "12", "25", "T1b N1 M0", "", "401"},
+    {"any order", "@ /T=T4 /M=M1a /N=N2 /W=30 /C=20", 'S', "20", "30", "T4 N2 M1a", "", ""},
+    {"solid 12.9 kept as typed", "@ /C=12.9", 'S', "12.9", "", "N0 M0", "302", "401"},
+    {"N is NX", "@ /N=NX", 'S', "", "", "M0", "301", "401"},
+    {"M is M1b", "@ /M=M1b", 'S', "", "", "N0 M1b", "302", "407"},
+    {"lower case and empty switches ignored", "@ /c=12 /C= /w=3", 'S', "", "", "N0 M0", "302", "401"},
+    {"values that are no category", "@ /T=T5 /N=N9 /M=M2", 'S', "", "", "", "302", "401"},
+    {"a repeated switch: the first counts", "@ /C=12 /C=30", 'S', "12", "", "N0 M0", "302", "401"},
+    {"short program name keeps its switches", "q.exe /C=12 /T=T2", 'S', "12", "", "T2 N0 M0", "302", "401"},
+    {"quoted program name holding a switch", "\"Z:\\x /C=99\\Qorvex.exe\" /C=12", 'S', "12", "", "N0 M0",
+     "302", "401"},
+    {"program name only, unquoted", "Qorvex.exe", 'S', "", "", "N0 M0", "302", "401"},
+    {"command line of 3 bytes: no pane", "q.e", 0, nullptr, nullptr, "N0 M0", nullptr, nullptr},
+    {"solid 1000 kept as typed", "@ /C=1000 /W=20", 'S', "1000", "20", "N0 M0", "302", "401"},
+};
+
+static std::string Expand(const Context& context, const char* commandLine) {
+    std::string expanded;
+    for (const char* c = commandLine; *c != '\0'; ++c) {
+        expanded += *c == '@' ? "\"" + context.programPath + "\"" : std::string(1, *c);
+    }
+    return expanded;
+}
+
+void CommandLine(Context& context) {
+    for (const CommandLineCase& c : commandLineCases) {
+        RunCase(context, c.name, [&] {
+            Qorvex qorvex;
+            StartWithCommandLine(context, qorvex, Expand(context, c.commandLine));
+            char shown = PaneShown(qorvex);
+            Require(context, shown == c.pane,
+                    std::string("pane shown '") + (shown ? shown : '-') + "', wanted '" +
+                        (c.pane ? c.pane : '-') + "'");
+            CheckText(context, "category boxes", c.categories, TickedCategories(context, qorvex));
+            if (c.pane == 0) {
+                PressExpecting(context, qorvex, confirmButton, {}, "the confirm with no pane");
+                CheckText(context, "result box after the confirm with no pane", "",
+                          ResultText(context, qorvex));
+                ShowPane(context, qorvex, 'N');
+                CheckText(context, "N pane", "302", TickedCodes(context, qorvex));
+                return;
+            }
+            CheckText(context, "solid edit", c.solid, EditText(context, qorvex, solidSizeEditId));
+            CheckText(context, "whole edit", c.whole, EditText(context, qorvex, wholeSizeEditId));
+            CheckText(context, "size boxes", "", TickedCodes(context, qorvex));
+            ShowPane(context, qorvex, 'N');
+            CheckText(context, "N pane", c.nPane, TickedCodes(context, qorvex));
+            ShowPane(context, qorvex, 'M');
+            CheckText(context, "M pane", c.mPane, TickedCodes(context, qorvex));
+        });
+    }
+
+    RunCase(context, "all five switches, then Stage at once", [&] {
+        Qorvex qorvex;
+        Start(context, qorvex, "/C=12 /W=25 /N=N1 /M=M0 /T=T1b");
+        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示");
+        std::string expected =
+            FiveLines("stage： ⅡＢ期 , T1b, N1, M0", "Size:充実成分径:12(mm)  ,全体径:25(mm)",
+                      "T: ", "N: ", "M: 遠隔転移なし ,");
+        CheckText(context, "result box", expected, ResultText(context, qorvex));
+        CheckText(context, "clipboard", expected, Clipboard(context));
+    });
+
+    struct Refused {
+        const char* name;
+        const char* switches;
+        ExpectedBox box;
+    };
+    const Refused refused[] = {
+        {"solid 1000 refused at the size confirm",
+         "/C=1000 /W=20",
+         {"？　充実成分径　？", "入力を確認して下さい", "OK", "none", IDOK}},
+        {"whole 1000 refused at the size confirm",
+         "/C=12 /W=1000",
+         {"？　病変全体径　？", "入力を確認して下さい", "OK", "none", IDOK}},
+    };
+    for (const Refused& c : refused) {
+        RunCase(context, c.name, [&] {
+            Qorvex qorvex;
+            Start(context, qorvex, c.switches);
+            PressExpecting(context, qorvex, confirmButton, {c.box}, "the size confirm");
+            CheckText(context, "size boxes", "", TickedCodes(context, qorvex));
+            CheckText(context, "category boxes", "N0 M0", TickedCategories(context, qorvex));
+            CheckText(context, "result box", "", ResultText(context, qorvex));
+        });
+    }
+
+    RunCase(context, "solid 12.9 from the command line confirmed", [&] {
+        Qorvex qorvex;
+        Start(context, qorvex, "/C=12.9");
+        PressExpecting(context, qorvex, confirmButton,
+                       {{"？　病変全体径　？", "充実成分径 と同じにしますか？", "YESNO", "question", IDYES}},
+                       "the size confirm");
+        CheckText(context, "solid edit", "12", EditText(context, qorvex, solidSizeEditId));
+        CheckText(context, "whole edit", "12", EditText(context, qorvex, wholeSizeEditId));
+        CheckText(context, "category boxes", "T1 T1b N0 M0", TickedCategories(context, qorvex));
+    });
+}
+
+}  // namespace e2e

@@ -1,0 +1,123 @@
+// Long use: 2,000 pane switches and 500 confirm and Stage cycles leave the
+// program's GDI and USER objects, handles and memory where they were, give
+// or take a small constant.
+#include <cstdio>
+
+#include "tests/e2e/qorvex_screen.h"
+
+namespace e2e {
+
+// What the counts may grow by over a whole run: allocator and cache slack,
+// far below one object per switch or cycle.
+static const long gdiSlack = 16;
+static const long userSlack = 2;
+static const long handleSlack = 16;
+static const unsigned long long memorySlack = 1ull << 20;
+
+static ResourceCounts Measure(Context& context, const Qorvex& qorvex) {
+    ResourceCounts counts;
+    std::string why;
+    Require(context, ReadResourceCounts(qorvex.process, counts, why), "reading the counts: " + why);
+    return counts;
+}
+
+static void Show(const char* when, const ResourceCounts& counts) {
+    char line[200];
+    snprintf(line, sizeof line,
+             "     %-28s GDI %ld, USER %ld, handles %ld, working set %llu KiB, private %llu KiB", when,
+             counts.gdiObjects, counts.userObjects, counts.handles, counts.workingSet >> 10,
+             counts.privateBytes >> 10);
+    Note(line);
+}
+
+static void ExpectNoGrowth(Context& context, const ResourceCounts& before, const ResourceCounts& after) {
+    Check(context, after.gdiObjects <= before.gdiObjects + gdiSlack,
+          "GDI objects grew from " + std::to_string(before.gdiObjects) + " to " +
+              std::to_string(after.gdiObjects));
+    Check(context, after.userObjects <= before.userObjects + userSlack,
+          "USER objects grew from " + std::to_string(before.userObjects) + " to " +
+              std::to_string(after.userObjects));
+    Check(context, after.handles <= before.handles + handleSlack,
+          "handles grew from " + std::to_string(before.handles) + " to " + std::to_string(after.handles));
+    Check(context, after.privateBytes <= before.privateBytes + memorySlack,
+          "private bytes grew from " + std::to_string(before.privateBytes >> 10) + " KiB to " +
+              std::to_string(after.privateBytes >> 10) + " KiB");
+    Check(context, after.workingSet <= before.workingSet + memorySlack,
+          "the working set grew from " + std::to_string(before.workingSet >> 10) + " KiB to " +
+              std::to_string(after.workingSet >> 10) + " KiB");
+}
+
+static void PressPlainly(Context& context, const Qorvex& qorvex, int id, int step) {
+    PressResult result = Press(qorvex.process.info.dwProcessId, Control(context, qorvex, id), {});
+    Require(context, result.returned && result.problem.empty(),
+            "step " + std::to_string(step) + ", control " + std::to_string(id) + ": " + result.problem);
+}
+
+static const int paneButtons[] = {sizePaneButton, tPaneButton, nPaneButton, mPaneButton};
+static const char paneNames[] = {'S', 'T', 'N', 'M'};
+
+static void SwitchPanes(Context& context, const Qorvex& qorvex, int switches) {
+    for (int step = 0; step < switches; ++step) {
+        PressPlainly(context, qorvex, paneButtons[step % 4], step);
+        if (step % 200 == 0) {
+            Require(context, PaneShown(qorvex) == paneNames[step % 4],
+                    "switch " + std::to_string(step) + " did not show its pane");
+        }
+    }
+}
+
+static void ConfirmAndStage(Context& context, const Qorvex& qorvex, int cycles) {
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        PressPlainly(context, qorvex, confirmButton, cycle);
+        PressPlainly(context, qorvex, stageButton, cycle);
+    }
+}
+
+void LongUse(Context& context) {
+    RunCase(context, "2000 pane switches", [&] {
+        Qorvex qorvex;
+        Start(context, qorvex, "");
+        SwitchPanes(context, qorvex, 40);
+        ResourceCounts before = Measure(context, qorvex);
+        Note("     counted by: GDI " + before.gdiSource + "; USER " + before.userSource + "; handles " +
+             before.handleSource + "; memory " + before.memorySource);
+        Show("after 40 switches", before);
+        DWORD start = GetTickCount();
+        SwitchPanes(context, qorvex, 1000);
+        Show("after 1040 switches", Measure(context, qorvex));
+        SwitchPanes(context, qorvex, 1000);
+        ResourceCounts after = Measure(context, qorvex);
+        Show("after 2040 switches", after);
+        char timing[80];
+        snprintf(timing, sizeof timing, "     2000 switches took %.1f s", (GetTickCount() - start) / 1000.0);
+        Note(timing);
+        ExpectNoGrowth(context, before, after);
+        CloseAndCheckExit(context, qorvex);
+    });
+
+    RunCase(context, "500 confirm and Stage cycles", [&] {
+        Qorvex qorvex;
+        Start(context, qorvex, "");
+        TypeSizes(context, qorvex, "12", "25");
+        ConfirmAndStage(context, qorvex, 20);
+        ResourceCounts before = Measure(context, qorvex);
+        Show("after 20 cycles", before);
+        DWORD start = GetTickCount();
+        ConfirmAndStage(context, qorvex, 250);
+        Show("after 270 cycles", Measure(context, qorvex));
+        ConfirmAndStage(context, qorvex, 250);
+        ResourceCounts after = Measure(context, qorvex);
+        Show("after 520 cycles", after);
+        char timing[80];
+        snprintf(timing, sizeof timing, "     500 cycles took %.1f s", (GetTickCount() - start) / 1000.0);
+        Note(timing);
+        ExpectNoGrowth(context, before, after);
+        std::string expected =
+            FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", "Size:充実成分径:12(mm)  ,全体径:25(mm)",
+                      "T: ", "N: 所属リンパ節転移なし ,", "M: 遠隔転移なし ,");
+        CheckText(context, "result box after the cycles", expected, ResultText(context, qorvex));
+        CloseAndCheckExit(context, qorvex);
+    });
+}
+
+}  // namespace e2e

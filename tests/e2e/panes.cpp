@@ -1,0 +1,111 @@
+// The four entry panes: what each shows when it is built, that ticks and
+// typing not confirmed are lost at a switch, and that the confirm command
+// runs the rule of the pane on show only.
+#include "tests/e2e/qorvex_screen.h"
+
+namespace e2e {
+
+void Panes(Context& context) {
+    RunCase(context, "panes at start-up", [&] {
+        Qorvex qorvex;
+        Start(context, qorvex, "");
+        CheckText(context, "solid edit", "", EditText(context, qorvex, solidSizeEditId));
+        CheckText(context, "whole edit", "", EditText(context, qorvex, wholeSizeEditId));
+        CheckText(context, "size boxes", "", TickedCodes(context, qorvex));
+        HWND pane = Pane(context, qorvex);
+        CheckText(context, "size pane window text", "ScheckWnd", CaptionOf(pane));
+        CheckText(context, "caption over 1010", "充実成分径(mm)", TextOf(GetDlgItem(pane, 1013)));
+        CheckText(context, "caption over 1011", "病変全体径(mm)", TextOf(GetDlgItem(pane, 1014)));
+        ShowPane(context, qorvex, 'T');
+        CheckText(context, "T pane", "", TickedCodes(context, qorvex));
+        ShowPane(context, qorvex, 'N');
+        CheckText(context, "N pane", "302", TickedCodes(context, qorvex));
+        ShowPane(context, qorvex, 'M');
+        CheckText(context, "M pane", "401", TickedCodes(context, qorvex));
+        struct Button {
+            int id;
+            const char* text;
+        };
+        const Button buttons[] = {{nPaneButton, "Ｎ"},
+                                  {stageButton, "Stage　表示"},
+                                  {mPaneButton, "Ｍ"},
+                                  {tPaneButton, "T"},
+                                  {exitButton, "終了"},
+                                  {sizePaneButton, "サイズ"},
+                                  {confirmButton, "確　　定　：　チェック"}};
+        for (const Button& button : buttons) {
+            CheckText(context, "text of control " + std::to_string(button.id), button.text,
+                      TextOf(Control(context, qorvex, button.id)));
+        }
+        RECT main = ScreenRect(qorvex.main);
+        Check(context, main.right - main.left == 994 && main.bottom - main.top == 560,
+              "main window " + std::to_string(main.right - main.left) + "x" +
+                  std::to_string(main.bottom - main.top) + ", wanted 994x560");
+        int x = GetSystemMetrics(SM_CXSCREEN) / 2 - 400;
+        int y = GetSystemMetrics(SM_CYSCREEN) / 2 - 300;
+        Check(context, main.left == x && main.top == y,
+              "main window at " + std::to_string(main.left) + "," + std::to_string(main.top) + ", wanted " +
+                  std::to_string(x) + "," + std::to_string(y));
+    });
+
+    RunCase(context, "ticks not confirmed are lost at a switch", [&] {
+        Qorvex qorvex;
+        Start(context, qorvex, "");
+        ShowPane(context, qorvex, 'T');
+        TickCodes(context, qorvex, "206 215");
+        ShowPane(context, qorvex, 'T');
+        CheckText(context, "T pane after pressing T again", "", TickedCodes(context, qorvex));
+        ShowPane(context, qorvex, 'N');
+        TickCodes(context, qorvex, "305");
+        ShowPane(context, qorvex, 'M');
+        TickCodes(context, qorvex, "407");
+        ShowPane(context, qorvex, 'N');
+        CheckText(context, "N pane after a switch", "302", TickedCodes(context, qorvex));
+        ShowPane(context, qorvex, 'M');
+        CheckText(context, "M pane after a switch", "401", TickedCodes(context, qorvex));
+        CheckText(context, "category boxes", "N0 M0", TickedCategories(context, qorvex));
+    });
+
+    RunCase(context, "sizes confirmed and not confirmed", [&] {
+        Qorvex qorvex;
+        Start(context, qorvex, "");
+        TypeSizes(context, qorvex, "12.7", "25");
+        PressExpecting(context, qorvex, confirmButton, {}, "confirming 12.7 and 25");
+        CheckText(context, "solid edit rewritten", "12", EditText(context, qorvex, solidSizeEditId));
+        ShowPane(context, qorvex, 'T');
+        ShowPane(context, qorvex, 'S');
+        CheckText(context, "solid edit after a switch", "12", EditText(context, qorvex, solidSizeEditId));
+        CheckText(context, "whole edit after a switch", "25", EditText(context, qorvex, wholeSizeEditId));
+        CheckText(context, "size boxes after a switch", "104", TickedCodes(context, qorvex));
+        TypeSizes(context, qorvex, "40", "45");
+        TickCodes(context, qorvex, "104 109");
+        ShowPane(context, qorvex, 'S');
+        CheckText(context, "solid edit after typing and a switch", "12",
+                  EditText(context, qorvex, solidSizeEditId));
+        CheckText(context, "size boxes after clicking and a switch", "104", TickedCodes(context, qorvex));
+    });
+
+    RunCase(context, "the confirm runs the rule of the pane on show only", [&] {
+        Qorvex qorvex;
+        Start(context, qorvex, "");
+        TypeSizes(context, qorvex, "12", "25");
+        ShowPane(context, qorvex, 'N');
+        TickCodes(context, qorvex, "302 303");
+        PressExpecting(context, qorvex, confirmButton, {}, "the N confirm");
+        CheckText(context, "category boxes", "N1 M0", TickedCategories(context, qorvex));
+        CheckText(context, "result box", "N: 同側の気管支周囲 ,", ResultText(context, qorvex));
+        ShowPane(context, qorvex, 'S');
+        CheckText(context, "sizes were not confirmed", "", EditText(context, qorvex, solidSizeEditId));
+        ShowPane(context, qorvex, 'M');
+        TickCodes(context, qorvex, "");
+        ShowPane(context, qorvex, 'T');
+        TickCodes(context, qorvex, "206");
+        PressExpecting(context, qorvex, confirmButton, {}, "the T confirm");
+        CheckText(context, "category boxes after the T confirm", "T2 N1 M0",
+                  TickedCategories(context, qorvex));
+        CheckText(context, "result box after the T confirm", "T: T2 主気管支浸潤 ,",
+                  ResultText(context, qorvex));
+    });
+}
+
+}  // namespace e2e

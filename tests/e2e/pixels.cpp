@@ -1,0 +1,182 @@
+// What the screen shows: the red "**" beside the highest category of a
+// group, black labels on white, and the stage window's marks.
+#include <cstdio>
+
+#include "tests/e2e/qorvex_screen.h"
+
+namespace e2e {
+
+struct Area {
+    const char* what;
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+static std::string Counts(const Pixels& pixels) {
+    char text[160];
+    snprintf(text, sizeof text, "red %d, magenta %d, black %d, white %d of %d", CountPixels(pixels, IsRed),
+             CountPixels(pixels, IsMagenta), CountPixels(pixels, IsBlack), CountPixels(pixels, IsWhite),
+             pixels.width * pixels.height);
+    return text;
+}
+
+static bool Capture(HWND window, const Area& area, Pixels& pixels) {
+    POINT corner = ClientToScreenPoint(window, area.x, area.y);
+    RECT rect = {corner.x, corner.y, corner.x + area.width, corner.y + area.height};
+    return CaptureScreen(rect, pixels);
+}
+
+// Waits (the window may not have painted yet) until the area shows enough
+// pixels that pass the test, and none that pass the forbidden one.
+static void ExpectColour(Context& context, HWND window, const Area& area, bool (*wanted)(COLORREF),
+                         int atLeast, bool (*forbidden)(COLORREF), const char* colourName) {
+    Pixels pixels;
+    DWORD start = GetTickCount();
+    for (;;) {
+        bool captured = Capture(window, area, pixels);
+        bool enough = captured && CountPixels(pixels, wanted) >= atLeast;
+        bool clean = captured && (forbidden == nullptr || CountPixels(pixels, forbidden) == 0);
+        if (enough && clean) {
+            return;
+        }
+        if (GetTickCount() - start > 3000) {
+            Fail(context, std::string(area.what) + " at (" + std::to_string(area.x) + "," +
+                              std::to_string(area.y) + "): wanted at least " + std::to_string(atLeast) + " " +
+                              colourName + " pixels" + (forbidden != nullptr ? " and no others" : "") +
+                              "; seen " + (captured ? Counts(pixels) : "no capture"));
+            return;
+        }
+        Pause(50);
+    }
+}
+
+static void ExpectNone(Context& context, HWND window, const Area& area, bool (*forbidden)(COLORREF),
+                       const char* colourName) {
+    Pixels pixels;
+    Pause(100);
+    if (!Capture(window, area, pixels)) {
+        Fail(context, std::string(area.what) + ": no capture");
+        return;
+    }
+    Check(context, CountPixels(pixels, forbidden) == 0,
+          std::string(area.what) + ": no " + colourName + " pixels wanted; seen " + Counts(pixels));
+}
+
+// Smoothed text edges are grey: between black and white in equal parts.
+static bool IsGreyEdge(COLORREF c) {
+    return GetRValue(c) == GetGValue(c) && GetGValue(c) == GetBValue(c);
+}
+
+static bool IsNotBlackOrWhite(COLORREF c) {
+    return !IsBlack(c) && !IsWhite(c) && !IsGreyEdge(c);
+}
+
+static Area Mark(int row) {
+    return {"mark column beside a category", 580, categoryY[row], 18, 14};
+}
+
+// The stage window's cells, row r of the stage table at y = 18 r - 8.
+static Area StageCell(const char* what, int x, int row, int width) {
+    return {what, x, 18 * row - 8, width, 14};
+}
+
+void ScreenPixels(Context& context) {
+    RunCase(context, "marks beside the categories", [&] {
+        Qorvex qorvex;
+        Start(context, qorvex, "");
+        TypeSizes(context, qorvex, "12", "25");
+        PressExpecting(context, qorvex, confirmButton, {}, "confirming 12 and 25");
+        ExpectColour(context, qorvex.main, Mark(CategoryRow("T1b")), IsRed, 6, nullptr, "red");
+        for (int row = 1; row <= 12; ++row) {
+            if (row != CategoryRow("T1b")) {
+                ExpectNone(context, qorvex.main, Mark(row), IsRed, "red");
+            }
+        }
+        ShowPane(context, qorvex, 'N');
+        TickCodes(context, qorvex, "303 310");
+        PressExpecting(context, qorvex, confirmButton, {}, "the N confirm");
+        ExpectColour(context, qorvex.main, Mark(CategoryRow("N3")), IsRed, 6, nullptr, "red");
+        for (const char* name : {"N0", "N1", "N2"}) {
+            ExpectNone(context, qorvex.main, Mark(CategoryRow(name)), IsRed, "red");
+        }
+        ExpectColour(context, qorvex.main, Mark(CategoryRow("T1b")), IsRed, 6, nullptr, "red");
+        ShowPane(context, qorvex, 'M');
+        TickCodes(context, qorvex, "402 408");
+        PressExpecting(context, qorvex, confirmButton, {}, "the M confirm");
+        ExpectColour(context, qorvex.main, Mark(CategoryRow("M1c")), IsRed, 6, nullptr, "red");
+        ExpectNone(context, qorvex.main, Mark(CategoryRow("M1a")), IsRed, "red");
+        ExpectNone(context, qorvex.main, Mark(CategoryRow("M0")), IsRed, "red");
+    });
+
+    RunCase(context, "labels black on white", [&] {
+        Qorvex qorvex;
+        Start(context, qorvex, "");
+        // The summaries of the category rows, the size pane's labels and the
+        // N pane's labels; the band between them is white.
+        ExpectColour(context, qorvex.main, {"summary of N0", 650, 350, 30, 14}, IsBlack, 10,
+                     IsNotBlackOrWhite, "black");
+        ExpectColour(context, qorvex.main, {"summary of T1c", 650, 200, 120, 14}, IsBlack, 30,
+                     IsNotBlackOrWhite, "black");
+        ExpectColour(context, qorvex.main, {"label of M1a", 600, 460, 24, 14}, IsBlack, 8, IsNotBlackOrWhite,
+                     "black");
+        HWND pane = Pane(context, qorvex);
+        ExpectColour(context, pane, {"size pane label of row 104", 150, 150, 120, 14}, IsBlack, 30,
+                     IsNotBlackOrWhite, "black");
+        ExpectColour(context, pane, {"size pane between the rows", 150, 85, 200, 10}, IsWhite, 2000, nullptr,
+                     "white");
+        ShowPane(context, qorvex, 'N');
+        ExpectColour(context, Pane(context, qorvex), {"N pane label of N0", 150, 50, 120, 14}, IsBlack, 30,
+                     IsNotBlackOrWhite, "black");
+        ShowPane(context, qorvex, 'T');
+        ExpectColour(context, Pane(context, qorvex), {"T pane label of row 215", 300, 160, 120, 14}, IsBlack,
+                     30, IsNotBlackOrWhite, "black");
+    });
+
+    RunCase(context, "stage window marks of T1b N0 M0", [&] {
+        Qorvex qorvex;
+        Start(context, qorvex, "");
+        TypeSizes(context, qorvex, "12", "25");
+        PressExpecting(context, qorvex, confirmButton, {}, "confirming 12 and 25");
+        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示");
+        HWND stage = qorvex.stage;
+        // Row 6 is found: "** " and its label, its T, N and M cells magenta.
+        ExpectColour(context, stage, StageCell("found row 6, mark and label", 32, 6, 70), IsMagenta, 20,
+                     IsRed, "magenta");
+        ExpectColour(context, stage, StageCell("found row 6, T cell", 120, 6, 40), IsMagenta, 8, IsRed,
+                     "magenta");
+        ExpectColour(context, stage, StageCell("found row 6, N cell", 170, 6, 40), IsMagenta, 8, IsRed,
+                     "magenta");
+        ExpectColour(context, stage, StageCell("found row 6, M cell", 220, 6, 40), IsMagenta, 8, IsRed,
+                     "magenta");
+        // Other T1b rows: the T cell red; other N0 rows: the N cell red.
+        for (int row : {11, 17, 25}) {
+            ExpectColour(context, stage, StageCell("T1b cell", 120, row, 40), IsRed, 6, IsMagenta, "red");
+        }
+        for (int row : {1, 2, 3, 4, 5, 7, 8, 9, 15, 22}) {
+            ExpectColour(context, stage, StageCell("N0 cell", 170, row, 40), IsRed, 6, IsMagenta, "red");
+        }
+        // Rows that match nothing stay black.
+        for (int row : {10, 24, 31}) {
+            ExpectColour(context, stage, StageCell("cells of a row without a match", 120, row, 90), IsBlack,
+                         10, IsNotBlackOrWhite, "black");
+        }
+        ExpectNone(context, stage, StageCell("mark column of row 7", 32, 7, 16), IsMagenta, "magenta");
+    });
+
+    RunCase(context, "stage window marks of M1c", [&] {
+        Qorvex qorvex;
+        Start(context, qorvex, "");
+        SetCategories(context, qorvex, "T1 N0 M1c");
+        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示");
+        HWND stage = qorvex.stage;
+        ExpectColour(context, stage, StageCell("found row 35, mark and label", 35, 35, 70), IsMagenta, 20,
+                     IsRed, "magenta");
+        ExpectColour(context, stage, StageCell("found row 35, M cell", 220, 35, 40), IsMagenta, 8, IsRed,
+                     "magenta");
+        ExpectNone(context, stage, {"the whole list", 0, 0, 290, 636}, IsRed, "red");
+    });
+}
+
+}  // namespace e2e

@@ -1,0 +1,136 @@
+// The stage window as the user meets it: shown and hidden by the stage
+// command, closed by its own button, repainted with the last categories,
+// and left alone by a refused command.
+#include "tests/e2e/qorvex_screen.h"
+
+namespace e2e {
+
+static const char* const roadSize = "Size:充実成分径:12(mm)  ,全体径:25(mm)";
+static const char* const roadN = "N: 所属リンパ節転移なし ,";
+static const char* const roadM = "M: 遠隔転移なし ,";
+
+// The road of one case up to the shown stage window.
+static void ShowStageForRoad(Context& context, Qorvex& qorvex) {
+    Start(context, qorvex, "");
+    TypeSizes(context, qorvex, "12", "25");
+    PressExpecting(context, qorvex, confirmButton, {}, "confirming 12 and 25");
+    PressExpecting(context, qorvex, stageButton, {}, "Stage　表示");
+    Require(context, IsWindowVisible(qorvex.stage), "the stage window is not shown after Stage");
+}
+
+// Waits until the clipboard holds another text than the one put there.
+static std::string ClipboardAfterChange(Context& context, const std::string& put) {
+    DWORD start = GetTickCount();
+    std::string text = Clipboard(context);
+    while (text == put && GetTickCount() - start < 5000) {
+        Pause(20);
+        text = Clipboard(context);
+    }
+    return text;
+}
+
+struct StageCase {
+    const char* name;
+    const char* categories;  // ticked by hand before the command
+    const char* categoriesAfter;
+    const char* stageLine;
+};
+
+static const StageCase stageCases[] = {
+    {"T2 adds T2a, T3 wins", "T2 T3 N0 M0", "T2 T2a T3 N0 M0", "stage： ⅡＢ期 , T3, N0, M0"},
+    {"T2a N1 by hand", "T2a N1 M0", "T2a N1 M0", "stage： ⅡＢ期 , T2a, N1, M0"},
+    {"no stage row: Tis N1", "Tis N1 M0", "Tis N1 M0", "stage: ?"},
+    {"M1c", "T1 N0 M1c", "T1 N0 M1c", "stage： ⅣB期 , T1, N0, M1c"},
+    {"highest of each group", "TX T1 T1mi N0 N2 M0 M1a", "TX T1 T1mi N0 N2 M0 M1a",
+     "stage： ⅣA期 , T1mi, N2, M1a"},
+};
+
+void StageWindow(Context& context) {
+    for (const StageCase& c : stageCases) {
+        RunCase(context, c.name, [&] {
+            Qorvex qorvex;
+            Start(context, qorvex, "");
+            SetCategories(context, qorvex, c.categories);
+            PressExpecting(context, qorvex, stageButton, {}, "Stage　表示");
+            CheckText(context, "category boxes after Stage", c.categoriesAfter,
+                      TickedCategories(context, qorvex));
+            std::string expected = FiveLines(c.stageLine, "Size:", "T: ", roadN, roadM);
+            CheckText(context, "result box", expected, ResultText(context, qorvex));
+            CheckText(context, "clipboard", expected, Clipboard(context));
+            Check(context, IsWindowVisible(qorvex.stage), "the stage window is not shown");
+        });
+    }
+
+    RunCase(context, "a refused command leaves the window and the categories", [&] {
+        Qorvex qorvex;
+        ShowStageForRoad(context, qorvex);
+        std::string road = FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", roadSize, "T: ", roadN, roadM);
+        SetCategories(context, qorvex, "N0 M0");
+        PressExpecting(context, qorvex, stageButton,
+                       {{"Ｔ 項目", "Ｔ項目　のチェックをして下さい", "OK", "question", IDOK}},
+                       "Stage without T");
+        Check(context, IsWindowVisible(qorvex.stage), "the refused command hid the stage window");
+        // A repaint of the still visible window composes the text again from
+        // the categories of the last accepted command.
+        std::string why;
+        Require(context, WriteClipboardText("before the repaint", why), why);
+        InvalidateRect(qorvex.stage, nullptr, TRUE);
+        std::string copied = ClipboardAfterChange(context, "before the repaint");
+        Check(context, copied != "before the repaint",
+              "no repaint of the stage window copied a text within 5 s");
+        std::string repainted = ResultText(context, qorvex);
+        CheckText(context, "result box after the repaint", road, repainted);
+        Check(context, repainted.find("潜伏癌") == std::string::npos, "the repaint reports 潜伏癌");
+        CheckText(context, "clipboard after the repaint", road, Clipboard(context));
+    });
+
+    RunCase(context, "the command toggles, the close button and WM_CLOSE hide", [&] {
+        Qorvex qorvex;
+        ShowStageForRoad(context, qorvex);
+        std::string why;
+        Require(context, WriteClipboardText("before the second press", why), why);
+        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示 a second time");
+        Check(context, !IsWindowVisible(qorvex.stage), "the second press did not hide the stage window");
+        std::string road = FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", roadSize, "T: ", roadN, roadM);
+        CheckText(context, "clipboard after the hiding press", road, Clipboard(context));
+
+        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示 a third time");
+        Check(context, IsWindowVisible(qorvex.stage), "the third press did not show the stage window");
+        HWND close = GetDlgItem(qorvex.stage, stageCloseButton);
+        Require(context, close != nullptr, "the stage window has no close button 1006");
+        CheckText(context, "close button text", "閉じる", TextOf(close));
+        RECT rect = RectInParent(close);
+        Check(
+            context,
+            rect.left == 245 && rect.top == 6 && rect.right - rect.left == 44 && rect.bottom - rect.top == 20,
+            "close button at " + std::to_string(rect.left) + "," + std::to_string(rect.top));
+        PressResult pressed = Press(qorvex.process.info.dwProcessId, close, {});
+        Check(context, pressed.returned && pressed.problem.empty(), "pressing 閉じる: " + pressed.problem);
+        Check(context, !IsWindowVisible(qorvex.stage) && IsWindow(qorvex.stage),
+              "閉じる did not just hide the stage window");
+
+        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示 after 閉じる");
+        Check(context, IsWindowVisible(qorvex.stage), "Stage did not show the window again");
+        DWORD_PTR answer = 0;
+        SendMessageTimeoutA(qorvex.stage, WM_CLOSE, 0, 0, SMTO_NORMAL, 5000, &answer);
+        Check(context, !IsWindowVisible(qorvex.stage) && IsWindow(qorvex.stage),
+              "WM_CLOSE did not just hide it");
+
+        // Closing the program while the stage window is shown.
+        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示 before closing");
+        Check(context, IsWindowVisible(qorvex.stage), "Stage did not show the window before closing");
+        CloseAndCheckExit(context, qorvex);
+    });
+
+    RunCase(context, "close box of the main window ends the program", [&] {
+        Qorvex qorvex;
+        Start(context, qorvex, "");
+        PostMessageA(qorvex.main, WM_CLOSE, 0, 0);
+        DWORD code = 0;
+        Require(context, WaitForExit(qorvex.process, 10000, code),
+                "the program still runs 10 s after WM_CLOSE");
+        Check(context, code == 0, "exit code " + std::to_string(code) + " after WM_CLOSE, wanted 0");
+    });
+}
+
+}  // namespace e2e
