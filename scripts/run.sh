@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Qorvex.exe and starts it under Wine with the Japanese locale: on the
 # user's display, or on a virtual one, where it then saves a screenshot.
+# Arguments are handed to the program (for example /C=12 /W=25).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -13,26 +14,37 @@ exe="$(pwd)/build/windows/Qorvex.exe"
 echo "Qorvex.exe: $exe"
 
 source scripts/wine.sh
+source scripts/wine_fonts.sh
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   prepare_wine_prefix
+  map_japanese_font_names
   wine "$exe" "$@"
 else
   start_virtual_display
   trap stop_virtual_display EXIT
   prepare_wine_prefix
-  wine "$exe" "$@" &
+  map_japanese_font_names
+  # With no window manager on the virtual display, Wine's own desktop draws
+  # the window frames and captions.
+  wine explorer /desktop=Qorvex,1280x1024 "$exe" "$@" &
   program=$!
   screenshot="$(pwd)/build/qorvex-screenshot.png"
+  shown=0
   # Wait for the main window, at most 60 seconds.
   for _ in $(seq 1 120); do
     if xwininfo -root -tree 2>/dev/null | grep -q '"Qorvex ver1.2"'; then
+      shown=1
       break
     fi
     sleep 0.5
   done
+  if [ $shown -eq 0 ]; then
+    echo "Qorvex's main window did not appear within 60 seconds" >&2
+    exit 1
+  fi
   sleep 1
   import -window root "$screenshot"
   echo "No display: Qorvex runs on the virtual display $DISPLAY; screenshot saved to $screenshot"
-  echo "Close it with Ctrl+C."
+  echo "Close it with its \"終了\" button or with Ctrl+C."
   wait "$program" || true
 fi

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Makes the README's screenshots under Wine on a virtual display: the main
+# window with each of the four panes, and the stage window after one case
+# (12 and 25 typed in the size pane, confirm, "Stage　表示"). Writes docs/*.png.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+require_packages "${windows_packages[@]}" cmake make
+require_japanese_locale
+
+# QORVEX_WINDOWS_BUILD: an already configured cross build folder to use
+# instead of the windows preset's.
+jobs="$(nproc 2>/dev/null || echo 2)"
+if [ -n "${QORVEX_WINDOWS_BUILD:-}" ]; then
+  cmake --build "$QORVEX_WINDOWS_BUILD" -j "$jobs" --target Qorvex
+  exe="$(cd "$QORVEX_WINDOWS_BUILD" && pwd)/Qorvex.exe"
+else
+  cmake --preset windows >/dev/null
+  cmake --build --preset windows -j "$jobs" --target Qorvex
+  exe="$(pwd)/build/windows/Qorvex.exe"
+fi
+
+work="$(pwd)/build/screenshots"
+mkdir -p "$work" docs
+steps="$work/screenshot_steps.exe"
+x86_64-w64-mingw32-g++-posix -static -O1 -finput-charset=UTF-8 -fexec-charset=CP932 \
+  -o "$steps" scripts/screenshot_steps.cpp
+
+# A prefix of its own: a copy of Qorvex running elsewhere (the tests, the run
+# command) would otherwise be brought to the front instead of starting.
+export QORVEX_WINEPREFIX="${QORVEX_WINEPREFIX:-$(pwd)/build/wineprefix-screenshots}"
+source scripts/wine.sh
+source scripts/wine_fonts.sh
+
+finish() {
+  timeout 20 wineserver -w 2>/dev/null || wineserver -k 2>/dev/null || true
+  stop_virtual_display
+}
+start_virtual_display
+trap finish EXIT
+prepare_wine_prefix
+map_japanese_font_names
+
+# Wine draws the window frames and captions itself on a desktop of its own;
+# every program of one desktop name shares it.
+desktop="/desktop=QorvexScreenshots,1280x1024"
+
+# start_program: Qorvex on the desktop, waited for (at most 60 seconds), so
+# that the steps join its desktop rather than race to create it.
+start_program() {
+  wine explorer "$desktop" "$exe" &
+  program=$!
+  local waited
+  for waited in $(seq 1 120); do
+    if xwininfo -root -tree 2>/dev/null | grep -q '"Qorvex ver1.2"'; then
+      return 0
+    fi
+    sleep 0.5
+  done
+  echo "Qorvex's main window did not appear within 60 seconds" >&2
+  exit 1
+}
+
+# run_step STEP: presses the buttons of the step; prints the rectangles.
+run_step() {
+  timeout 60 wine explorer "$desktop" "$steps" "$1" | tr -d '\r'
+}
+
+# shoot NAME RECTANGLES: the screen cut to the bounding box of the windows.
+shoot() {
+  local name="$1" rectangles="$2"
+  local crop
+  crop="$(echo "$rectangles" | awk '
+    { if (NR == 1 || $2 < l) l = $2; if (NR == 1 || $3 < t) t = $3
+      if (NR == 1 || $2 + $4 > r) r = $2 + $4; if (NR == 1 || $3 + $5 > b) b = $3 + $5 }
+    END { if (NR == 0) exit 1; printf "%dx%d+%d+%d", r - l, b - t, l, t }')" || {
+    echo "No window to cut out for $name" >&2
+    exit 1
+  }
+  import -window root "$work/screen.png"
+  convert "$work/screen.png" -crop "$crop" +repage "docs/$name.png"
+  echo "docs/$name.png ($crop)"
+}
+
+end_program() {
+  run_step exit >/dev/null
+  wait "$program" || true
+}
+
+start_program
+shoot main-window-size-pane "$(run_step start)"
+shoot main-window-t-pane "$(run_step t)"
+shoot main-window-n-pane "$(run_step n)"
+shoot main-window-m-pane "$(run_step m)"
+end_program
+
+# The stage window after one case, from a fresh start.
+start_program
+shoot stage-window "$(run_step road)"
+end_program
