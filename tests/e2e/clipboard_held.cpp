@@ -29,8 +29,8 @@ void ClipboardHeld(Context& context) {
         TypeSizes(context, qorvex, "12", "25");
         PressExpecting(context, qorvex, confirmButton, {}, "confirming 12 and 25");
         std::string why;
-        Require(context, WriteClipboardText("held by the driver", why), why);
-        Require(context, HoldClipboard(why), "opening the clipboard: " + why);
+        Require(context, WriteClipboardText("held by the driver", why), "", why);
+        Require(context, HoldClipboard(why), "opening the clipboard: ", why);
         PressResult held =
             Press(qorvex.process.info.dwProcessId, Control(context, qorvex, stageButton), {}, 10000);
         std::string shown = ResultText(context, qorvex);

@@ -46,7 +46,7 @@ static void RunSecondCopy(Context& context, const std::string& switches) {
     Require(
         context,
         StartProcess(second, context.programPath, "\"" + context.programPath + "\" " + switches, false, why),
-        why);
+        "", why);
     bool shown = false;
     std::string seen;
     DWORD start = GetTickCount();
@@ -60,7 +60,8 @@ static void RunSecondCopy(Context& context, const std::string& switches) {
         Pause(2);
     }
     DWORD code = 0;
-    Require(context, WaitForExit(second, 1000, code),
+    bool ended = WaitForExit(second, 1000, code);
+    Require(context, ended,
             "the second copy still runs after 20 s; its windows:" + DescribeWindows(second.info.dwProcessId));
     Check(context, !shown, "the second copy showed a window:" + seen);
     Check(context, code == 0, "the second copy ended with " + std::to_string(code) + ", wanted 0");
@@ -127,7 +128,7 @@ void TenCopies(Context& context) {
                 Require(context,
                         StartProcess(copy.process, context.programPath, "\"" + context.programPath + "\"",
                                      true, why),
-                        why);
+                        "", why);
             }
             for (Qorvex& copy : copies) {
                 ResumeProcess(copy.process);
@@ -166,7 +167,7 @@ void TenCopies(Context& context) {
             Check(context, mainWindows == 1,
                   std::to_string(mainWindows) + " main windows are shown (processes" + mains + "), wanted 1");
             Require(context, survivor != nullptr, "no copy survived");
-            Require(context, WaitForMainWindow(*survivor, 10000, why), why);
+            Require(context, WaitForMainWindow(*survivor, 10000, why), "", why);
             Check(context, PaneShown(*survivor) == 'S', "the surviving copy shows no size pane");
             CloseAndCheckExit(context, *survivor);
         });

@@ -17,7 +17,7 @@ static const unsigned long long memorySlack = 1ull << 20;
 static ResourceCounts Measure(Context& context, const Qorvex& qorvex) {
     ResourceCounts counts;
     std::string why;
-    Require(context, ReadResourceCounts(qorvex.process, counts, why), "reading the counts: " + why);
+    Require(context, ReadResourceCounts(qorvex.process, counts, why), "reading the counts: ", why);
     return counts;
 }
 

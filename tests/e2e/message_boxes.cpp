@@ -658,7 +658,7 @@ void StageMessages(Context& context) {
             }
             std::string categories = TickedCategories(context, qorvex);
             std::string why;
-            Require(context, WriteClipboardText("before the stage command", why), why);
+            Require(context, WriteClipboardText("before the stage command", why), "", why);
             PressExpecting(context, qorvex, stageButton, {c.box}, "Stage　表示");
             CheckText(context, "result box", "stage: ", ResultText(context, qorvex));
             CheckText(context, "clipboard", "before the stage command", Clipboard(context));

@@ -117,8 +117,10 @@ bool WaitForMainWindow(Qorvex& qorvex, DWORD milliseconds, std::string& why) {
 
 void StartWithCommandLine(Context& context, Qorvex& qorvex, const std::string& commandLine) {
     std::string why;
-    Require(context, StartProcess(qorvex.process, context.programPath, commandLine, false, why), why);
-    Require(context, WaitForMainWindow(qorvex, 30000, why), "start with [" + commandLine + "]: " + why);
+    Require(context, StartProcess(qorvex.process, context.programPath, commandLine, false, why), "", why);
+    bool ready = WaitForMainWindow(qorvex, 30000, why);
+    context.programBroken = !ready;
+    Require(context, ready, "start with [" + commandLine + "]: ", why);
 }
 
 void Start(Context& context, Qorvex& qorvex, const std::string& switches) {
@@ -366,7 +368,7 @@ std::string ResultText(Context& context, const Qorvex& qorvex) {
 std::string Clipboard(Context& context) {
     std::string text;
     std::string why;
-    Require(context, ReadClipboardText(text, why), "reading the clipboard: " + why);
+    Require(context, ReadClipboardText(text, why), "reading the clipboard: ", why);
     return text;
 }
 
@@ -374,7 +376,8 @@ void CloseAndCheckExit(Context& context, Qorvex& qorvex) {
     PressResult result = Press(qorvex.process.info.dwProcessId, Control(context, qorvex, exitButton), {});
     Check(context, result.problem.empty() || !IsRunning(qorvex.process), "pressing 終了: " + result.problem);
     DWORD code = 0;
-    Require(context, WaitForExit(qorvex.process, 10000, code),
+    bool ended = WaitForExit(qorvex.process, 10000, code);
+    Require(context, ended,
             "the program still runs 10 s after 終了; windows:" +
                 DescribeWindows(qorvex.process.info.dwProcessId));
     Check(context, code == 0, "exit code " + std::to_string(code) + ", wanted 0");

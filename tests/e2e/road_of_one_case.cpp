@@ -23,7 +23,7 @@ void RoadOfOneCase(Context& context) {
                   ResultText(context, qorvex));
 
         std::string why;
-        Require(context, WriteClipboardText("before the stage command", why), why);
+        Require(context, WriteClipboardText("before the stage command", why), "", why);
         PressExpecting(context, qorvex, stageButton, {}, "Stage　表示");
         std::string expected =
             FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", "Size:充実成分径:12(mm)  ,全体径:25(mm)",

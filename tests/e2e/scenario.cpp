@@ -50,6 +50,10 @@ void Require(Context& context, bool ok, const std::string& what) {
     }
 }
 
+void Require(Context& context, bool ok, const std::string& what, const std::string& why) {
+    Require(context, ok, what + why);
+}
+
 bool CheckText(Context& context, const std::string& what, const std::string& expected,
                const std::string& actual) {
     if (expected == actual) {
@@ -65,9 +69,14 @@ void RunCase(Context& context, const std::string& name, const std::function<void
     context.screenshotTaken = false;
     int failuresBefore = context.failures;
     DWORD start = GetTickCount();
-    try {
-        body();
-    } catch (const CaseStop&) {
+    if (context.programBroken) {
+        context.screenshotTaken = true;  // nothing of this case is on the screen
+        Fail(context, "skipped: the program did not start in an earlier case");
+    } else {
+        try {
+            body();
+        } catch (const CaseStop&) {
+        }
     }
     char timing[64];
     snprintf(timing, sizeof timing, " (%.1f s)", (GetTickCount() - start) / 1000.0);
@@ -92,6 +101,22 @@ static const Scenario scenarios[] = {
     {"clipboard_held", ClipboardHeld},
 };
 
+// A scenario that overruns its time ends the driver, and with it (through
+// the driver's job) every copy it started, before the test runner's limit.
+static const DWORD scenarioLimit = 270000;
+
+static DWORD WINAPI Watchdog(LPVOID parameter) {
+    Sleep(scenarioLimit);
+    const Context& context = *static_cast<const Context*>(parameter);
+    std::string name = "e2e-" + FileSafe(context.scenario) + "-overrun.bmp";
+    SaveScreenshot(context.outputFolder + "\\" + name);
+    Note("FAIL [" + context.scenario + (context.currentCase.empty() ? "" : " / " + context.currentCase) +
+         "] the scenario ran longer than " + std::to_string(scenarioLimit / 1000) +
+         " s\n     screenshot: " + context.outputShown + "/" + name);
+    TerminateProcess(GetCurrentProcess(), 1);
+    return 0;
+}
+
 }  // namespace e2e
 
 // qorvex_e2e SCENARIO PROGRAM OUTPUT_FOLDER [OUTPUT_FOLDER_AS_SHOWN]
@@ -115,6 +140,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         e2e::DriverWindow();
+        CloseHandle(CreateThread(nullptr, 0, e2e::Watchdog, &context, 0, nullptr));
         DWORD start = GetTickCount();
         scenario.run(context);
         char summary[160];

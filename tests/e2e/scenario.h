@@ -19,6 +19,8 @@ struct Context {
     std::string currentCase;
     int failures = 0;
     bool screenshotTaken = false;
+    // Set when the program did not start: the remaining cases are skipped.
+    bool programBroken = false;
 };
 
 // Thrown to abandon the current case after a failure it cannot go on from.
@@ -29,6 +31,9 @@ void Fail(Context& context, const std::string& what);
 bool Check(Context& context, bool ok, const std::string& what);
 // Fails and abandons the case.
 void Require(Context& context, bool ok, const std::string& what);
+// The same, with the reason an operation gave: read once the operation, an
+// argument of the same call, has run.
+void Require(Context& context, bool ok, const std::string& what, const std::string& why);
 // Byte-for-byte comparison of Shift-JIS texts; the output shows UTF-8.
 bool CheckText(Context& context, const std::string& what, const std::string& expected,
                const std::string& actual);

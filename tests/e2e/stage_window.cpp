@@ -73,7 +73,7 @@ void StageWindow(Context& context) {
         // A repaint of the still visible window composes the text again from
         // the categories of the last accepted command.
         std::string why;
-        Require(context, WriteClipboardText("before the repaint", why), why);
+        Require(context, WriteClipboardText("before the repaint", why), "", why);
         InvalidateRect(qorvex.stage, nullptr, TRUE);
         std::string copied = ClipboardAfterChange(context, "before the repaint");
         Check(context, copied != "before the repaint",
@@ -88,7 +88,7 @@ void StageWindow(Context& context) {
         Qorvex qorvex;
         ShowStageForRoad(context, qorvex);
         std::string why;
-        Require(context, WriteClipboardText("before the second press", why), why);
+        Require(context, WriteClipboardText("before the second press", why), "", why);
         PressExpecting(context, qorvex, stageButton, {}, "Stage　表示 a second time");
         Check(context, !IsWindowVisible(qorvex.stage), "the second press did not hide the stage window");
         std::string road = FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", roadSize, "T: ", roadN, roadM);
