@@ -56,8 +56,9 @@ start_virtual_display
 trap stop_virtual_display EXIT
 prepare_wine_prefix
 # One Wine server for all the starts, so that each start is the program's
-# own; it ends by itself a few seconds after the last one.
-wineserver -p5
+# own; it ends by itself a few seconds after the last one. A server that is
+# already up serves as well.
+wineserver -p5 2>/dev/null || true
 
 measure() {
   local title="$1" exe="$2"
@@ -86,7 +87,8 @@ for run in $(seq 1 "$runs"); do
     fi
   done
 done
-wineserver -w
+# Before the display goes; a server kept up by others is left running.
+timeout 30 wineserver -w || true
 
 median() {
   printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
