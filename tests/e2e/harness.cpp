@@ -228,8 +228,6 @@ static HWND VisibleMessageBox(DWORD processId) {
 
 static MessageBoxSeen ReadMessageBox(HWND box) {
     MessageBoxSeen seen;
-    // The text control exists before the box is shown; give the box a moment
-    // to be painted for the icon.
     seen.caption = CaptionOf(box);
     HWND textControl = GetDlgItem(box, 0xFFFF);
     seen.text = textControl != nullptr ? TextOf(textControl) : "<no text control 0xFFFF>";
@@ -240,7 +238,13 @@ static MessageBoxSeen ReadMessageBox(HWND box) {
         }
     }
     seen.owner = GetWindow(box, GW_OWNER);
+    // The icon may be painted a little after the box is shown.
+    DWORD start = GetTickCount();
     seen.icon = IconOfMessageBox(box);
+    while (seen.icon == "unknown" && GetTickCount() - start < 1500) {
+        Pause(50);
+        seen.icon = IconOfMessageBox(box);
+    }
     return seen;
 }
 
@@ -285,7 +289,7 @@ PressResult Press(DWORD processId, HWND button, const std::vector<int>& answers,
             Pause(5);
             continue;
         }
-        Pause(150);  // let it paint its icon
+        Pause(50);  // let it paint
         MessageBoxSeen seen = ReadMessageBox(box);
         if (nextAnswer < answers.size()) {
             seen.answer = answers[nextAnswer++];

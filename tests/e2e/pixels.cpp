@@ -73,6 +73,11 @@ static bool IsNotBlackOrWhite(COLORREF c) {
     return !IsBlack(c) && !IsWhite(c) && !IsGreyEdge(c);
 }
 
+// The class brush of the main window, where the system erased it.
+static bool IsBackground(COLORREF c) {
+    return c == GetSysColor(COLOR_BTNFACE);
+}
+
 static Area Mark(int row) {
     return {"mark column beside a category", 580, categoryY[row], 18, 14};
 }
@@ -108,6 +113,33 @@ void ScreenPixels(Context& context) {
         ExpectColour(context, qorvex.main, Mark(CategoryRow("M1c")), IsRed, 6, nullptr, "red");
         ExpectNone(context, qorvex.main, Mark(CategoryRow("M1a")), IsRed, "red");
         ExpectNone(context, qorvex.main, Mark(CategoryRow("M0")), IsRed, "red");
+    });
+
+    RunCase(context, "an erased mark is gone, the labels are drawn again", [&] {
+        Qorvex qorvex;
+        Start(context, qorvex, "");
+        ShowPane(context, qorvex, 'N');
+        TickCodes(context, qorvex, "");
+        PressExpecting(context, qorvex, confirmButton,
+                       {{"未チェック", "N0 を設定します", "OK", "none", IDOK}}, "the N confirm");
+        ShowPane(context, qorvex, 'S');
+        TypeSizes(context, qorvex, "12", "25");
+        PressExpecting(context, qorvex, confirmButton, {}, "confirming 12 and 25");
+        ExpectColour(context, qorvex.main, Mark(CategoryRow("T1b")), IsRed, 6, nullptr, "red");
+        ExpectColour(context, qorvex.main, Mark(CategoryRow("N0")), IsRed, 6, nullptr, "red");
+        // Wine keeps each window's pixels, as a compositing Windows does, so
+        // covering and uncovering repaints nothing; the system erasing that
+        // part of the window is what an uncovering does without composition.
+        RECT part = {560, 150, 760, 210};
+        InvalidateRect(qorvex.main, &part, TRUE);
+        ExpectNone(context, qorvex.main, Mark(CategoryRow("T1b")), IsRed, "red");
+        // The erased mark column shows the class brush; the label stands on
+        // its own white cell again.
+        ExpectColour(context, qorvex.main, {"erased mark column of T1b", 582, 183, 14, 8}, IsBackground, 112,
+                     nullptr, "button-face");
+        ExpectColour(context, qorvex.main, {"label T1b drawn again", 600, 180, 18, 14}, IsBlack, 8,
+                     IsBackground, "black");
+        ExpectColour(context, qorvex.main, Mark(CategoryRow("N0")), IsRed, 6, nullptr, "red");
     });
 
     RunCase(context, "labels black on white", [&] {
