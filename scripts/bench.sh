@@ -4,7 +4,7 @@
 # flags, both under Wine on a virtual display: the time from start to the
 # main window shown, the working set and the executable's size, with ratios.
 #
-#   scripts/bench.sh            QORVEX_BENCH_RUNS=7 starts of each program
+#   scripts/bench.sh            QORVEX_BENCH_RUNS=11 starts of each program
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -12,7 +12,7 @@ require_packages "${native_packages[@]}" "${windows_packages[@]}"
 require_japanese_locale
 
 jobs="$(nproc 2>/dev/null || echo 2)"
-runs="${QORVEX_BENCH_RUNS:-7}"
+runs="${QORVEX_BENCH_RUNS:-11}"
 windows_build="${QORVEX_WINDOWS_BUILD:-build/windows}"
 bench_build=build/bench
 
