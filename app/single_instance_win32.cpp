@@ -15,6 +15,28 @@ namespace {
 const DWORD mappingSize = 8;
 const SIZE_T handleBytes = 4;
 
+// A copy that finds the mapping before the first copy has written its
+// handle waits this long for it, so that copies started together do not both
+// carry on as the first.
+const int handleWaitSteps = 200;
+const DWORD handleWaitStepMs = 10;
+
+HWND StoredWindow(const unsigned char* view) {
+    int32_t stored;
+    memcpy(&stored, view, handleBytes);
+    // Sign-extended, as handles are widened on 64-bit Windows.
+    return reinterpret_cast<HWND>(static_cast<INT_PTR>(stored));
+}
+
+HWND WaitForStoredWindow(const unsigned char* view) {
+    HWND stored = StoredWindow(view);
+    for (int step = 0; !stored && step < handleWaitSteps; step++) {
+        Sleep(handleWaitStepMs);
+        stored = StoredWindow(view);
+    }
+    return stored;
+}
+
 }  // namespace
 
 HANDLE SingleInstanceGuard(HWND window, const char* name) {
@@ -26,10 +48,7 @@ HANDLE SingleInstanceGuard(HWND window, const char* name) {
     unsigned char* view = static_cast<unsigned char*>(MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, 0));
     if (view) {
         if (anotherCopy) {
-            int32_t stored;
-            memcpy(&stored, view, handleBytes);
-            // Sign-extended, as handles are widened on 64-bit Windows.
-            otherWindow = reinterpret_cast<HWND>(static_cast<INT_PTR>(stored));
+            otherWindow = WaitForStoredWindow(view);
         } else {
             int32_t own = static_cast<int32_t>(reinterpret_cast<INT_PTR>(window));
             memcpy(view, &own, handleBytes);
@@ -38,8 +57,8 @@ HANDLE SingleInstanceGuard(HWND window, const char* name) {
         UnmapViewOfFile(view);
     }
 
-    // A zero handle: the first copy has not written it yet, so carry on as
-    // a first copy.
+    // Still a zero handle: the first copy never wrote it, so carry on as a
+    // first copy.
     if (!anotherCopy || !otherWindow) return mapping;
     BringToFront(otherWindow);
     return NULL;
