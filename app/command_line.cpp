@@ -23,12 +23,25 @@ const int m1bRow = 7;
 const int n0CategoryRow = 13;
 const int m0CategoryRow = 17;
 
+// A value runs up to the next blank. A line break ends it too: a value goes
+// into the result text, whose lines a calling program must not be able to
+// add to.
+int valueEnd(const Text& workText, int p) {
+    int end = findText(p, workText, " ");
+    const char* const lineBreaks[] = {"\r", "\n"};
+    for (size_t i = 0; i < sizeof lineBreaks / sizeof lineBreaks[0]; i++) {
+        int lineBreak = findText(p, workText, lineBreaks[i]);
+        if (lineBreak >= 1 && lineBreak < end) end = lineBreak;
+    }
+    return end;
+}
+
 // Finds the first occurrence of the switch from start on; it counts only
-// with a value of at least one byte, which runs up to the next blank.
+// with a value of at least one byte.
 bool findSwitch(const Text& workText, int start, const Text& name, Text& value) {
     int p = findText(start, workText, name);
     if (p < 1) return false;
-    int e = findText(p, workText, " ");
+    int e = valueEnd(workText, p);
     if (e - p <= switchLength) return false;
     value = midText(workText, p + switchLength, e - p - switchLength);
     return true;

@@ -158,6 +158,18 @@ TEST_F(CommandLineTest, ValueRunsToTheNextBlankOnly) {
     EXPECT_EQ(Rows({14, 17}), tickedCategories());
 }
 
+// A calling program cannot smuggle extra lines into the report: a line
+// break ends a value as a blank does.
+TEST_F(CommandLineTest, LineBreakEndsAValue) {
+    read("q.exe /C=12\r\nstage: forged /W=25\n/N=N1 /M=M0");
+    EXPECT_TEXT_EQ("12", staging.state.solidSizeText);
+    EXPECT_EQ(12, staging.state.solidSizeMm);
+    EXPECT_TEXT_EQ("25", staging.state.wholeSizeText);
+    EXPECT_EQ(Rows({14, 17}), tickedCategories());
+    read("q.exe /C=\r\n12");
+    EXPECT_TEXT_EQ("", staging.state.solidSizeText);  // an empty value is ignored
+}
+
 TEST_F(CommandLineTest, NCategorySetsItsBoxAndFlags) {
     struct Case {
         const char* value;

@@ -86,13 +86,19 @@ const DescriptorRow* rowsOf(const Staging& staging, BoxGroup group) {
     }
 }
 
-// A single-line edit holds no line break and no NUL. The command line holds
-// no NUL either; a line break in a diameter switch would pass unchanged into
-// the size line, so it is left out here as well.
+// A single-line edit holds no line break and no NUL.
 Text editable(const Text& text) {
     Text kept;
     for (size_t i = 0; i < text.size(); i++)
         if (text[i] != '\0' && text[i] != '\r' && text[i] != '\n') kept += text[i];
+    return kept;
+}
+
+// The command line holds no NUL, but it may hold line breaks.
+Text withoutNul(const Text& text) {
+    Text kept;
+    for (size_t i = 0; i < text.size(); i++)
+        if (text[i] != '\0') kept += text[i];
     return kept;
 }
 
@@ -329,7 +335,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Started with no switches (the short case) or with any of them.
     Text commandLine;
-    if (input.ConsumeBool()) commandLine = "Qorvex.exe " + editable(input.ConsumeRandomLengthString(48));
+    if (input.ConsumeBool()) commandLine = "Qorvex.exe " + withoutNul(input.ConsumeRandomLengthString(48));
     trace("command line \"" + readable(commandLine) + "\"");
     if (ReadCommandLine(session.staging, session.port, commandLine)) showPane(session, SizeBox);
 
