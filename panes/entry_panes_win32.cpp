@@ -15,10 +15,13 @@ Text currentPaneName;
 
 namespace {
 
-const int paneHeight = 380;
+const int paneCreationHeight = 380;
 const int paneX = 0;
 const int paneY = 60;
 const int paneWidth = 580;
+// Shown down to the top of the result box (y 454): the last row of the T pane
+// stands at y 380 with a 14-pixel box, which a pane of 380 would cut off.
+const int paneShownHeight = 394;
 
 enum SizePaneControl {
     SolidSizeEditControl = 1010,
@@ -226,7 +229,7 @@ HWND CreatePaneByName(HWND parent, const Text& name) {
         if (!textEquals(name, spec.name)) continue;
         // For a child window CW_USEDEFAULT places it at (0, 0).
         HWND pane = CreateWindowExA(0, "NORMALDLG", spec.windowText, WS_CHILD | WS_VISIBLE, CW_USEDEFAULT,
-                                    CW_USEDEFAULT, spec.creationWidth, paneHeight, parent, NULL,
+                                    CW_USEDEFAULT, spec.creationWidth, paneCreationHeight, parent, NULL,
                                     moduleInstance, NULL);
         windowTable[spec.slot].window = pane;
         // The class procedure has handled the creation messages; the pane's
@@ -242,7 +245,7 @@ void ShowPane(const Text& name) {
     if (currentPane) DestroyWindow(currentPane);
     currentPane = CreatePaneByName(windowTable[MainWindowSlot].window, name);
     if (!currentPane) return;  // not one of the four names: the pane area stays empty
-    MoveWindow(currentPane, paneX, paneY, paneWidth, paneHeight, TRUE);
+    MoveWindow(currentPane, paneX, paneY, paneWidth, paneShownHeight, TRUE);
     ShowWindow(currentPane, SW_SHOW);
 }
 

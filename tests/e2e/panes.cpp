@@ -106,6 +106,37 @@ void Panes(Context& context) {
         CheckText(context, "result box after the T confirm", "T: T2 主気管支浸潤 ,",
                   ResultText(context, qorvex));
     });
+
+    // A box the pane cuts off cannot be clicked: every one, the T pane's
+    // last row at y 380 included, must lie inside its pane.
+    RunCase(context, "every box lies inside its pane", [&] {
+        Qorvex qorvex;
+        Start(context, qorvex, "");
+        struct PaneCodes {
+            char pane;
+            int firstCode;
+            int rows;
+        };
+        const PaneCodes panes[] = {{'S', 101, 9}, {'T', 201, 24}, {'N', 301, 11}, {'M', 401, 9}};
+        for (const PaneCodes& codes : panes) {
+            ShowPane(context, qorvex, codes.pane);
+            RECT client;
+            GetClientRect(Pane(context, qorvex), &client);
+            for (int code = codes.firstCode; code < codes.firstCode + codes.rows; code++) {
+                RECT box = RectInParent(PaneBox(context, qorvex, code));
+                Check(context,
+                      box.left >= client.left && box.top >= client.top && box.right <= client.right &&
+                          box.bottom <= client.bottom,
+                      "box " + std::to_string(code) + " reaches " + std::to_string(box.right) + "," +
+                          std::to_string(box.bottom) + " in a pane of " + std::to_string(client.right) + "x" +
+                          std::to_string(client.bottom));
+            }
+        }
+        ShowPane(context, qorvex, 'T');
+        TickCodes(context, qorvex, "224");
+        PressExpecting(context, qorvex, confirmButton, {}, "the T confirm of 224");
+        CheckText(context, "category boxes after 224", "T4 N0 M0", TickedCategories(context, qorvex));
+    });
 }
 
 }  // namespace e2e

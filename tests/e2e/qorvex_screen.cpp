@@ -237,10 +237,11 @@ void ShowPane(Context& context, const Qorvex& qorvex, char pane) {
             std::string("after its button the pane shown is '") + (shown ? shown : '-') + "', wanted '" +
                 pane + "'");
     RECT rect = RectInParent(Pane(context, qorvex));
-    Check(context, rect.left == 0 && rect.top == 60 && rect.right == 580 && rect.bottom == 440,
+    // Down to the result box, so that the T pane's last row is inside it.
+    Check(context, rect.left == 0 && rect.top == 60 && rect.right == 580 && rect.bottom == 454,
           std::string("pane ") + pane + " at " + std::to_string(rect.left) + "," + std::to_string(rect.top) +
               " " + std::to_string(rect.right - rect.left) + "x" + std::to_string(rect.bottom - rect.top) +
-              ", wanted 0,60 580x380");
+              ", wanted 0,60 580x394");
 }
 
 HWND PaneBox(Context& context, const Qorvex& qorvex, int code) {
