@@ -14,16 +14,13 @@ exe="$(pwd)/build/windows/Qorvex.exe"
 echo "Qorvex.exe: $exe"
 
 source scripts/wine.sh
-source scripts/wine_fonts.sh
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   prepare_wine_prefix
-  map_japanese_font_names
   wine "$exe" "$@"
 else
   start_virtual_display
   trap stop_virtual_display EXIT
   prepare_wine_prefix
-  map_japanese_font_names
   # With no window manager on the virtual display, Wine's own desktop draws
   # the window frames and captions.
   wine explorer /desktop=Qorvex,1280x1024 "$exe" "$@" &

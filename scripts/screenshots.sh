@@ -30,7 +30,6 @@ x86_64-w64-mingw32-g++-posix -static -O1 -finput-charset=UTF-8 -fexec-charset=CP
 # command) would otherwise be brought to the front instead of starting.
 export QORVEX_WINEPREFIX="${QORVEX_WINEPREFIX:-$(pwd)/build/wineprefix-screenshots}"
 source scripts/wine.sh
-source scripts/wine_fonts.sh
 
 finish() {
   timeout 20 wineserver -w 2>/dev/null || wineserver -k 2>/dev/null || true
@@ -39,7 +38,6 @@ finish() {
 start_virtual_display
 trap finish EXIT
 prepare_wine_prefix
-map_japanese_font_names
 
 # Wine draws the window frames and captions itself on a desktop of its own;
 # every program of one desktop name shares it.

@@ -42,11 +42,32 @@ stop_virtual_display() {
   fi
 }
 
-# prepare_wine_prefix: creates the prefix once (wineboot), quietly.
+# Wine here has no Microsoft fonts, so the Japanese faces the program asks
+# for ("ＭＳ Ｐゴシック" for its controls) are mapped to the IPA fonts,
+# proportional for proportional, as on Windows.
+# map_japanese_font_names: once per Wine prefix.
+map_japanese_font_names() {
+  if grep -q '"Arial"="IPAPGothic"' "$WINEPREFIX/user.reg" 2>/dev/null; then
+    return 0
+  fi
+  local key='HKCU\Software\Wine\Fonts\Replacements'
+  local face
+  for face in "MS Gothic" "ＭＳ ゴシック"; do
+    wine reg add "$key" /v "$face" /t REG_SZ /d IPAGothic /f >/dev/null 2>&1
+  done
+  # Arial last: it marks the mapping as done.
+  for face in "MS PGothic" "ＭＳ Ｐゴシック" "MS UI Gothic" "Arial"; do
+    wine reg add "$key" /v "$face" /t REG_SZ /d IPAPGothic /f >/dev/null 2>&1
+  done
+}
+
+# prepare_wine_prefix: creates the prefix once (wineboot), quietly, with the
+# Japanese font names mapped.
 prepare_wine_prefix() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$WINEPREFIX"
     wineboot --init >/dev/null 2>&1
     wineserver --wait >/dev/null 2>&1
   fi
+  map_japanese_font_names
 }
