@@ -26,7 +26,7 @@ enum MainWindowControl {
     PaneButtonFrame = 1008
 };
 
-struct ControlSpec {
+struct ControlDefinition {
     int id;
     const char* className;
     const char* text;
@@ -36,7 +36,7 @@ struct ControlSpec {
 };
 
 // In the order of creation.
-const ControlSpec mainWindowControls[] = {
+const ControlDefinition mainWindowControls[] = {
     {NPaneButton, "BUTTON", "Ｎ", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CENTER, 0, 282, 7, 50, 20},
     {StageButton, "BUTTON", "Stage　表示", WS_CHILD | WS_VISIBLE, 0, 550, 15, 75, 24},
     {MPaneButton, "BUTTON", "Ｍ", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CENTER | BS_TOP, 0, 362, 7, 50, 20},
@@ -56,11 +56,11 @@ const int whiteBandBottom = 530;
 void CreateMainWindowControls(HWND window) {
     HFONT font = windowTable[MainWindowSlot].controlFont;
     for (size_t i = 0; i < sizeof(mainWindowControls) / sizeof(mainWindowControls[0]); i++) {
-        const ControlSpec& spec = mainWindowControls[i];
-        HWND control =
-            CreateWindowExA(spec.extendedStyle, spec.className, spec.text, spec.style, spec.x, spec.y,
-                            spec.width, spec.height, window,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), moduleInstance, NULL);
+        const ControlDefinition& definition = mainWindowControls[i];
+        HWND control = CreateWindowExA(
+            definition.extendedStyle, definition.className, definition.text, definition.style, definition.x,
+            definition.y, definition.width, definition.height, window,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(definition.id)), moduleInstance, NULL);
         SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
     }
 }

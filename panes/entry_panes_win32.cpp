@@ -147,7 +147,7 @@ LRESULT CALLBACK MPaneProcedure(HWND pane, UINT message, WPARAM wParam, LPARAM l
 
 // Sizes.
 
-struct SizeControlSpec {
+struct SizeControlDefinition {
     int id;
     const char* className;
     const char* text;
@@ -155,7 +155,7 @@ struct SizeControlSpec {
     int x, y, width, height;
 };
 
-const SizeControlSpec sizePaneControls[] = {
+const SizeControlDefinition sizePaneControls[] = {
     {SolidSizeEditControl, "EDIT", "", WS_EX_CLIENTEDGE, 138, 31, 60, 20},
     {WholeSizeEditControl, "EDIT", "", WS_EX_CLIENTEDGE, 268, 31, 60, 20},
     {SolidSizeCaption, "STATIC", "充実成分径(mm)", 0, 123, 11, 95, 12},
@@ -165,10 +165,11 @@ const SizeControlSpec sizePaneControls[] = {
 void CreateSizePaneControls(HWND pane) {
     HFONT font = windowTable[SizePaneSlot].controlFont;
     for (size_t i = 0; i < sizeof(sizePaneControls) / sizeof(sizePaneControls[0]); i++) {
-        const SizeControlSpec& spec = sizePaneControls[i];
+        const SizeControlDefinition& definition = sizePaneControls[i];
         HWND control = CreateWindowExA(
-            spec.extendedStyle, spec.className, spec.text, WS_CHILD | WS_VISIBLE, spec.x, spec.y, spec.width,
-            spec.height, pane, reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), moduleInstance, NULL);
+            definition.extendedStyle, definition.className, definition.text, WS_CHILD | WS_VISIBLE,
+            definition.x, definition.y, definition.width, definition.height, pane,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(definition.id)), moduleInstance, NULL);
         SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
     }
 }
@@ -201,7 +202,7 @@ LRESULT CALLBACK SizePaneProcedure(HWND pane, UINT message, WPARAM wParam, LPARA
     return DefWindowProcA(pane, message, wParam, lParam);
 }
 
-struct PaneSpec {
+struct PaneDefinition {
     const char* name;
     WindowSlot slot;
     int creationWidth;
@@ -210,7 +211,7 @@ struct PaneSpec {
 };
 
 // In the order the name is looked for.
-const PaneSpec paneTable[] = {
+const PaneDefinition paneTable[] = {
     {mPaneName, MPaneSlot, 530, "", MPaneProcedure},
     {tPaneName, TPaneSlot, 580, "", TPaneProcedure},
     {nPaneName, NPaneSlot, 500, "", NPaneProcedure},
@@ -225,16 +226,16 @@ LRESULT CALLBACK PaneClassProcedure(HWND pane, UINT message, WPARAM wParam, LPAR
 
 HWND CreatePaneByName(HWND parent, const Text& name) {
     for (size_t i = 0; i < sizeof(paneTable) / sizeof(paneTable[0]); i++) {
-        const PaneSpec& spec = paneTable[i];
-        if (!textEquals(name, spec.name)) continue;
+        const PaneDefinition& definition = paneTable[i];
+        if (!textEquals(name, definition.name)) continue;
         // For a child window CW_USEDEFAULT places it at (0, 0).
-        HWND pane = CreateWindowExA(0, "NORMALDLG", spec.windowText, WS_CHILD | WS_VISIBLE, CW_USEDEFAULT,
-                                    CW_USEDEFAULT, spec.creationWidth, paneCreationHeight, parent, NULL,
-                                    moduleInstance, NULL);
-        windowTable[spec.slot].window = pane;
+        HWND pane = CreateWindowExA(0, "NORMALDLG", definition.windowText, WS_CHILD | WS_VISIBLE,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, definition.creationWidth,
+                                    paneCreationHeight, parent, NULL, moduleInstance, NULL);
+        windowTable[definition.slot].window = pane;
         // The class procedure has handled the creation messages; the pane's
         // own takes over from here and builds the pane on WM_INITDIALOG.
-        SetWindowLongPtrA(pane, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(spec.procedure));
+        SetWindowLongPtrA(pane, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(definition.procedure));
         SendMessageA(pane, WM_INITDIALOG, 0, 0);
         return pane;
     }
