@@ -90,59 +90,56 @@ void ForgetPane(HWND pane, PaneDrawing& drawing, HWND* boxes, int rowCount) {
     if (currentPane == pane) currentPane = NULL;
 }
 
-// T descriptors.
+// The T, N and M panes share one design: a column of descriptor boxes with
+// their labels, built from the staging state.
+struct DescriptorPane {
+    WindowSlot slot;
+    PaneDrawing* drawing;
+    HWND* boxes;
+    int rowCount;
+    std::vector<PaneBox> (*boxPlaces)(const Staging& staging);
+    std::vector<Label> (*labels)(const Staging& staging);
+    void (*build)(Staging& staging, Port& port);
+    bool filledWhenBuilt;  // the T pane paints its white ground at once
+};
 
-void BuildTPane(HWND pane) {
-    BeginBuilding(pane, TPaneSlot, tPaneDrawing);
-    CreatePaneBoxes(pane, tPaneBoxes(staging), tBoxes, tRowCount);
-    buildTPane(staging, shellPort);
-    FillPane(pane, tPaneDrawing);
+const DescriptorPane tPane = {TPaneSlot,  &tPaneDrawing, tBoxes,     tRowCount,
+                              tPaneBoxes, tPaneLabels,   buildTPane, true};
+const DescriptorPane nPane = {NPaneSlot,  &nPaneDrawing, nBoxes,     nRowCount,
+                              nPaneBoxes, nPaneLabels,   buildNPane, false};
+const DescriptorPane mPane = {MPaneSlot,  &mPaneDrawing, mBoxes,     mRowCount,
+                              mPaneBoxes, mPaneLabels,   buildMPane, false};
+
+void BuildDescriptorPane(const DescriptorPane& descriptorPane, HWND pane) {
+    BeginBuilding(pane, descriptorPane.slot, *descriptorPane.drawing);
+    CreatePaneBoxes(pane, descriptorPane.boxPlaces(staging), descriptorPane.boxes, descriptorPane.rowCount);
+    descriptorPane.build(staging, shellPort);
+    if (descriptorPane.filledWhenBuilt) FillPane(pane, *descriptorPane.drawing);
+}
+
+LRESULT HandleDescriptorPaneMessage(const DescriptorPane& descriptorPane, HWND pane, UINT message,
+                                    WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_INITDIALOG: BuildDescriptorPane(descriptorPane, pane); return 0;
+        case WM_PAINT: PaintPane(pane, *descriptorPane.drawing, descriptorPane.labels(staging)); return 0;
+        case WM_CLOSE: ShowWindow(pane, SW_HIDE); return 0;
+        case WM_DESTROY:
+            ForgetPane(pane, *descriptorPane.drawing, descriptorPane.boxes, descriptorPane.rowCount);
+            return 0;
+    }
+    return DefWindowProcA(pane, message, wParam, lParam);
 }
 
 LRESULT CALLBACK TPaneProcedure(HWND pane, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_INITDIALOG: BuildTPane(pane); return 0;
-        case WM_PAINT: PaintPane(pane, tPaneDrawing, tPaneLabels(staging)); return 0;
-        case WM_CLOSE: ShowWindow(pane, SW_HIDE); return 0;
-        case WM_DESTROY: ForgetPane(pane, tPaneDrawing, tBoxes, tRowCount); return 0;
-    }
-    return DefWindowProcA(pane, message, wParam, lParam);
-}
-
-// N descriptors.
-
-void BuildNPane(HWND pane) {
-    BeginBuilding(pane, NPaneSlot, nPaneDrawing);
-    CreatePaneBoxes(pane, nPaneBoxes(staging), nBoxes, nRowCount);
-    buildNPane(staging, shellPort);
+    return HandleDescriptorPaneMessage(tPane, pane, message, wParam, lParam);
 }
 
 LRESULT CALLBACK NPaneProcedure(HWND pane, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_INITDIALOG: BuildNPane(pane); return 0;
-        case WM_PAINT: PaintPane(pane, nPaneDrawing, nPaneLabels(staging)); return 0;
-        case WM_CLOSE: ShowWindow(pane, SW_HIDE); return 0;
-        case WM_DESTROY: ForgetPane(pane, nPaneDrawing, nBoxes, nRowCount); return 0;
-    }
-    return DefWindowProcA(pane, message, wParam, lParam);
-}
-
-// M descriptors.
-
-void BuildMPane(HWND pane) {
-    BeginBuilding(pane, MPaneSlot, mPaneDrawing);
-    CreatePaneBoxes(pane, mPaneBoxes(staging), mBoxes, mRowCount);
-    buildMPane(staging, shellPort);
+    return HandleDescriptorPaneMessage(nPane, pane, message, wParam, lParam);
 }
 
 LRESULT CALLBACK MPaneProcedure(HWND pane, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_INITDIALOG: BuildMPane(pane); return 0;
-        case WM_PAINT: PaintPane(pane, mPaneDrawing, mPaneLabels(staging)); return 0;
-        case WM_CLOSE: ShowWindow(pane, SW_HIDE); return 0;
-        case WM_DESTROY: ForgetPane(pane, mPaneDrawing, mBoxes, mRowCount); return 0;
-    }
-    return DefWindowProcA(pane, message, wParam, lParam);
+    return HandleDescriptorPaneMessage(mPane, pane, message, wParam, lParam);
 }
 
 // Sizes.

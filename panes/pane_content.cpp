@@ -19,27 +19,38 @@ const int txRow = 1;
 const int n0Row = 2;
 const int m0Row = 1;
 
-int tBoxX(int row) {
-    return row <= lastLeftTRow ? leftTBoxX : rightTBoxX;
+// Rows after `lastLeftRow` stand in the second column; 0 for a pane of one
+// column.
+struct Columns {
+    int lastLeftRow;
+    int leftBoxX;
+    int leftLabelX;
+    int rightBoxX;
+    int rightLabelX;
+};
+
+const Columns tColumns = {lastLeftTRow, leftTBoxX, leftTLabelX, rightTBoxX, rightTLabelX};
+const Columns oneColumn = {0, descriptorBoxX, descriptorLabelX, descriptorBoxX, descriptorLabelX};
+
+bool inLeftColumn(const Columns& columns, int row) {
+    return columns.lastLeftRow == 0 || row <= columns.lastLeftRow;
 }
 
-int tLabelX(int row) {
-    return row <= lastLeftTRow ? leftTLabelX : rightTLabelX;
-}
-
-std::vector<PaneBox> columnBoxes(const DescriptorRow* rows, int count) {
+std::vector<PaneBox> columnBoxes(const DescriptorRow* rows, int count, const Columns& columns = oneColumn) {
     std::vector<PaneBox> boxes;
     for (int row = 1; row <= count; row++) {
-        PaneBox box = {descriptorBoxX, rowPosition(rows[row].y)};
+        PaneBox box = {inLeftColumn(columns, row) ? columns.leftBoxX : columns.rightBoxX,
+                       rowPosition(rows[row].y)};
         boxes.push_back(box);
     }
     return boxes;
 }
 
-std::vector<Label> columnLabels(const DescriptorRow* rows, int count) {
+std::vector<Label> columnLabels(const DescriptorRow* rows, int count, const Columns& columns = oneColumn) {
     std::vector<Label> labels;
     for (int row = 1; row <= count; row++) {
-        Label label = {descriptorLabelX, rowPosition(rows[row].y), rows[row].label};
+        Label label = {inLeftColumn(columns, row) ? columns.leftLabelX : columns.rightLabelX,
+                       rowPosition(rows[row].y), rows[row].label};
         labels.push_back(label);
     }
     return labels;
@@ -54,12 +65,7 @@ void tickFlaggedRows(const DescriptorRow* rows, int count, BoxGroup group, Port&
 }  // namespace
 
 std::vector<PaneBox> tPaneBoxes(const Staging& staging) {
-    std::vector<PaneBox> boxes;
-    for (int row = 1; row <= tRowCount; row++) {
-        PaneBox box = {tBoxX(row), rowPosition(staging.catalogue.tRows[row].y)};
-        boxes.push_back(box);
-    }
-    return boxes;
+    return columnBoxes(staging.catalogue.tRows, tRowCount, tColumns);
 }
 
 std::vector<PaneBox> nPaneBoxes(const Staging& staging) {
@@ -75,13 +81,7 @@ std::vector<PaneBox> sizePaneBoxes(const Staging& staging) {
 }
 
 std::vector<Label> tPaneLabels(const Staging& staging) {
-    std::vector<Label> labels;
-    for (int row = 1; row <= tRowCount; row++) {
-        const DescriptorRow& descriptor = staging.catalogue.tRows[row];
-        Label label = {tLabelX(row), rowPosition(descriptor.y), descriptor.label};
-        labels.push_back(label);
-    }
-    return labels;
+    return columnLabels(staging.catalogue.tRows, tRowCount, tColumns);
 }
 
 std::vector<Label> nPaneLabels(const Staging& staging) {
