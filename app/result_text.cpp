@@ -8,6 +8,21 @@ const char* const lineBreak = "\r\n";
 // Follows every descriptor of the T, N and M lines.
 const char* const descriptorEnd = " ,";
 
+// The N and M lines leave out the labels' category prefixes ("N1 ", "  _  "):
+// the stage line names the categories.
+enum LabelPart { WholeLabel, LabelAfterLastSpace };
+
+// The prefix, then every ticked row's label followed by " ,".
+Text descriptorLine(const char* prefix, const DescriptorRow* rows, int count, LabelPart part) {
+    Text line = prefix;
+    for (int row = 1; row <= count; row++) {
+        if (!isTickedRow(rows[row])) continue;
+        line += part == WholeLabel ? rows[row].label : TextAfterLastSpace(rows[row].label);
+        line += descriptorEnd;
+    }
+    return line;
+}
+
 }  // namespace
 
 void ComposeSizeLine(Staging& staging, Port& port) {
@@ -28,39 +43,19 @@ void ComposeSizeLine(Staging& staging, Port& port) {
 
 void ComposeTLine(Staging& staging, Port& port) {
     StagingState& state = staging.state;
-    const DescriptorRow* rows = staging.catalogue.tRows;
-    state.tLine = "T: ";
-    for (int row = 1; row <= tRowCount; row++) {
-        if (!isTickedRow(rows[row])) continue;
-        state.tLine += rows[row].label;
-        state.tLine += descriptorEnd;
-    }
+    state.tLine = descriptorLine("T: ", staging.catalogue.tRows, tRowCount, WholeLabel);
     port.setResultText(state.tLine);
 }
 
 void ComposeNLine(Staging& staging, Port& port) {
     StagingState& state = staging.state;
-    const DescriptorRow* rows = staging.catalogue.nRows;
-    // The labels' category prefixes are left out; the report names the
-    // category in the stage line.
-    state.nLine = "N: ";
-    for (int row = 1; row <= nRowCount; row++) {
-        if (!isTickedRow(rows[row])) continue;
-        state.nLine += TextAfterLastSpace(rows[row].label);
-        state.nLine += descriptorEnd;
-    }
+    state.nLine = descriptorLine("N: ", staging.catalogue.nRows, nRowCount, LabelAfterLastSpace);
     port.setResultText(state.nLine);
 }
 
 void ComposeMLine(Staging& staging, Port& port) {
     StagingState& state = staging.state;
-    const DescriptorRow* rows = staging.catalogue.mRows;
-    state.mLine = "M: ";
-    for (int row = 1; row <= mRowCount; row++) {
-        if (!isTickedRow(rows[row])) continue;
-        state.mLine += TextAfterLastSpace(rows[row].label);
-        state.mLine += descriptorEnd;
-    }
+    state.mLine = descriptorLine("M: ", staging.catalogue.mRows, mRowCount, LabelAfterLastSpace);
     port.setResultText(state.mLine);
 }
 
