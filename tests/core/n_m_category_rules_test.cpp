@@ -98,6 +98,45 @@ protected:
         for (size_t i = 0; i < ticked.size(); i++) port.tick(pane, ticked[i]);
     }
 
+    // The user confirms the pane showing these ticks, answering as "message" says.
+    void confirmShowing(BoxGroup pane, int rowCount, const Rows& ticked, Message message,
+                        void (*confirm)(Staging&, Port&)) {
+        tickPane(pane, rowCount, ticked);
+        expect(port, message);
+        confirm(staging, port);
+        port.verifyAllMessagesShown();
+    }
+
+    // The pane's boxes and the catalogue's flags agree on the rows left ticked.
+    void expectTicked(BoxGroup pane, const DescriptorRow rows[], int rowCount, const Rows& ticked) {
+        EXPECT_EQ(ticked, port.tickedRows(pane));
+        EXPECT_EQ(ticked, rowsWithFlag(rows, rowCount));
+    }
+
+    // Marks go only to the mark column of the main window, in red.
+    void expectMarksInTheMarkColumn() {
+        for (size_t i = 0; i < port.drawn.size(); i++) {
+            EXPECT_EQ(MainSurface, port.drawn[i].surface);
+            EXPECT_EQ(580, port.drawn[i].x);
+            EXPECT_EQ(red, port.drawn[i].colour);
+        }
+    }
+
+    // The group's line is composed again and shown once in the result box.
+    void expectLineShown(const char* line, const std::string& stateLine) {
+        EXPECT_TEXT_EQ(line, stateLine);
+        ASSERT_EQ(1u, port.resultTexts.size());
+        EXPECT_TEXT_EQ(line, port.resultTexts[0]);
+    }
+
+    // Every mark line from the lowest of the group's top four down is blanked,
+    // the highest ticked one marked: "top" is the lowest line's y.
+    void expectFourLinesBlankedAndMarkAt(int top) {
+        std::vector<std::string> expected = {blanksAt(top), markAt(top), blanksAt(top - 20),
+                                             blanksAt(top - 40), blanksAt(top - 60)};
+        EXPECT_EQ(expected, describeAll(port.drawn));
+    }
+
     Staging staging;
     FakePort port;
 };
@@ -248,14 +287,9 @@ TEST_P(NRuleTest, SettlesTicksCategoriesAndMark) {
     staging.state.nLine = "N: before";
     port.tick(CategoryBox, 14);  // a stale N category
     port.tick(CategoryBox, 17);
-    tickPane(NBox, nRowCount, c.tickedAtConfirm);
-    expect(port, c.message);
+    confirmShowing(NBox, nRowCount, c.tickedAtConfirm, c.message, confirmNDescriptors);
 
-    confirmNDescriptors(staging, port);
-    port.verifyAllMessagesShown();
-
-    EXPECT_EQ(c.tickedAfter, port.tickedRows(NBox));
-    EXPECT_EQ(c.tickedAfter, rowsWithFlag(staging.catalogue.nRows, nRowCount));
+    expectTicked(NBox, staging.catalogue.nRows, nRowCount, c.tickedAfter);
     EXPECT_EQ(c.nxInForceAfter, staging.state.nxInForce);
     EXPECT_EQ(c.n0InForceAfter, staging.state.n0InForce);
 
@@ -265,16 +299,10 @@ TEST_P(NRuleTest, SettlesTicksCategoriesAndMark) {
     EXPECT_EQ(categories, port.tickedRows(CategoryBox));
 
     EXPECT_EQ(c.markY == 0 ? Rows() : Rows(1, c.markY), markedLines(port));
-    for (size_t i = 0; i < port.drawn.size(); i++) {
-        EXPECT_EQ(MainSurface, port.drawn[i].surface);
-        EXPECT_EQ(580, port.drawn[i].x);
-        EXPECT_EQ(red, port.drawn[i].colour);
-    }
+    expectMarksInTheMarkColumn();
 
     if (c.nLine) {
-        EXPECT_TEXT_EQ(c.nLine, staging.state.nLine);
-        ASSERT_EQ(1u, port.resultTexts.size());
-        EXPECT_TEXT_EQ(c.nLine, port.resultTexts[0]);
+        expectLineShown(c.nLine, staging.state.nLine);
     } else {
         EXPECT_TEXT_EQ("N: before", staging.state.nLine);
         EXPECT_TRUE(port.resultTexts.empty());
@@ -289,9 +317,7 @@ TEST_F(CategoryRulesTest, NMarksBlankEveryLineFromN3DownAndMarkOnlyTheHighest) {
 
     confirmNDescriptors(staging, port);
 
-    std::vector<std::string> expected = {blanksAt(410), markAt(410), blanksAt(390), blanksAt(370),
-                                         blanksAt(350)};
-    EXPECT_EQ(expected, describeAll(port.drawn));
+    expectFourLinesBlankedAndMarkAt(410);
 }
 
 TEST_F(CategoryRulesTest, NRulesRememberTheSettledChoiceBetweenConfirms) {
@@ -393,14 +419,9 @@ TEST_P(MRuleTest, SettlesTicksCategoriesAndMark) {
     staging.state.m0InForce = c.m0InForce;
     port.tick(CategoryBox, 13);
     port.tick(CategoryBox, 19);  // a stale M category
-    tickPane(MBox, mRowCount, c.tickedAtConfirm);
-    expect(port, c.message);
+    confirmShowing(MBox, mRowCount, c.tickedAtConfirm, c.message, confirmMDescriptors);
 
-    confirmMDescriptors(staging, port);
-    port.verifyAllMessagesShown();
-
-    EXPECT_EQ(c.tickedAfter, port.tickedRows(MBox));
-    EXPECT_EQ(c.tickedAfter, rowsWithFlag(staging.catalogue.mRows, mRowCount));
+    expectTicked(MBox, staging.catalogue.mRows, mRowCount, c.tickedAfter);
     EXPECT_EQ(port.ticked(MBox, 1), staging.state.m0InForce);
 
     Rows categories = {6, 13};
@@ -408,15 +429,9 @@ TEST_P(MRuleTest, SettlesTicksCategoriesAndMark) {
     EXPECT_EQ(categories, port.tickedRows(CategoryBox));
 
     EXPECT_EQ(Rows(1, c.markY), markedLines(port));
-    for (size_t i = 0; i < port.drawn.size(); i++) {
-        EXPECT_EQ(MainSurface, port.drawn[i].surface);
-        EXPECT_EQ(580, port.drawn[i].x);
-        EXPECT_EQ(red, port.drawn[i].colour);
-    }
+    expectMarksInTheMarkColumn();
 
-    EXPECT_TEXT_EQ(c.mLine, staging.state.mLine);
-    ASSERT_EQ(1u, port.resultTexts.size());
-    EXPECT_TEXT_EQ(c.mLine, port.resultTexts[0]);
+    expectLineShown(c.mLine, staging.state.mLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MRuleTest, ::testing::ValuesIn(mCases));
@@ -427,9 +442,7 @@ TEST_F(CategoryRulesTest, MMarksBlankEveryLineFromM1cDownAndMarkOnlyTheHighest) 
 
     confirmMDescriptors(staging, port);
 
-    std::vector<std::string> expected = {blanksAt(500), markAt(500), blanksAt(480), blanksAt(460),
-                                         blanksAt(440)};
-    EXPECT_EQ(expected, describeAll(port.drawn));
+    expectFourLinesBlankedAndMarkAt(500);
 }
 
 }  // namespace

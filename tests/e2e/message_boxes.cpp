@@ -16,10 +16,30 @@ static const ExpectedBox sameAsSolidNo = {"？　病変全体径　？", "充実
 
 // ---- the size confirm
 
+// A size confirm that comes before the one under test (none when solid is null).
+struct EarlierSizeConfirm {
+    const char* solid;
+    const char* whole;
+    std::vector<ExpectedBox> boxes;
+};
+
+static void ConfirmSizesFirst(Context& context, Qorvex& qorvex, const EarlierSizeConfirm& earlier,
+                              const char* what) {
+    if (earlier.solid == nullptr) return;
+    TypeSizes(context, qorvex, earlier.solid, earlier.whole);
+    PressExpecting(context, qorvex, confirmButton, earlier.boxes, what);
+}
+
+// The pane built again shows what the state holds.
+static void CheckRebuiltPane(Context& context, Qorvex& qorvex, char pane, const char* what,
+                             const std::string& ticks) {
+    ShowPane(context, qorvex, pane);
+    CheckText(context, what, ticks, TickedCodes(context, qorvex));
+}
+
 struct SizeCase {
     const char* name;
-    const char* priorSolid;  // a size confirm before the one under test (none when null)
-    const char* priorWhole;
+    EarlierSizeConfirm prior;
     const char* solid;
     const char* whole;
     std::vector<ExpectedBox> boxes;
@@ -32,8 +52,7 @@ struct SizeCase {
 
 static const SizeCase sizeCases[] = {
     {"solid empty after 12 and 25",
-     "12",
-     "25",
+     {"12", "25", {}},
      "",
      "20",
      {solidMissing},
@@ -43,8 +62,7 @@ static const SizeCase sizeCases[] = {
      "T1 T1b N0 M0",
      "Size:充実成分径:12(mm)  ,全体径:25(mm)"},
     {"solid 15 whole empty, Yes",
-     nullptr,
-     nullptr,
+     {},
      "15",
      "",
      {sameAsSolidYes},
@@ -54,8 +72,7 @@ static const SizeCase sizeCases[] = {
      "T1 T1b N0 M0",
      "Size:充実成分径:15(mm)  ,全体径:15(mm)"},
     {"solid 15 whole empty, No",
-     nullptr,
-     nullptr,
+     {},
      "15",
      "",
      {sameAsSolidNo},
@@ -65,8 +82,7 @@ static const SizeCase sizeCases[] = {
      "T1 T1b N0 M0",
      "Size:充実成分径:15(mm)  ,"},
     {"solid 15 whole 10, No",
-     nullptr,
-     nullptr,
+     {},
      "15",
      "10",
      {sameAsSolidNo},
@@ -76,8 +92,7 @@ static const SizeCase sizeCases[] = {
      "T1 T1b N0 M0",
      "Size:充実成分径:15(mm)  ,全体径:10(mm)"},
     {"solid 15 whole 15, no question",
-     nullptr,
-     nullptr,
+     {},
      "15",
      "15",
      {},
@@ -87,8 +102,7 @@ static const SizeCase sizeCases[] = {
      "T1 T1b N0 M0",
      "Size:充実成分径:15(mm)  ,全体径:15(mm)"},
     {"solid 0 whole 0, Yes: TX",
-     nullptr,
-     nullptr,
+     {},
      "0",
      "0",
      {sameAsSolidYes},
@@ -98,8 +112,7 @@ static const SizeCase sizeCases[] = {
      "TX N0 M0",
      "Size:充実成分径:0(mm)  ,全体径:0(mm)"},
     {"solid 0 whole empty, No",
-     nullptr,
-     nullptr,
+     {},
      "0",
      "",
      {sameAsSolidNo},
@@ -109,8 +122,7 @@ static const SizeCase sizeCases[] = {
      "T1 N0 M0",
      "Size:充実成分径:0(mm)  ,"},
     {"solid 12.9 becomes 12",
-     nullptr,
-     nullptr,
+     {},
      "12.9",
      "25",
      {},
@@ -120,8 +132,7 @@ static const SizeCase sizeCases[] = {
      "T1 T1b N0 M0",
      "Size:充実成分径:12(mm)  ,全体径:25(mm)"},
     {"solid 5 whole 30",
-     nullptr,
-     nullptr,
+     {},
      "5",
      "30",
      {},
@@ -131,8 +142,7 @@ static const SizeCase sizeCases[] = {
      "T1 N0 M0",
      "Size:充実成分径:5(mm)  ,全体径:30(mm)"},
     {"solid 71: T4",
-     nullptr,
-     nullptr,
+     {},
      "71",
      "71",
      {},
@@ -142,8 +152,7 @@ static const SizeCase sizeCases[] = {
      "T4 N0 M0",
      "Size:充実成分径:71(mm)  ,全体径:71(mm)"},
     {"solid 300: T4, not 44 mm",
-     nullptr,
-     nullptr,
+     {},
      "300",
      "300",
      {},
@@ -153,8 +162,7 @@ static const SizeCase sizeCases[] = {
      "T4 N0 M0",
      "Size:充実成分径:300(mm)  ,全体径:300(mm)"},
     {"full-width digits read as 0",
-     nullptr,
-     nullptr,
+     {},
      "１２",
      "25",
      {},
@@ -163,9 +171,9 @@ static const SizeCase sizeCases[] = {
      "101 103",
      "T1 N0 M0",
      "Size:充実成分径:0(mm)  ,全体径:25(mm)"},
-    {"solid 1000 refused", nullptr, nullptr, "1000", "20", {solidMissing}, "1000", "20", "", "N0 M0", ""},
-    {"solid -5 refused", nullptr, nullptr, "-5", "20", {solidMissing}, "-5", "20", "", "N0 M0", ""},
-    {"whole 1000 refused", nullptr, nullptr, "12", "1000", {wholeOutOfRange}, "12", "1000", "", "N0 M0", ""},
+    {"solid 1000 refused", {}, "1000", "20", {solidMissing}, "1000", "20", "", "N0 M0", ""},
+    {"solid -5 refused", {}, "-5", "20", {solidMissing}, "-5", "20", "", "N0 M0", ""},
+    {"whole 1000 refused", {}, "12", "1000", {wholeOutOfRange}, "12", "1000", "", "N0 M0", ""},
 };
 
 void SizeMessages(Context& context) {
@@ -173,10 +181,7 @@ void SizeMessages(Context& context) {
         RunCase(context, c.name, [&] {
             Qorvex qorvex;
             Start(context, qorvex, "");
-            if (c.priorSolid != nullptr) {
-                TypeSizes(context, qorvex, c.priorSolid, c.priorWhole);
-                PressExpecting(context, qorvex, confirmButton, {}, "the first size confirm");
-            }
+            ConfirmSizesFirst(context, qorvex, c.prior, "the first size confirm");
             TypeSizes(context, qorvex, c.solid, c.whole);
             PressExpecting(context, qorvex, confirmButton, c.boxes, "the size confirm");
             CheckText(context, "solid diameter edit", c.solidAfter,
@@ -186,9 +191,7 @@ void SizeMessages(Context& context) {
             CheckText(context, "size boxes", c.sizeBoxes, TickedCodes(context, qorvex));
             CheckText(context, "category boxes", c.categories, TickedCategories(context, qorvex));
             CheckText(context, "result box", c.result, ResultText(context, qorvex));
-            // The pane built again shows what the state holds.
-            ShowPane(context, qorvex, 'S');
-            CheckText(context, "size boxes of the rebuilt pane", c.sizeBoxes, TickedCodes(context, qorvex));
+            CheckRebuiltPane(context, qorvex, 'S', "size boxes of the rebuilt pane", c.sizeBoxes);
         });
     }
 }
@@ -202,62 +205,33 @@ static ExpectedBox Warning(const char* caption, const char* text) {
     return {caption, text, "OK", "warning", IDOK};
 }
 
+// A size confirm after the T confirm (none when solid is null).
+struct LaterSizeConfirm {
+    const char* solid;
+    const char* whole;
+    std::vector<ExpectedBox> boxes;
+    const char* sizeBoxes;
+    const char* categories;
+};
+
 struct TCase {
     const char* name;
     const char* switches;
-    const char* priorSolid;  // a size confirm before the T pane (none when null)
-    const char* priorWhole;
-    std::vector<ExpectedBox> priorBoxes;
-    const char* ticksShown;  // what the T pane shows when it opens
+    EarlierSizeConfirm prior;  // before the T pane
+    const char* ticksShown;    // what the T pane shows when it opens
     const char* ticks;
     std::vector<ExpectedBox> boxes;
     const char* ticksAfter;
     const char* categories;
     const char* tLine;
-    const char* laterSolid;  // a size confirm after the T confirm (none when null)
-    const char* laterWhole;
-    std::vector<ExpectedBox> laterBoxes;
-    const char* laterSizeBoxes;
-    const char* laterCategories;
+    LaterSizeConfirm later;
 };
 
 static const TCase tCases[] = {
-    {"TX, No",
-     "",
-     nullptr,
-     nullptr,
-     {},
-     "",
-     "201",
-     {txNo},
-     "",
-     "N0 M0",
-     "T: ",
-     nullptr,
-     nullptr,
-     {},
-     nullptr,
-     nullptr},
-    {"TX, Yes without sizes",
-     "",
-     nullptr,
-     nullptr,
-     {},
-     "",
-     "201",
-     {txYes},
-     "201",
-     "TX N0 M0",
-     "T: TX 潜伏癌 ,",
-     nullptr,
-     nullptr,
-     {},
-     nullptr,
-     nullptr},
+    {"TX, No", "", {}, "", "201", {txNo}, "", "N0 M0", "T: ", {}},
+    {"TX, Yes without sizes", "", {}, "", "201", {txYes}, "201", "TX N0 M0", "T: TX 潜伏癌 ,", {}},
     {"TX, Yes with 12 and 25",
      "/C=12 /W=25",
-     nullptr,
-     nullptr,
      {},
      "",
      "201",
@@ -265,63 +239,30 @@ static const TCase tCases[] = {
      "",
      "N0 M0",
      "T: ",
-     nullptr,
-     nullptr,
-     {},
-     nullptr,
-     nullptr},
-    {"TX and 206, Yes",
-     "",
-     nullptr,
-     nullptr,
-     {},
-     "",
-     "201 206",
-     {txYes},
-     "201",
-     "TX N0 M0",
-     "T: TX 潜伏癌 ,",
-     nullptr,
-     nullptr,
-     {},
-     nullptr,
-     nullptr},
+     {}},
+    {"TX and 206, Yes", "", {}, "", "201 206", {txYes}, "201", "TX N0 M0", "T: TX 潜伏癌 ,", {}},
     {"TX from sizes 0 and 0 is kept without a question",
      "",
-     "0",
-     "0",
-     {sameAsSolidYes},
+     {"0", "0", {sameAsSolidYes}},
      "201",
      "201",
      {},
      "201",
      "TX N0 M0",
      "T: TX 潜伏癌 ,",
-     nullptr,
-     nullptr,
-     {},
-     nullptr,
-     nullptr},
+     {}},
     {"TX in force gives way to 212",
      "",
-     "0",
-     "0",
-     {sameAsSolidYes},
+     {"0", "0", {sameAsSolidYes}},
      "201",
      "201 212",
      {},
      "212",
      "T3 N0 M0",
      "T: T3 壁側胸膜への浸潤 ,",
-     nullptr,
-     nullptr,
-     {},
-     nullptr,
-     nullptr},
+     {}},
     {"203 with sizes too large",
      "/C=5 /W=20",
-     nullptr,
-     nullptr,
      {},
      "",
      "203",
@@ -329,15 +270,9 @@ static const TCase tCases[] = {
      "",
      "N0 M0",
      "T: ",
-     nullptr,
-     nullptr,
-     {},
-     nullptr,
-     nullptr},
+     {}},
     {"203 without sizes stays",
      "",
-     nullptr,
-     nullptr,
      {},
      "",
      "203",
@@ -345,15 +280,9 @@ static const TCase tCases[] = {
      "203",
      "Tis N0 M0",
      "T: Tis 上皮内癌；肺野型（充実成分径=0cm かつ 病変全体径≦3cm） ,",
-     nullptr,
-     nullptr,
-     {},
-     nullptr,
-     nullptr},
+     {}},
     {"204 with sizes too large",
      "/C=6 /W=20",
-     nullptr,
-     nullptr,
      {},
      "",
      "204",
@@ -361,15 +290,9 @@ static const TCase tCases[] = {
      "",
      "N0 M0",
      "T: ",
-     nullptr,
-     nullptr,
-     {},
-     nullptr,
-     nullptr},
+     {}},
     {"204 without sizes",
      "",
-     nullptr,
-     nullptr,
      {},
      "",
      "204",
@@ -377,15 +300,9 @@ static const TCase tCases[] = {
      "",
      "N0 M0",
      "T: ",
-     nullptr,
-     nullptr,
-     {},
-     nullptr,
-     nullptr},
+     {}},
     {"205 without solid",
      "",
-     nullptr,
-     nullptr,
      {},
      "",
      "205",
@@ -393,15 +310,9 @@ static const TCase tCases[] = {
      "",
      "N0 M0",
      "T: ",
-     nullptr,
-     nullptr,
-     {},
-     nullptr,
-     nullptr},
+     {}},
     {"205 with solid 11",
      "/C=11 /W=20",
-     nullptr,
-     nullptr,
      {},
      "",
      "205",
@@ -409,15 +320,9 @@ static const TCase tCases[] = {
      "",
      "N0 M0",
      "T: ",
-     nullptr,
-     nullptr,
-     {},
-     nullptr,
-     nullptr},
+     {}},
     {"205 with 202",
      "/C=8 /W=20",
-     nullptr,
-     nullptr,
      {},
      "",
      "202 205",
@@ -425,15 +330,9 @@ static const TCase tCases[] = {
      "202",
      "Tis N0 M0",
      "T: Tis 上皮内癌 ,",
-     nullptr,
-     nullptr,
-     {},
-     nullptr,
-     nullptr},
+     {}},
     {"205 with 204",
      "/C=8 /W=20",
-     nullptr,
-     nullptr,
      {},
      "",
      "204 205",
@@ -441,15 +340,9 @@ static const TCase tCases[] = {
      "204",
      "T1mi N0 M0",
      "T: T1mi 微少浸潤性腺癌（0cm< 充実成分径≦0.5cm かつ 病変全体径≦3cm ) ,",
-     nullptr,
-     nullptr,
-     {},
-     nullptr,
-     nullptr},
+     {}},
     {"205 with solid 10 stays",
      "/C=10 /W=20",
-     nullptr,
-     nullptr,
      {},
      "",
      "205",
@@ -457,15 +350,9 @@ static const TCase tCases[] = {
      "205",
      "T1a N0 M0",
      "T: T1a 充実成分径≦1cm でかつ Tis,T1miに相当しない ,",
-     nullptr,
-     nullptr,
-     {},
-     nullptr,
-     nullptr},
+     {}},
     {"212 clears the low rows",
      "/C=10 /W=20",
-     nullptr,
-     nullptr,
      {},
      "",
      "203 205 212",
@@ -473,15 +360,9 @@ static const TCase tCases[] = {
      "212",
      "T3 N0 M0",
      "T: T3 壁側胸膜への浸潤 ,",
-     nullptr,
-     nullptr,
-     {},
-     nullptr,
-     nullptr},
+     {}},
     {"203 then a size confirm without row 101",
      "/C=0 /W=10",
-     nullptr,
-     nullptr,
      {},
      "",
      "203",
@@ -489,15 +370,9 @@ static const TCase tCases[] = {
      "203",
      "Tis N0 M0",
      "T: Tis 上皮内癌；肺野型（充実成分径=0cm かつ 病変全体径≦3cm） ,",
-     "5",
-     "20",
-     {Warning("　確認！", "Tis ：チェック済みです")},
-     "102 103",
-     "Tis T1 N0 M0"},
+     {"5", "20", {Warning("　確認！", "Tis ：チェック済みです")}, "102 103", "Tis T1 N0 M0"}},
     {"204 then a size confirm without row 102",
      "/C=0 /W=10",
-     nullptr,
-     nullptr,
      {},
      "",
      "204",
@@ -505,11 +380,7 @@ static const TCase tCases[] = {
      "204",
      "T1mi N0 M0",
      "T: T1mi 微少浸潤性腺癌（0cm< 充実成分径≦0.5cm かつ 病変全体径≦3cm ) ,",
-     "0",
-     "10",
-     {Warning("　確認！", "T1mi ：チェック済みです")},
-     "101 103",
-     "T1 T1mi N0 M0"},
+     {"0", "10", {Warning("　確認！", "T1mi ：チェック済みです")}, "101 103", "T1 T1mi N0 M0"}},
 };
 
 void TMessages(Context& context) {
@@ -517,10 +388,7 @@ void TMessages(Context& context) {
         RunCase(context, c.name, [&] {
             Qorvex qorvex;
             Start(context, qorvex, c.switches);
-            if (c.priorSolid != nullptr) {
-                TypeSizes(context, qorvex, c.priorSolid, c.priorWhole);
-                PressExpecting(context, qorvex, confirmButton, c.priorBoxes, "the size confirm before");
-            }
+            ConfirmSizesFirst(context, qorvex, c.prior, "the size confirm before");
             ShowPane(context, qorvex, 'T');
             CheckText(context, "T pane when it opens", c.ticksShown, TickedCodes(context, qorvex));
             TickCodes(context, qorvex, c.ticks);
@@ -528,18 +396,15 @@ void TMessages(Context& context) {
             CheckText(context, "T boxes after the confirm", c.ticksAfter, TickedCodes(context, qorvex));
             CheckText(context, "category boxes", c.categories, TickedCategories(context, qorvex));
             CheckText(context, "result box (T line)", c.tLine, ResultText(context, qorvex));
-            ShowPane(context, qorvex, 'T');
-            CheckText(context, "T boxes of the rebuilt pane", c.ticksAfter, TickedCodes(context, qorvex));
-            if (c.laterSolid != nullptr) {
+            CheckRebuiltPane(context, qorvex, 'T', "T boxes of the rebuilt pane", c.ticksAfter);
+            if (c.later.solid != nullptr) {
                 ShowPane(context, qorvex, 'S');
-                TypeSizes(context, qorvex, c.laterSolid, c.laterWhole);
-                PressExpecting(context, qorvex, confirmButton, c.laterBoxes, "the size confirm after");
-                CheckText(context, "size boxes after", c.laterSizeBoxes, TickedCodes(context, qorvex));
-                CheckText(context, "category boxes after the size confirm", c.laterCategories,
+                TypeSizes(context, qorvex, c.later.solid, c.later.whole);
+                PressExpecting(context, qorvex, confirmButton, c.later.boxes, "the size confirm after");
+                CheckText(context, "size boxes after", c.later.sizeBoxes, TickedCodes(context, qorvex));
+                CheckText(context, "category boxes after the size confirm", c.later.categories,
                           TickedCategories(context, qorvex));
-                ShowPane(context, qorvex, 'T');
-                CheckText(context, "T boxes after the size confirm", c.ticksAfter,
-                          TickedCodes(context, qorvex));
+                CheckRebuiltPane(context, qorvex, 'T', "T boxes after the size confirm", c.ticksAfter);
             }
         });
     }
@@ -602,8 +467,7 @@ void NMMessages(Context& context) {
             CheckText(context, "category boxes", c.categories, TickedCategories(context, qorvex));
             CheckText(context, "result box", c.result != nullptr ? c.result : before,
                       ResultText(context, qorvex));
-            ShowPane(context, qorvex, c.pane);
-            CheckText(context, "boxes of the rebuilt pane", c.ticksAfter, TickedCodes(context, qorvex));
+            CheckRebuiltPane(context, qorvex, c.pane, "boxes of the rebuilt pane", c.ticksAfter);
         });
     }
     RunCase(context, "NX kept after Yes is asked again after a rebuild", [&] {
