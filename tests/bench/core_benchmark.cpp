@@ -6,6 +6,8 @@
 
 #include <string.h>
 
+#include <vector>
+
 #include "app/result_text.h"
 #include "staging/n_m_category_rules.h"
 #include "staging/size_validation.h"
@@ -53,60 +55,26 @@ void startCase(Staging& staging, QuietPort& port) {
     port.setEditText(WholeSizeEdit, "25");
 }
 
-void confirmSizesCall(benchmark::State& run) {
+typedef std::vector<int> Rows;
+
+// One confirm rule, called again and again on the case with these rows ticked
+// in the given pane.
+void confirmCall(benchmark::State& run, void (*confirm)(Staging&, Port&), BoxGroup pane, const Rows& ticked) {
     Staging staging;
     QuietPort port;
     startCase(staging, port);
-    for (auto _ : run) confirmSizes(staging, port);
+    for (size_t i = 0; i < ticked.size(); i++) port.setTick(pane, ticked[i], true);
+    for (auto _ : run) confirm(staging, port);
 }
 
-// T2 主気管支浸潤 and T3 胸壁への浸潤 ticked: the rule keeps both.
-void confirmTDescriptorsCall(benchmark::State& run) {
-    Staging staging;
-    QuietPort port;
-    startCase(staging, port);
-    port.setTick(TBox, 6, true);
-    port.setTick(TBox, 13, true);
-    for (auto _ : run) confirmTDescriptors(staging, port);
-}
-
-// N1 同側の気管支周囲 and N2 気管分岐下 ticked.
-void confirmNDescriptorsCall(benchmark::State& run) {
-    Staging staging;
-    QuietPort port;
-    startCase(staging, port);
-    port.setTick(NBox, 3, true);
-    port.setTick(NBox, 5, true);
-    for (auto _ : run) confirmNDescriptors(staging, port);
-}
-
-// M0 settled and ticked alone.
-void confirmMDescriptorsCall(benchmark::State& run) {
-    Staging staging;
-    QuietPort port;
-    startCase(staging, port);
-    port.setTick(MBox, 1, true);
-    for (auto _ : run) confirmMDescriptors(staging, port);
-}
-
-// The T/N pass walks all 32 M0 rows: T2a N1 M0 is row 13 (ⅡＢ期).
-void lookUpStageByTAndN(benchmark::State& run) {
+// One stage lookup of these categories, again and again.
+void lookUpStageCall(benchmark::State& run, const char* tCategory, const char* nCategory,
+                     const char* mCategory) {
     Staging staging;
     BuildCatalogue(staging);
-    staging.state.tCategory = "T2a";
-    staging.state.nCategory = "N1";
-    staging.state.mCategory = "M0";
-    NoMarks painter;
-    for (auto _ : run) LookUpStage(staging, painter);
-}
-
-// The M pass ends at row 34 (M1b).
-void lookUpStageByM(benchmark::State& run) {
-    Staging staging;
-    BuildCatalogue(staging);
-    staging.state.tCategory = "T1b";
-    staging.state.nCategory = "N0";
-    staging.state.mCategory = "M1b";
+    staging.state.tCategory = tCategory;
+    staging.state.nCategory = nCategory;
+    staging.state.mCategory = mCategory;
     NoMarks painter;
     for (auto _ : run) LookUpStage(staging, painter);
 }
@@ -132,12 +100,17 @@ void composeResultCall(benchmark::State& run) {
 
 }  // namespace
 
-BENCHMARK(confirmSizesCall)->Name("confirmSizes");
-BENCHMARK(confirmTDescriptorsCall)->Name("confirmTDescriptors");
-BENCHMARK(confirmNDescriptorsCall)->Name("confirmNDescriptors");
-BENCHMARK(confirmMDescriptorsCall)->Name("confirmMDescriptors");
-BENCHMARK(lookUpStageByTAndN)->Name("LookUpStage/T and N pass");
-BENCHMARK(lookUpStageByM)->Name("LookUpStage/M pass");
+BENCHMARK_CAPTURE(confirmCall, sizes, confirmSizes, SizeBox, Rows())->Name("confirmSizes");
+// T2 主気管支浸潤 and T3 胸壁への浸潤 ticked: the rule keeps both.
+BENCHMARK_CAPTURE(confirmCall, t, confirmTDescriptors, TBox, Rows({6, 13}))->Name("confirmTDescriptors");
+// N1 同側の気管支周囲 and N2 気管分岐下 ticked.
+BENCHMARK_CAPTURE(confirmCall, n, confirmNDescriptors, NBox, Rows({3, 5}))->Name("confirmNDescriptors");
+// M0 settled and ticked alone.
+BENCHMARK_CAPTURE(confirmCall, m, confirmMDescriptors, MBox, Rows({1}))->Name("confirmMDescriptors");
+// The T/N pass walks all 32 M0 rows: T2a N1 M0 is row 13 (ⅡＢ期).
+BENCHMARK_CAPTURE(lookUpStageCall, tn, "T2a", "N1", "M0")->Name("LookUpStage/T and N pass");
+// The M pass ends at row 34 (M1b).
+BENCHMARK_CAPTURE(lookUpStageCall, m, "T1b", "N0", "M1b")->Name("LookUpStage/M pass");
 BENCHMARK(composeResultCall)->Name("ComposeResult");
 
 BENCHMARK_MAIN();
