@@ -37,17 +37,6 @@ std::string describe(MessageOwner owner, const Text& caption, const Text& text, 
 
 }  // namespace
 
-const char* boxGroupName(BoxGroup group) {
-    switch (group) {
-        case CategoryBox: return "category";
-        case SizeBox: return "size";
-        case TBox: return "T";
-        case NBox: return "N";
-        case MBox: return "M";
-    }
-    return "?";
-}
-
 FakePort::~FakePort() {
     verifyAllMessagesShown();
 }

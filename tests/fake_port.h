@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/port.h"
+#include "tests/box_group_name.h"
 
 namespace qorvex {
 
@@ -88,8 +89,5 @@ private:
     std::deque<ExpectedMessage> expectedMessages;
     std::deque<bool> copyOutcomes;
 };
-
-// Readable names for failure output.
-const char* boxGroupName(BoxGroup group);
 
 }  // namespace qorvex

@@ -29,6 +29,15 @@ protected:
         EXPECT_TEXT_EQ(expected, port.resultTexts[0]);
     }
 
+    // The line composed again, from a fresh record, with only these rows flagged.
+    void expectComposed(void (*compose)(Staging&, Port&), DescriptorRow rows[], int rowCount,
+                        const std::vector<int>& flagged, const char* expected, const Text& line) {
+        port.clearRecords();
+        flagOnly(rows, rowCount, flagged);
+        compose(staging, port);
+        expectShownAlone(expected, line);
+    }
+
     Staging staging;
     FakePort port;
 };
@@ -96,15 +105,10 @@ TEST_F(ResultTextTest, TLineQuotesWholeLabelsInRowOrder) {
     expectShownAlone("T: Tis 上皮内癌 ,Tis 上皮内癌；肺野型（充実成分径=0cm かつ 病変全体径≦3cm） ,",
                      staging.state.tLine);
 
-    port.clearRecords();
-    flagOnly(staging.catalogue.tRows, tRowCount, {6, 13, 24});
-    ComposeTLine(staging, port);
-    expectShownAlone("T: T2 主気管支浸潤 ,T3 胸壁への浸潤 ,T4 椎体への浸潤 ,", staging.state.tLine);
+    expectComposed(ComposeTLine, staging.catalogue.tRows, tRowCount, {6, 13, 24},
+                   "T: T2 主気管支浸潤 ,T3 胸壁への浸潤 ,T4 椎体への浸潤 ,", staging.state.tLine);
 
-    port.clearRecords();
-    flagOnly(staging.catalogue.tRows, tRowCount, {});
-    ComposeTLine(staging, port);
-    expectShownAlone("T: ", staging.state.tLine);
+    expectComposed(ComposeTLine, staging.catalogue.tRows, tRowCount, {}, "T: ", staging.state.tLine);
 }
 
 TEST_F(ResultTextTest, NLineQuotesLabelsWithoutTheirCategory) {
@@ -112,39 +116,26 @@ TEST_F(ResultTextTest, NLineQuotesLabelsWithoutTheirCategory) {
     ComposeNLine(staging, port);
     expectShownAlone("N: 所属リンパ節転移なし ,", staging.state.nLine);
 
-    port.clearRecords();
-    flagOnly(staging.catalogue.nRows, nRowCount, {1, 6, 11});
-    ComposeNLine(staging, port);
-    expectShownAlone("N: 所属リンパ節評価不能 ,同側の肺門 ,鎖骨上窩 ,", staging.state.nLine);
+    expectComposed(ComposeNLine, staging.catalogue.nRows, nRowCount, {1, 6, 11},
+                   "N: 所属リンパ節評価不能 ,同側の肺門 ,鎖骨上窩 ,", staging.state.nLine);
 
-    port.clearRecords();
-    flagOnly(staging.catalogue.nRows, nRowCount, {});
-    ComposeNLine(staging, port);
-    expectShownAlone("N: ", staging.state.nLine);
+    expectComposed(ComposeNLine, staging.catalogue.nRows, nRowCount, {}, "N: ", staging.state.nLine);
 
     // A label without a space contributes only the separator.
-    port.clearRecords();
     staging.catalogue.nRows[3].label = "N1同側";
-    flagOnly(staging.catalogue.nRows, nRowCount, {3});
-    ComposeNLine(staging, port);
-    expectShownAlone("N:  ,", staging.state.nLine);
+    expectComposed(ComposeNLine, staging.catalogue.nRows, nRowCount, {3}, "N:  ,", staging.state.nLine);
 }
 
 TEST_F(ResultTextTest, MLineQuotesLabelsWithoutTheirCategory) {
     ComposeMLine(staging, port);
     expectShownAlone("M: 遠隔転移なし ,", staging.state.mLine);
 
-    port.clearRecords();
-    flagOnly(staging.catalogue.mRows, mRowCount, {2, 3, 5, 9});
-    ComposeMLine(staging, port);
-    expectShownAlone(
+    expectComposed(
+        ComposeMLine, staging.catalogue.mRows, mRowCount, {2, 3, 5, 9},
         "M: 対側肺内の副腫瘍結節 ,胸膜の結節 ,悪性胸水(同側・対側) ,肺以外の多臓器への多発遠隔転移 ,",
         staging.state.mLine);
 
-    port.clearRecords();
-    flagOnly(staging.catalogue.mRows, mRowCount, {});
-    ComposeMLine(staging, port);
-    expectShownAlone("M: ", staging.state.mLine);
+    expectComposed(ComposeMLine, staging.catalogue.mRows, mRowCount, {}, "M: ", staging.state.mLine);
 }
 
 // ---- The whole text ----

@@ -5,22 +5,13 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "tests/box_group_name.h"
+
 namespace qorvex {
 
 namespace {
 
 const int markX = 580;
-
-const char* groupName(BoxGroup group) {
-    switch (group) {
-        case CategoryBox: return "category";
-        case SizeBox: return "size";
-        case TBox: return "T";
-        case NBox: return "N";
-        case MBox: return "M";
-    }
-    return "?";
-}
 
 }  // namespace
 
@@ -109,7 +100,7 @@ void FuzzPort::startStep() {
 
 void FuzzPort::checkRow(const char* call, BoxGroup group, int row) const {
     if (row < 1 || row > boxCount(group))
-        fuzzFault(std::string(call) + " of " + groupName(group) + " box " + std::to_string(row) +
+        fuzzFault(std::string(call) + " of " + boxGroupName(group) + " box " + std::to_string(row) +
                   ", which does not exist");
 }
 
