@@ -25,25 +25,32 @@ protected:
 
 typedef std::vector<int> Rows;
 
+// A program that has just built its tables, for cases that each need their own.
+struct FreshStart {
+    FreshStart() { BuildCatalogue(staging); }
+    bool read(const Text& commandLine) { return ReadCommandLine(staging, port, commandLine); }
+
+    Staging staging;
+    FakePort port;
+};
+
 TEST_F(CommandLineTest, ShortCommandLineSetsOnlyTheDefaultsAndShowsNoPane) {
     const char* const shortLines[] = {"", "a", "abc"};
     for (size_t i = 0; i < sizeof shortLines / sizeof shortLines[0]; i++) {
         SCOPED_TRACE(shortLines[i]);
-        Staging fresh;
-        BuildCatalogue(fresh);
-        fresh.state.n0InForce = false;
-        fresh.state.m0InForce = false;
-        fresh.catalogue.nRows[2].flag = "0";
-        fresh.catalogue.mRows[1].flag = "0";
-        fresh.state.solidSizeText = "12";
-        FakePort shortPort;
-        EXPECT_FALSE(ReadCommandLine(fresh, shortPort, shortLines[i]));
-        EXPECT_EQ(Rows({13, 17}), shortPort.tickedRows(CategoryBox));
-        EXPECT_TRUE(fresh.state.n0InForce);
-        EXPECT_TRUE(fresh.state.m0InForce);
-        EXPECT_TEXT_EQ("1", fresh.catalogue.nRows[2].flag);
-        EXPECT_TEXT_EQ("1", fresh.catalogue.mRows[1].flag);
-        EXPECT_TEXT_EQ("12", fresh.state.solidSizeText);
+        FreshStart fresh;
+        fresh.staging.state.n0InForce = false;
+        fresh.staging.state.m0InForce = false;
+        fresh.staging.catalogue.nRows[2].flag = "0";
+        fresh.staging.catalogue.mRows[1].flag = "0";
+        fresh.staging.state.solidSizeText = "12";
+        EXPECT_FALSE(fresh.read(shortLines[i]));
+        EXPECT_EQ(Rows({13, 17}), fresh.port.tickedRows(CategoryBox));
+        EXPECT_TRUE(fresh.staging.state.n0InForce);
+        EXPECT_TRUE(fresh.staging.state.m0InForce);
+        EXPECT_TEXT_EQ("1", fresh.staging.catalogue.nRows[2].flag);
+        EXPECT_TEXT_EQ("1", fresh.staging.catalogue.mRows[1].flag);
+        EXPECT_TEXT_EQ("12", fresh.staging.state.solidSizeText);
     }
 }
 
@@ -101,12 +108,10 @@ TEST_F(CommandLineTest, SwitchesAreSearchedAfterTheProgramName) {
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
         SCOPED_TRACE(cases[i].commandLine);
-        Staging fresh;
-        BuildCatalogue(fresh);
-        FakePort casePort;
-        EXPECT_TRUE(ReadCommandLine(fresh, casePort, cases[i].commandLine));
-        EXPECT_TEXT_EQ(cases[i].solidSizeText, fresh.state.solidSizeText);
-        EXPECT_TEXT_EQ(cases[i].wholeSizeText, fresh.state.wholeSizeText);
+        FreshStart fresh;
+        EXPECT_TRUE(fresh.read(cases[i].commandLine));
+        EXPECT_TEXT_EQ(cases[i].solidSizeText, fresh.staging.state.solidSizeText);
+        EXPECT_TEXT_EQ(cases[i].wholeSizeText, fresh.staging.state.wholeSizeText);
     }
 }
 
@@ -127,17 +132,15 @@ TEST_F(CommandLineTest, DiametersAreHeldAsTheSizeConfirmHoldsThem) {
                           {"-5", 0},    {"abc", 0}, {"25mm", 25}};
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
         SCOPED_TRACE(cases[i].value);
-        Staging fresh;
-        BuildCatalogue(fresh);
-        fresh.state.solidSizeMm = 77;
-        fresh.state.wholeSizeMm = 77;
-        FakePort casePort;
+        FreshStart fresh;
+        fresh.staging.state.solidSizeMm = 77;
+        fresh.staging.state.wholeSizeMm = 77;
         Text value = cases[i].value;
-        ReadCommandLine(fresh, casePort, "q.exe /C=" + value + " /W=" + value);
-        EXPECT_TEXT_EQ(value, fresh.state.solidSizeText);
-        EXPECT_EQ(cases[i].millimetres, fresh.state.solidSizeMm);
-        EXPECT_TEXT_EQ(value, fresh.state.wholeSizeText);
-        EXPECT_EQ(cases[i].millimetres, fresh.state.wholeSizeMm);
+        fresh.read("q.exe /C=" + value + " /W=" + value);
+        EXPECT_TEXT_EQ(value, fresh.staging.state.solidSizeText);
+        EXPECT_EQ(cases[i].millimetres, fresh.staging.state.solidSizeMm);
+        EXPECT_TEXT_EQ(value, fresh.staging.state.wholeSizeText);
+        EXPECT_EQ(cases[i].millimetres, fresh.staging.state.wholeSizeMm);
     }
 }
 
@@ -190,16 +193,15 @@ TEST_F(CommandLineTest, NCategorySetsItsBoxAndFlags) {
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
         SCOPED_TRACE(cases[i].value);
-        Staging fresh;
-        BuildCatalogue(fresh);
-        FakePort casePort;
-        ReadCommandLine(fresh, casePort, Text("q.exe /N=") + cases[i].value);
-        EXPECT_EQ(cases[i].ticked, casePort.tickedRows(CategoryBox));
-        EXPECT_TEXT_EQ(cases[i].nxFlag, fresh.catalogue.nRows[1].flag);
-        EXPECT_TEXT_EQ(cases[i].n0Flag, fresh.catalogue.nRows[2].flag);
-        EXPECT_EQ(cases[i].nxInForce, fresh.state.nxInForce);
-        EXPECT_EQ(cases[i].n0InForce, fresh.state.n0InForce);
-        for (int row = 3; row <= nRowCount; row++) EXPECT_TEXT_EQ("0", fresh.catalogue.nRows[row].flag);
+        FreshStart fresh;
+        fresh.read(Text("q.exe /N=") + cases[i].value);
+        EXPECT_EQ(cases[i].ticked, fresh.port.tickedRows(CategoryBox));
+        EXPECT_TEXT_EQ(cases[i].nxFlag, fresh.staging.catalogue.nRows[1].flag);
+        EXPECT_TEXT_EQ(cases[i].n0Flag, fresh.staging.catalogue.nRows[2].flag);
+        EXPECT_EQ(cases[i].nxInForce, fresh.staging.state.nxInForce);
+        EXPECT_EQ(cases[i].n0InForce, fresh.staging.state.n0InForce);
+        for (int row = 3; row <= nRowCount; row++)
+            EXPECT_TEXT_EQ("0", fresh.staging.catalogue.nRows[row].flag);
     }
 }
 
@@ -217,16 +219,14 @@ TEST_F(CommandLineTest, MCategorySetsItsBoxAndFlags) {
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
         SCOPED_TRACE(cases[i].value);
-        Staging fresh;
-        BuildCatalogue(fresh);
-        FakePort casePort;
-        ReadCommandLine(fresh, casePort, Text("q.exe /M=") + cases[i].value);
-        EXPECT_EQ(cases[i].ticked, casePort.tickedRows(CategoryBox));
+        FreshStart fresh;
+        fresh.read(Text("q.exe /M=") + cases[i].value);
+        EXPECT_EQ(cases[i].ticked, fresh.port.tickedRows(CategoryBox));
         Rows flagged;
         for (int row = 1; row <= mRowCount; row++)
-            if (fresh.catalogue.mRows[row].flag == "1") flagged.push_back(row);
+            if (fresh.staging.catalogue.mRows[row].flag == "1") flagged.push_back(row);
         EXPECT_EQ(cases[i].flagged, flagged);
-        EXPECT_EQ(cases[i].m0InForce, fresh.state.m0InForce);
+        EXPECT_EQ(cases[i].m0InForce, fresh.staging.state.m0InForce);
     }
 }
 
@@ -242,12 +242,11 @@ TEST_F(CommandLineTest, TCategoryTicksOnlyAMatchingLabel) {
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
         SCOPED_TRACE(cases[i].commandLine);
-        Staging fresh;
-        BuildCatalogue(fresh);
-        FakePort casePort;
-        ReadCommandLine(fresh, casePort, cases[i].commandLine);
-        EXPECT_EQ(cases[i].ticked, casePort.tickedRows(CategoryBox));
-        for (int row = 1; row <= tRowCount; row++) EXPECT_TEXT_EQ("0", fresh.catalogue.tRows[row].flag);
+        FreshStart fresh;
+        fresh.read(cases[i].commandLine);
+        EXPECT_EQ(cases[i].ticked, fresh.port.tickedRows(CategoryBox));
+        for (int row = 1; row <= tRowCount; row++)
+            EXPECT_TEXT_EQ("0", fresh.staging.catalogue.tRows[row].flag);
     }
 }
 
