@@ -18,7 +18,7 @@ const SIZE_T handleBytes = 4;
 // A copy that finds the mapping before the first copy has written its
 // handle waits this long for it, so that copies started together do not both
 // carry on as the first.
-const int handleWaitSteps = 200;
+const int handleWaitSteps = 500;
 const DWORD handleWaitStepMs = 10;
 
 HWND StoredWindow(const unsigned char* view) {
