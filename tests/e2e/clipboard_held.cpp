@@ -26,8 +26,7 @@ void ClipboardHeld(Context& context) {
     RunCase(context, "Stage while the clipboard is held", [&] {
         Qorvex qorvex;
         Start(context, qorvex, "");
-        TypeSizes(context, qorvex, "12", "25");
-        PressExpecting(context, qorvex, confirmButton, {}, "confirming 12 and 25");
+        ConfirmRoadSizes(context, qorvex);
         std::string why;
         Require(context, WriteClipboardText("held by the driver", why), "", why);
         Require(context, HoldClipboard(why), "opening the clipboard: ", why);

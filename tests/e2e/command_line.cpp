@@ -58,17 +58,14 @@ void CommandLine(Context& context) {
                 PressExpecting(context, qorvex, confirmButton, {}, "the confirm with no pane");
                 CheckText(context, "result box after the confirm with no pane", "",
                           ResultText(context, qorvex));
-                ShowPane(context, qorvex, 'N');
-                CheckText(context, "N pane", "302", TickedCodes(context, qorvex));
+                ShowPaneAndCheckTicks(context, qorvex, 'N', "N pane", "302");
                 return;
             }
             CheckText(context, "solid edit", c.solid, EditText(context, qorvex, solidSizeEditId));
             CheckText(context, "whole edit", c.whole, EditText(context, qorvex, wholeSizeEditId));
             CheckText(context, "size boxes", "", TickedCodes(context, qorvex));
-            ShowPane(context, qorvex, 'N');
-            CheckText(context, "N pane", c.nPane, TickedCodes(context, qorvex));
-            ShowPane(context, qorvex, 'M');
-            CheckText(context, "M pane", c.mPane, TickedCodes(context, qorvex));
+            ShowPaneAndCheckTicks(context, qorvex, 'N', "N pane", c.nPane);
+            ShowPaneAndCheckTicks(context, qorvex, 'M', "M pane", c.mPane);
         });
     }
 
@@ -79,8 +76,7 @@ void CommandLine(Context& context) {
         std::string expected =
             FiveLines("stage： ⅡＢ期 , T1b, N1, M0", "Size:充実成分径:12(mm)  ,全体径:25(mm)",
                       "T: ", "N: ", "M: 遠隔転移なし ,");
-        CheckText(context, "result box", expected, ResultText(context, qorvex));
-        CheckText(context, "clipboard", expected, Clipboard(context));
+        CheckResultAndClipboard(context, qorvex, expected, "");
     });
 
     struct Refused {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace e2e {
 
@@ -662,30 +663,32 @@ static long WindowsOfProcess(DWORD processId) {
     return count;
 }
 
+// GetGuiResources of one kind; where it gives 0 (Wine does) the objects are
+// counted the other way, and the source says why.
+static void CountGuiObjects(HANDLE process, DWORD kind, const std::function<long()>& otherWay,
+                            const char* otherWayName, const char* caveat, long& count, std::string& source) {
+    SetLastError(0);
+    DWORD counted = GetGuiResources(process, kind);
+    DWORD error = GetLastError();
+    if (counted != 0) {
+        count = counted;
+        source = "GetGuiResources";
+        return;
+    }
+    count = otherWay();
+    source =
+        std::string(otherWayName) + " (GetGuiResources gave 0, error " + std::to_string(error) + caveat + ")";
+}
+
 bool ReadResourceCounts(const Process& process, ResourceCounts& counts, std::string& why) {
     HANDLE handle = process.info.hProcess;
-    SetLastError(0);
-    DWORD gdi = GetGuiResources(handle, GR_GDIOBJECTS);
-    DWORD gdiError = GetLastError();
-    if (gdi != 0) {
-        counts.gdiObjects = gdi;
-        counts.gdiSource = "GetGuiResources";
-    } else {
-        counts.gdiObjects = GdiObjectsFromHandleTable(handle);
-        counts.gdiSource = "GDI handle table of the process (GetGuiResources gave 0, error " +
-                           std::to_string(gdiError) + ")";
-    }
-    SetLastError(0);
-    DWORD user = GetGuiResources(handle, GR_USEROBJECTS);
-    DWORD userError = GetLastError();
-    if (user != 0) {
-        counts.userObjects = user;
-        counts.userSource = "GetGuiResources";
-    } else {
-        counts.userObjects = WindowsOfProcess(process.info.dwProcessId);
-        counts.userSource = "windows of the process (GetGuiResources gave 0, error " +
-                            std::to_string(userError) + "; other USER objects cannot be counted)";
-    }
+    CountGuiObjects(
+        handle, GR_GDIOBJECTS, [&] { return GdiObjectsFromHandleTable(handle); },
+        "GDI handle table of the process", "", counts.gdiObjects, counts.gdiSource);
+    CountGuiObjects(
+        handle, GR_USEROBJECTS, [&] { return WindowsOfProcess(process.info.dwProcessId); },
+        "windows of the process", "; other USER objects cannot be counted", counts.userObjects,
+        counts.userSource);
     DWORD handles = 0;
     if (GetProcessHandleCount(handle, &handles) && handles != 0) {
         counts.handles = handles;

@@ -73,25 +73,33 @@ static void ConfirmAndStage(Context& context, const Qorvex& qorvex, int cycles) 
     }
 }
 
+// A warm-up, then twice "batch" more of the same steps: the counts after
+// each, the time the two batches took, and no growth between the warm-up
+// and the end.
+static void RepeatWithoutGrowth(Context& context, const Qorvex& qorvex, const char* steps, int warmUp,
+                                int batch, void (*repeat)(Context&, const Qorvex&, int)) {
+    repeat(context, qorvex, warmUp);
+    ResourceCounts before = Measure(context, qorvex);
+    Note("     counted by: GDI " + before.gdiSource + "; USER " + before.userSource + "; handles " +
+         before.handleSource + "; memory " + before.memorySource);
+    Show(("after " + std::to_string(warmUp) + " " + steps).c_str(), before);
+    DWORD start = GetTickCount();
+    repeat(context, qorvex, batch);
+    Show(("after " + std::to_string(warmUp + batch) + " " + steps).c_str(), Measure(context, qorvex));
+    repeat(context, qorvex, batch);
+    ResourceCounts after = Measure(context, qorvex);
+    Show(("after " + std::to_string(warmUp + 2 * batch) + " " + steps).c_str(), after);
+    char seconds[32];
+    snprintf(seconds, sizeof seconds, "%.1f s", (GetTickCount() - start) / 1000.0);
+    Note("     " + std::to_string(2 * batch) + " " + steps + " took " + seconds);
+    ExpectNoGrowth(context, before, after);
+}
+
 void LongUse(Context& context) {
     RunCase(context, "2000 pane switches", [&] {
         Qorvex qorvex;
         Start(context, qorvex, "");
-        SwitchPanes(context, qorvex, 40);
-        ResourceCounts before = Measure(context, qorvex);
-        Note("     counted by: GDI " + before.gdiSource + "; USER " + before.userSource + "; handles " +
-             before.handleSource + "; memory " + before.memorySource);
-        Show("after 40 switches", before);
-        DWORD start = GetTickCount();
-        SwitchPanes(context, qorvex, 1000);
-        Show("after 1040 switches", Measure(context, qorvex));
-        SwitchPanes(context, qorvex, 1000);
-        ResourceCounts after = Measure(context, qorvex);
-        Show("after 2040 switches", after);
-        char timing[80];
-        snprintf(timing, sizeof timing, "     2000 switches took %.1f s", (GetTickCount() - start) / 1000.0);
-        Note(timing);
-        ExpectNoGrowth(context, before, after);
+        RepeatWithoutGrowth(context, qorvex, "switches", 40, 1000, SwitchPanes);
         CloseAndCheckExit(context, qorvex);
     });
 
@@ -99,19 +107,7 @@ void LongUse(Context& context) {
         Qorvex qorvex;
         Start(context, qorvex, "");
         TypeSizes(context, qorvex, "12", "25");
-        ConfirmAndStage(context, qorvex, 20);
-        ResourceCounts before = Measure(context, qorvex);
-        Show("after 20 cycles", before);
-        DWORD start = GetTickCount();
-        ConfirmAndStage(context, qorvex, 250);
-        Show("after 270 cycles", Measure(context, qorvex));
-        ConfirmAndStage(context, qorvex, 250);
-        ResourceCounts after = Measure(context, qorvex);
-        Show("after 520 cycles", after);
-        char timing[80];
-        snprintf(timing, sizeof timing, "     500 cycles took %.1f s", (GetTickCount() - start) / 1000.0);
-        Note(timing);
-        ExpectNoGrowth(context, before, after);
+        RepeatWithoutGrowth(context, qorvex, "cycles", 20, 250, ConfirmAndStage);
         std::string expected =
             FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", "Size:充実成分径:12(mm)  ,全体径:25(mm)",
                       "T: ", "N: 所属リンパ節転移なし ,", "M: 遠隔転移なし ,");

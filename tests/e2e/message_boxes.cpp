@@ -20,21 +20,18 @@ static const ExpectedBox sameAsSolidNo = {"？　病変全体径　？", "充実
 struct EarlierSizeConfirm {
     const char* solid;
     const char* whole;
-    std::vector<ExpectedBox> boxes;
+    const ExpectedBox* box;  // the one message box it shows (none when null)
 };
+
+static std::vector<ExpectedBox> Boxes(const ExpectedBox* box) {
+    return box != nullptr ? std::vector<ExpectedBox>(1, *box) : std::vector<ExpectedBox>();
+}
 
 static void ConfirmSizesFirst(Context& context, Qorvex& qorvex, const EarlierSizeConfirm& earlier,
                               const char* what) {
     if (earlier.solid == nullptr) return;
     TypeSizes(context, qorvex, earlier.solid, earlier.whole);
-    PressExpecting(context, qorvex, confirmButton, earlier.boxes, what);
-}
-
-// The pane built again shows what the state holds.
-static void CheckRebuiltPane(Context& context, Qorvex& qorvex, char pane, const char* what,
-                             const std::string& ticks) {
-    ShowPane(context, qorvex, pane);
-    CheckText(context, what, ticks, TickedCodes(context, qorvex));
+    PressExpecting(context, qorvex, confirmButton, Boxes(earlier.box), what);
 }
 
 struct SizeCase {
@@ -52,7 +49,7 @@ struct SizeCase {
 
 static const SizeCase sizeCases[] = {
     {"solid empty after 12 and 25",
-     {"12", "25", {}},
+     {"12", "25", nullptr},
      "",
      "20",
      {solidMissing},
@@ -191,7 +188,7 @@ void SizeMessages(Context& context) {
             CheckText(context, "size boxes", c.sizeBoxes, TickedCodes(context, qorvex));
             CheckText(context, "category boxes", c.categories, TickedCategories(context, qorvex));
             CheckText(context, "result box", c.result, ResultText(context, qorvex));
-            CheckRebuiltPane(context, qorvex, 'S', "size boxes of the rebuilt pane", c.sizeBoxes);
+            ShowPaneAndCheckTicks(context, qorvex, 'S', "size boxes of the rebuilt pane", c.sizeBoxes);
         });
     }
 }
@@ -209,10 +206,13 @@ static ExpectedBox Warning(const char* caption, const char* text) {
 struct LaterSizeConfirm {
     const char* solid;
     const char* whole;
-    std::vector<ExpectedBox> boxes;
+    const ExpectedBox* box;  // the one message box it shows (none when null)
     const char* sizeBoxes;
     const char* categories;
 };
+
+static const ExpectedBox tisStillTicked = Warning("　確認！", "Tis ：チェック済みです");
+static const ExpectedBox t1miStillTicked = Warning("　確認！", "T1mi ：チェック済みです");
 
 struct TCase {
     const char* name;
@@ -243,7 +243,7 @@ static const TCase tCases[] = {
     {"TX and 206, Yes", "", {}, "", "201 206", {txYes}, "201", "TX N0 M0", "T: TX 潜伏癌 ,", {}},
     {"TX from sizes 0 and 0 is kept without a question",
      "",
-     {"0", "0", {sameAsSolidYes}},
+     {"0", "0", &sameAsSolidYes},
      "201",
      "201",
      {},
@@ -253,7 +253,7 @@ static const TCase tCases[] = {
      {}},
     {"TX in force gives way to 212",
      "",
-     {"0", "0", {sameAsSolidYes}},
+     {"0", "0", &sameAsSolidYes},
      "201",
      "201 212",
      {},
@@ -370,7 +370,7 @@ static const TCase tCases[] = {
      "203",
      "Tis N0 M0",
      "T: Tis 上皮内癌；肺野型（充実成分径=0cm かつ 病変全体径≦3cm） ,",
-     {"5", "20", {Warning("　確認！", "Tis ：チェック済みです")}, "102 103", "Tis T1 N0 M0"}},
+     {"5", "20", &tisStillTicked, "102 103", "Tis T1 N0 M0"}},
     {"204 then a size confirm without row 102",
      "/C=0 /W=10",
      {},
@@ -380,7 +380,7 @@ static const TCase tCases[] = {
      "204",
      "T1mi N0 M0",
      "T: T1mi 微少浸潤性腺癌（0cm< 充実成分径≦0.5cm かつ 病変全体径≦3cm ) ,",
-     {"0", "10", {Warning("　確認！", "T1mi ：チェック済みです")}, "101 103", "T1 T1mi N0 M0"}},
+     {"0", "10", &t1miStillTicked, "101 103", "T1 T1mi N0 M0"}},
 };
 
 void TMessages(Context& context) {
@@ -389,22 +389,21 @@ void TMessages(Context& context) {
             Qorvex qorvex;
             Start(context, qorvex, c.switches);
             ConfirmSizesFirst(context, qorvex, c.prior, "the size confirm before");
-            ShowPane(context, qorvex, 'T');
-            CheckText(context, "T pane when it opens", c.ticksShown, TickedCodes(context, qorvex));
+            ShowPaneAndCheckTicks(context, qorvex, 'T', "T pane when it opens", c.ticksShown);
             TickCodes(context, qorvex, c.ticks);
             PressExpecting(context, qorvex, confirmButton, c.boxes, "the T confirm");
             CheckText(context, "T boxes after the confirm", c.ticksAfter, TickedCodes(context, qorvex));
             CheckText(context, "category boxes", c.categories, TickedCategories(context, qorvex));
             CheckText(context, "result box (T line)", c.tLine, ResultText(context, qorvex));
-            CheckRebuiltPane(context, qorvex, 'T', "T boxes of the rebuilt pane", c.ticksAfter);
+            ShowPaneAndCheckTicks(context, qorvex, 'T', "T boxes of the rebuilt pane", c.ticksAfter);
             if (c.later.solid != nullptr) {
                 ShowPane(context, qorvex, 'S');
                 TypeSizes(context, qorvex, c.later.solid, c.later.whole);
-                PressExpecting(context, qorvex, confirmButton, c.later.boxes, "the size confirm after");
+                PressExpecting(context, qorvex, confirmButton, Boxes(c.later.box), "the size confirm after");
                 CheckText(context, "size boxes after", c.later.sizeBoxes, TickedCodes(context, qorvex));
                 CheckText(context, "category boxes after the size confirm", c.later.categories,
                           TickedCategories(context, qorvex));
-                CheckRebuiltPane(context, qorvex, 'T', "T boxes after the size confirm", c.ticksAfter);
+                ShowPaneAndCheckTicks(context, qorvex, 'T', "T boxes after the size confirm", c.ticksAfter);
             }
         });
     }
@@ -467,7 +466,7 @@ void NMMessages(Context& context) {
             CheckText(context, "category boxes", c.categories, TickedCategories(context, qorvex));
             CheckText(context, "result box", c.result != nullptr ? c.result : before,
                       ResultText(context, qorvex));
-            CheckRebuiltPane(context, qorvex, c.pane, "boxes of the rebuilt pane", c.ticksAfter);
+            ShowPaneAndCheckTicks(context, qorvex, c.pane, "boxes of the rebuilt pane", c.ticksAfter);
         });
     }
     RunCase(context, "NX kept after Yes is asked again after a rebuild", [&] {
@@ -477,8 +476,7 @@ void NMMessages(Context& context) {
         TickCodes(context, qorvex, "301");
         PressExpecting(context, qorvex, confirmButton, {nxYes}, "the first N confirm");
         ShowPane(context, qorvex, 'S');
-        ShowPane(context, qorvex, 'N');
-        CheckText(context, "N pane after coming back", "301", TickedCodes(context, qorvex));
+        ShowPaneAndCheckTicks(context, qorvex, 'N', "N pane after coming back", "301");
         PressExpecting(context, qorvex, confirmButton, {nxYes}, "the N confirm after the rebuild");
         CheckText(context, "category boxes", "M0", TickedCategories(context, qorvex));
     });

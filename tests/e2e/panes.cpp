@@ -16,12 +16,9 @@ void Panes(Context& context) {
         CheckText(context, "size pane window text", "ScheckWnd", CaptionOf(pane));
         CheckText(context, "caption over 1010", "充実成分径(mm)", TextOf(GetDlgItem(pane, 1013)));
         CheckText(context, "caption over 1011", "病変全体径(mm)", TextOf(GetDlgItem(pane, 1014)));
-        ShowPane(context, qorvex, 'T');
-        CheckText(context, "T pane", "", TickedCodes(context, qorvex));
-        ShowPane(context, qorvex, 'N');
-        CheckText(context, "N pane", "302", TickedCodes(context, qorvex));
-        ShowPane(context, qorvex, 'M');
-        CheckText(context, "M pane", "401", TickedCodes(context, qorvex));
+        ShowPaneAndCheckTicks(context, qorvex, 'T', "T pane", "");
+        ShowPaneAndCheckTicks(context, qorvex, 'N', "N pane", "302");
+        ShowPaneAndCheckTicks(context, qorvex, 'M', "M pane", "401");
         struct Button {
             int id;
             const char* text;
@@ -53,16 +50,13 @@ void Panes(Context& context) {
         Start(context, qorvex, "");
         ShowPane(context, qorvex, 'T');
         TickCodes(context, qorvex, "206 215");
-        ShowPane(context, qorvex, 'T');
-        CheckText(context, "T pane after pressing T again", "", TickedCodes(context, qorvex));
+        ShowPaneAndCheckTicks(context, qorvex, 'T', "T pane after pressing T again", "");
         ShowPane(context, qorvex, 'N');
         TickCodes(context, qorvex, "305");
         ShowPane(context, qorvex, 'M');
         TickCodes(context, qorvex, "407");
-        ShowPane(context, qorvex, 'N');
-        CheckText(context, "N pane after a switch", "302", TickedCodes(context, qorvex));
-        ShowPane(context, qorvex, 'M');
-        CheckText(context, "M pane after a switch", "401", TickedCodes(context, qorvex));
+        ShowPaneAndCheckTicks(context, qorvex, 'N', "N pane after a switch", "302");
+        ShowPaneAndCheckTicks(context, qorvex, 'M', "M pane after a switch", "401");
         CheckText(context, "category boxes", "N0 M0", TickedCategories(context, qorvex));
     });
 

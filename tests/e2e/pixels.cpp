@@ -87,12 +87,17 @@ static Area StageCell(const char* what, int x, int row, int width) {
     return {what, x, 18 * row - 8, width, 14};
 }
 
+// A cell of a found row: magenta, and no red left from a match mark.
+static void ExpectFound(Context& context, HWND stage, const char* what, int x, int row, int width,
+                        int atLeast) {
+    ExpectColour(context, stage, StageCell(what, x, row, width), IsMagenta, atLeast, IsRed, "magenta");
+}
+
 void ScreenPixels(Context& context) {
     RunCase(context, "marks beside the categories", [&] {
         Qorvex qorvex;
         Start(context, qorvex, "");
-        TypeSizes(context, qorvex, "12", "25");
-        PressExpecting(context, qorvex, confirmButton, {}, "confirming 12 and 25");
+        ConfirmRoadSizes(context, qorvex);
         ExpectColour(context, qorvex.main, Mark(CategoryRow("T1b")), IsRed, 6, nullptr, "red");
         for (int row = 1; row <= 12; ++row) {
             if (row != CategoryRow("T1b")) {
@@ -123,8 +128,7 @@ void ScreenPixels(Context& context) {
         PressExpecting(context, qorvex, confirmButton,
                        {{"未チェック", "N0 を設定します", "OK", "none", IDOK}}, "the N confirm");
         ShowPane(context, qorvex, 'S');
-        TypeSizes(context, qorvex, "12", "25");
-        PressExpecting(context, qorvex, confirmButton, {}, "confirming 12 and 25");
+        ConfirmRoadSizes(context, qorvex);
         ExpectColour(context, qorvex.main, Mark(CategoryRow("T1b")), IsRed, 6, nullptr, "red");
         ExpectColour(context, qorvex.main, Mark(CategoryRow("N0")), IsRed, 6, nullptr, "red");
         // Wine keeps each window's pixels, as a compositing Windows does, so
@@ -169,19 +173,14 @@ void ScreenPixels(Context& context) {
     RunCase(context, "stage window marks of T1b N0 M0", [&] {
         Qorvex qorvex;
         Start(context, qorvex, "");
-        TypeSizes(context, qorvex, "12", "25");
-        PressExpecting(context, qorvex, confirmButton, {}, "confirming 12 and 25");
+        ConfirmRoadSizes(context, qorvex);
         PressExpecting(context, qorvex, stageButton, {}, "Stage　表示");
         HWND stage = qorvex.stage;
         // Row 6 is found: "** " and its label, its T, N and M cells magenta.
-        ExpectColour(context, stage, StageCell("found row 6, mark and label", 32, 6, 70), IsMagenta, 20,
-                     IsRed, "magenta");
-        ExpectColour(context, stage, StageCell("found row 6, T cell", 120, 6, 40), IsMagenta, 8, IsRed,
-                     "magenta");
-        ExpectColour(context, stage, StageCell("found row 6, N cell", 170, 6, 40), IsMagenta, 8, IsRed,
-                     "magenta");
-        ExpectColour(context, stage, StageCell("found row 6, M cell", 220, 6, 40), IsMagenta, 8, IsRed,
-                     "magenta");
+        ExpectFound(context, stage, "found row 6, mark and label", 32, 6, 70, 20);
+        ExpectFound(context, stage, "found row 6, T cell", 120, 6, 40, 8);
+        ExpectFound(context, stage, "found row 6, N cell", 170, 6, 40, 8);
+        ExpectFound(context, stage, "found row 6, M cell", 220, 6, 40, 8);
         // Other T1b rows: the T cell red; other N0 rows: the N cell red.
         for (int row : {11, 17, 25}) {
             ExpectColour(context, stage, StageCell("T1b cell", 120, row, 40), IsRed, 6, IsMagenta, "red");
@@ -203,10 +202,8 @@ void ScreenPixels(Context& context) {
         SetCategories(context, qorvex, "T1 N0 M1c");
         PressExpecting(context, qorvex, stageButton, {}, "Stage　表示");
         HWND stage = qorvex.stage;
-        ExpectColour(context, stage, StageCell("found row 35, mark and label", 35, 35, 70), IsMagenta, 20,
-                     IsRed, "magenta");
-        ExpectColour(context, stage, StageCell("found row 35, M cell", 220, 35, 40), IsMagenta, 8, IsRed,
-                     "magenta");
+        ExpectFound(context, stage, "found row 35, mark and label", 35, 35, 70, 20);
+        ExpectFound(context, stage, "found row 35, M cell", 220, 35, 40, 8);
         ExpectNone(context, stage, {"the whole list", 0, 0, 290, 636}, IsRed, "red");
     });
 }

@@ -299,6 +299,17 @@ void TypeSizes(Context& context, const Qorvex& qorvex, const std::string& solid,
     Require(context, SetText(GetDlgItem(pane, wholeSizeEditId), whole), "typing into the edit 1011");
 }
 
+void ShowPaneAndCheckTicks(Context& context, const Qorvex& qorvex, char pane, const std::string& what,
+                           const std::string& ticks) {
+    ShowPane(context, qorvex, pane);
+    CheckText(context, what, ticks, TickedCodes(context, qorvex));
+}
+
+void ConfirmRoadSizes(Context& context, const Qorvex& qorvex) {
+    TypeSizes(context, qorvex, "12", "25");
+    PressExpecting(context, qorvex, confirmButton, {}, "confirming 12 and 25");
+}
+
 std::string EditText(Context& context, const Qorvex& qorvex, int id) {
     HWND edit = GetDlgItem(Pane(context, qorvex), id);
     Require(context, edit != nullptr, "the size pane has no edit " + std::to_string(id));
@@ -387,6 +398,12 @@ void CloseAndCheckExit(Context& context, Qorvex& qorvex) {
 std::string FiveLines(const std::string& stage, const std::string& size, const std::string& t,
                       const std::string& n, const std::string& m) {
     return stage + "\r\n" + size + "\r\n" + t + "\r\n" + n + "\r\n" + m + "\r\n";
+}
+
+void CheckResultAndClipboard(Context& context, const Qorvex& qorvex, const std::string& expected,
+                             const std::string& when) {
+    CheckText(context, "result box" + when, expected, ResultText(context, qorvex));
+    CheckText(context, "clipboard" + when, expected, Clipboard(context));
 }
 
 }  // namespace e2e

@@ -75,6 +75,9 @@ HWND Pane(Context& context, const Qorvex& qorvex);
 void ShowPane(Context& context, const Qorvex& qorvex, char pane);
 // The ticked boxes of the pane on show as descriptor codes ("201 206").
 std::string TickedCodes(Context& context, const Qorvex& qorvex);
+// Shows the pane (built again from the state) and checks the codes it shows ticked.
+void ShowPaneAndCheckTicks(Context& context, const Qorvex& qorvex, char pane, const std::string& what,
+                           const std::string& ticks);
 // Clicks the pane's boxes until exactly these codes are ticked.
 void TickCodes(Context& context, const Qorvex& qorvex, const std::string& codes);
 // The check box of a descriptor code in the pane on show.
@@ -90,8 +93,15 @@ PressResult PressExpecting(Context& context, const Qorvex& qorvex, int id,
 void CheckBoxes(Context& context, const Qorvex& qorvex, const PressResult& result,
                 const std::vector<ExpectedBox>& boxes, const std::string& what);
 
+// The size confirm of the road of one case: 12 and 25 mm, no message box.
+void ConfirmRoadSizes(Context& context, const Qorvex& qorvex);
+
 std::string ResultText(Context& context, const Qorvex& qorvex);
 std::string Clipboard(Context& context);
+// The result box and the clipboard both hold this text ("when" ends the
+// names of the two checks).
+void CheckResultAndClipboard(Context& context, const Qorvex& qorvex, const std::string& expected,
+                             const std::string& when);
 
 // Presses "終了" and checks that the process ends with exit code 0.
 void CloseAndCheckExit(Context& context, Qorvex& qorvex);

@@ -14,8 +14,7 @@ void RoadOfOneCase(Context& context) {
         CheckText(context, "categories at start-up", "N0 M0", TickedCategories(context, qorvex));
         Check(context, !IsWindowVisible(qorvex.stage), "the stage window is visible at start-up");
 
-        TypeSizes(context, qorvex, "12", "25");
-        PressExpecting(context, qorvex, confirmButton, {}, "confirming 12 and 25");
+        ConfirmRoadSizes(context, qorvex);
         CheckText(context, "categories after the size confirm", "T1 T1b N0 M0",
                   TickedCategories(context, qorvex));
         CheckText(context, "size boxes after the size confirm", "104", TickedCodes(context, qorvex));
@@ -28,8 +27,7 @@ void RoadOfOneCase(Context& context) {
         std::string expected =
             FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", "Size:充実成分径:12(mm)  ,全体径:25(mm)",
                       "T: ", "N: 所属リンパ節転移なし ,", "M: 遠隔転移なし ,");
-        CheckText(context, "result box after Stage", expected, ResultText(context, qorvex));
-        CheckText(context, "clipboard after Stage", expected, Clipboard(context));
+        CheckResultAndClipboard(context, qorvex, expected, " after Stage");
 
         Check(context, IsWindowVisible(qorvex.stage), "the stage window is not shown after Stage");
         CheckText(context, "title of the stage window", "stageWnd", CaptionOf(qorvex.stage));

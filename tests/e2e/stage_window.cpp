@@ -12,8 +12,7 @@ static const char* const roadM = "M: 遠隔転移なし ,";
 // The road of one case up to the shown stage window.
 static void ShowStageForRoad(Context& context, Qorvex& qorvex) {
     Start(context, qorvex, "");
-    TypeSizes(context, qorvex, "12", "25");
-    PressExpecting(context, qorvex, confirmButton, {}, "confirming 12 and 25");
+    ConfirmRoadSizes(context, qorvex);
     PressExpecting(context, qorvex, stageButton, {}, "Stage　表示");
     Require(context, IsWindowVisible(qorvex.stage), "the stage window is not shown after Stage");
 }
@@ -55,8 +54,7 @@ void StageWindow(Context& context) {
             CheckText(context, "category boxes after Stage", c.categoriesAfter,
                       TickedCategories(context, qorvex));
             std::string expected = FiveLines(c.stageLine, "Size:", "T: ", roadN, roadM);
-            CheckText(context, "result box", expected, ResultText(context, qorvex));
-            CheckText(context, "clipboard", expected, Clipboard(context));
+            CheckResultAndClipboard(context, qorvex, expected, "");
             Check(context, IsWindowVisible(qorvex.stage), "the stage window is not shown");
         });
     }
