@@ -74,10 +74,14 @@ void SecondStart(Context& context) {
         // Another window over the first copy, which is then no longer topmost.
         SetWindowPos(first.main, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         HWND cover = CoverWindow(ScreenRect(first.main));
-        SetWindowPos(cover, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        Pause(200);
+        // Under load Wine may take a while to restack; ask again until it has, within 5 s.
+        DWORD coverStart = GetTickCount();
+        do {
+            SetWindowPos(cover, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+            Pause(100);
+        } while (!IsAbove(cover, first.main) && GetTickCount() - coverStart < 5000);
         Require(context, IsAbove(cover, first.main),
-                "the driver's window could not be laid over the main window");
+                "the driver's window could not be laid over the main window within 5 s");
 
         RunSecondCopy(context, "/T=T4 /C=33");
         Check(context, IsAbove(first.main, cover), "the first copy's window did not come to the front");
