@@ -73,11 +73,6 @@ void PlaceOnScreen(HWND window) {
     SetWindowPos(window, HWND_TOP, x, y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
 }
 
-void TakeMainDC(HWND window) {
-    mainDC = GetDC(window);
-    PrepareLabelContext(mainDC, CreateFontIndirectA(&paneLogFont));
-}
-
 void CreateCategoryBoxes(HWND window) {
     for (int row = 1; row <= categoryRowCount; row++) {
         int y = rowPosition(staging.categoryTable.categoryRows[row].y);
@@ -104,7 +99,7 @@ void OnCreate(HWND window) {
         return;
     }
     PlaceOnScreen(window);
-    TakeMainDC(window);
+    mainDC = TakeLabelContext(window);
     resultBox = GetDlgItem(window, ResultBoxControl);
     CreateCategoryBoxes(window);
     if (ReadCommandLine(staging, shellPort, GetCommandLineA())) {
@@ -118,8 +113,6 @@ void OnCreate(HWND window) {
 void OnPaint(HWND window) {
     PAINTSTRUCT paint;
     BeginPaint(window, &paint);
-    // The rules leave the marks' red behind; the labels are black.
-    SetTextColor(mainDC, black);
     DrawLabels(mainDC, categoryRowLabels(staging));
     EndPaint(window, &paint);
 }

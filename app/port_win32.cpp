@@ -73,6 +73,8 @@ void Win32Port::drawText(Surface surface, int x, int y, const Text& text, TextCo
     if (!dc) return;
     SetTextColor(dc, colour);
     DrawLabel(dc, x, y, text);
+    // The kept contexts draw black between marks, as the rules leave them.
+    SetTextColor(dc, black);
 }
 
 void Win32Port::setResultText(const Text& text) {

@@ -43,6 +43,12 @@ HGDIOBJ PrepareLabelContext(HDC dc, HFONT labelFont) {
     return SelectObject(dc, labelFont);
 }
 
+HDC TakeLabelContext(HWND window) {
+    HDC dc = GetDC(window);
+    PrepareLabelContext(dc, CreateFontIndirectA(&paneLogFont));
+    return dc;
+}
+
 HWND CreateCheckBox(HWND parent, int x, int y) {
     return CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX | BS_LEFTTEXT, x, y, 14,
                            14, parent, NULL, moduleInstance, NULL);

@@ -62,6 +62,10 @@ void DrawLabels(HDC dc, const std::vector<Label>& labels);
 // opaque white; gives back the font that was selected before.
 HGDIOBJ PrepareLabelContext(HDC dc, HFONT labelFont);
 
+// The window's own drawing context, kept for its life, prepared for labels
+// with a new font from paneLogFont.
+HDC TakeLabelContext(HWND window);
+
 // Creates a check box of the kind every list uses: no text, no control ID.
 HWND CreateCheckBox(HWND parent, int x, int y);
 

@@ -84,11 +84,15 @@ void StageWindowPainter::MarkFound(int row, unsigned cells) {
     drawStage(port, mCellX, row, stageRow.m, magenta);
 }
 
-void PaintStageWindow(Staging& staging, Port& port) {
-    DrawStageList(staging, port);
+void LookUpAndComposeResult(Staging& staging, Port& port) {
     StageWindowPainter painter(staging, port);
     LookUpStage(staging, painter);
     ComposeResult(staging, port);
+}
+
+void PaintStageWindow(Staging& staging, Port& port) {
+    DrawStageList(staging, port);
+    LookUpAndComposeResult(staging, port);
 }
 
 bool StageCommand(Staging& staging, Port& port) {
@@ -130,9 +134,7 @@ bool StageCommand(Staging& staging, Port& port) {
     staging.state.tCategory = tCategory;
     staging.state.nCategory = nCategory;
     staging.state.mCategory = mCategory;
-    StageWindowPainter painter(staging, port);
-    LookUpStage(staging, painter);
-    ComposeResult(staging, port);
+    LookUpAndComposeResult(staging, port);
     return true;
 }
 

@@ -27,6 +27,10 @@ private:
     Port& port;
 };
 
+// The stage lookup with its marks on the stage window, then the result text,
+// as every lookup is followed.
+void LookUpAndComposeResult(Staging& staging, Port& port);
+
 // What the stage window's paint does: the list, the lookup with its marks,
 // the result text.
 void PaintStageWindow(Staging& staging, Port& port);

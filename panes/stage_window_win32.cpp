@@ -1,12 +1,10 @@
 // The stage window and the toggling half of the Stage command.
 #include <windows.h>
 
-#include "app/result_text.h"
 #include "app/win32_port.h"
 #include "app/win32_shell.h"
 #include "panes/stage_window_content.h"
 #include "panes/win32_stage_window.h"
-#include "staging/stage_lookup.h"
 
 namespace qorvex {
 
@@ -25,8 +23,7 @@ void OnCreate(HWND window) {
                  0);
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE);
     // Kept for the whole run: the lookup's marks are drawn through it.
-    stageDC = GetDC(window);
-    PrepareLabelContext(stageDC, CreateFontIndirectA(&paneLogFont));
+    stageDC = TakeLabelContext(window);
 }
 
 // Every repaint repeats the lookup and copies the result again.
@@ -39,12 +36,6 @@ void OnPaint(HWND window) {
 
 void OnCommand(HWND window, WPARAM wParam) {
     if (LOWORD(wParam) == closeButtonId && HIWORD(wParam) == BN_CLICKED) ShowWindow(window, SW_HIDE);
-}
-
-void LookUpAndCompose() {
-    StageWindowPainter painter(staging, shellPort);
-    LookUpStage(staging, painter);
-    ComposeResult(staging, shellPort);
 }
 
 }  // namespace
@@ -72,7 +63,7 @@ void StageButtonCommand() {
         return;
     }
     SetWindowPos(stageWindow, HWND_TOP, x, y, 0, 0, SWP_SHOWWINDOW | SWP_NOSIZE);
-    LookUpAndCompose();
+    LookUpAndComposeResult(staging, shellPort);
 }
 
 }  // namespace qorvex

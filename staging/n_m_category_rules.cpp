@@ -1,6 +1,7 @@
 #include "staging/n_m_category_rules.h"
 
 #include "app/result_text.h"
+#include "staging/category_marks.h"
 
 namespace qorvex {
 
@@ -9,11 +10,6 @@ namespace {
 const int nxRow = 1;
 const int n0Row = 2;
 const int m0Row = 1;
-
-// The mark column beside the main window's category boxes.
-const int markX = 580;
-// Drawn on opaque white, so it wipes out an earlier mark on its line.
-const char* const markBlanks = "    ";
 
 // Copies the pane's boxes into the flags of its rows; gives the highest
 // ticked row, 0 when none is ticked.
@@ -37,31 +33,25 @@ void untickRows(DescriptorRow rows[], BoxGroup pane, int firstRow, int lastRow, 
     for (int row = firstRow; row <= lastRow; row++) setRow(rows, pane, row, false, port);
 }
 
-// Ticks each category box of the group that holds a ticked box of the pane,
-// walking from the highest category down so that the first one ticked is
-// the one that gets the mark.
-void refreshCategoryBoxes(Staging& staging, Port& port, const DescriptorRow rows[], int rowCount,
-                          BoxGroup pane, int firstCategoryRow, int lastCategoryRow) {
-    CategoryRow* categoryRows = staging.categoryTable.categoryRows;
-    for (int category = firstCategoryRow; category <= lastCategoryRow; category++)
-        port.setTick(CategoryBox, category, false);
+// The refreshes read the pane's boxes, which the confirm has just made agree
+// with the flags.
+class PaneBoxes : public TickedDescriptors {
+public:
+    PaneBoxes(const DescriptorRow* rows, int rowCount, BoxGroup pane, Port& port)
+        : rows(rows), rowCount(rowCount), pane(pane), port(port) {}
 
-    // The marks are drawn in red; the port takes the colour with each text,
-    // so nothing is left to set back to black afterwards.
-    bool marked = false;
-    for (int category = lastCategoryRow; category >= firstCategoryRow; category--) {
-        int y = rowPosition(categoryRows[category].y);
-        port.drawText(MainSurface, markX, y, markBlanks, red);
-        for (int row = 1; row <= rowCount; row++) {
-            if (!port.isTicked(pane, row) || !belongsToCategory(rows[row], categoryRows[category])) continue;
-            port.setTick(CategoryBox, category, true);
-            if (!marked) {
-                port.drawText(MainSurface, markX, y, markText, red);
-                marked = true;
-            }
-        }
+    bool holdOneOf(const CategoryRow& category) {
+        for (int row = 1; row <= rowCount; row++)
+            if (port.isTicked(pane, row) && belongsToCategory(rows[row], category)) return true;
+        return false;
     }
-}
+
+private:
+    const DescriptorRow* rows;
+    int rowCount;
+    BoxGroup pane;
+    Port& port;
+};
 
 }  // namespace
 
@@ -151,13 +141,13 @@ void confirmMDescriptors(Staging& staging, Port& port) {
 }
 
 void refreshNCategoryBoxes(Staging& staging, Port& port) {
-    refreshCategoryBoxes(staging, port, staging.catalogue.nRows, nRowCount, NBox, firstNCategoryRow,
-                         lastNCategoryRow);
+    PaneBoxes ticked(staging.catalogue.nRows, nRowCount, NBox, port);
+    refreshCategoryGroup(staging, port, firstNCategoryRow, lastNCategoryRow, ticked);
 }
 
 void refreshMCategoryBoxes(Staging& staging, Port& port) {
-    refreshCategoryBoxes(staging, port, staging.catalogue.mRows, mRowCount, MBox, firstMCategoryRow,
-                         lastMCategoryRow);
+    PaneBoxes ticked(staging.catalogue.mRows, mRowCount, MBox, port);
+    refreshCategoryGroup(staging, port, firstMCategoryRow, lastMCategoryRow, ticked);
 }
 
 }  // namespace qorvex

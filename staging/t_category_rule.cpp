@@ -1,6 +1,7 @@
 #include "staging/t_category_rule.h"
 
 #include "app/result_text.h"
+#include "staging/category_marks.h"
 
 namespace qorvex {
 
@@ -19,9 +20,6 @@ const int t1miSizeRow = 2;          // code 102
 const int firstBandRow = 3;         // code 103, solid diameter of 10 mm or less
 const int fiveToSevenCmRow = 8;     // code 108
 const int aboveSevenCmRow = 9;      // code 109
-
-const int markX = 580;
-const char* const markBlanks = "    ";
 
 DescriptorRow& tRow(Staging& staging, int row) {
     return staging.catalogue.tRows[row];
@@ -124,18 +122,26 @@ void checkT1a(Staging& staging, Port& port) {
     setTRow(staging, port, t1aRow, false);
 }
 
-// Whether a ticked T or size row belongs to the category.
-bool holdsTickedCode(Staging& staging, const CategoryRow& category) {
-    for (int row = 1; row <= tRowCount; row++) {
-        const DescriptorRow& descriptor = tRow(staging, row);
-        if (flagReadsOne(descriptor) && belongsToCategory(descriptor, category)) return true;
+// The T refresh reads the flags of the T and size rows, read as numbers.
+class TAndSizeFlags : public TickedDescriptors {
+public:
+    explicit TAndSizeFlags(Staging& staging) : staging(staging) {}
+
+    bool holdOneOf(const CategoryRow& category) {
+        for (int row = 1; row <= tRowCount; row++) {
+            const DescriptorRow& descriptor = tRow(staging, row);
+            if (flagReadsOne(descriptor) && belongsToCategory(descriptor, category)) return true;
+        }
+        for (int row = 1; row <= sizeRowCount; row++) {
+            const DescriptorRow& descriptor = sizeRow(staging, row);
+            if (flagReadsOne(descriptor) && belongsToCategory(descriptor, category)) return true;
+        }
+        return false;
     }
-    for (int row = 1; row <= sizeRowCount; row++) {
-        const DescriptorRow& descriptor = sizeRow(staging, row);
-        if (flagReadsOne(descriptor) && belongsToCategory(descriptor, category)) return true;
-    }
-    return false;
-}
+
+private:
+    Staging& staging;
+};
 
 }  // namespace
 
@@ -204,23 +210,8 @@ void confirmTDescriptors(Staging& staging, Port& port) {
 }
 
 void refreshTCategoryBoxes(Staging& staging, Port& port) {
-    for (int row = firstTCategoryRow; row <= lastTCategoryRow; row++) port.setTick(CategoryBox, row, false);
-
-    // The marks are drawn red; the port takes the colour with each draw, so
-    // the main window's text colour stays black for its own painting.
-    bool marked = false;
-    for (int row = lastTCategoryRow; row >= firstTCategoryRow; row--) {
-        const CategoryRow& category = staging.categoryTable.categoryRows[row];
-        int y = rowPosition(category.y);
-        // The blanks wipe out an earlier mark on this line.
-        port.drawText(MainSurface, markX, y, markBlanks, red);
-        if (!holdsTickedCode(staging, category)) continue;
-        port.setTick(CategoryBox, row, true);
-        if (!marked) {
-            port.drawText(MainSurface, markX, y, markText, red);
-            marked = true;
-        }
-    }
+    TAndSizeFlags ticked(staging);
+    refreshCategoryGroup(staging, port, firstTCategoryRow, lastTCategoryRow, ticked);
 }
 
 }  // namespace qorvex
