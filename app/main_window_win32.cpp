@@ -4,11 +4,11 @@
 
 #include "app/command_line.h"
 #include "app/main_window_content.h"
-#include "app/win32_port.h"
-#include "app/win32_shell.h"
-#include "app/win32_single_instance.h"
-#include "panes/win32_panes.h"
-#include "panes/win32_stage_window.h"
+#include "app/port_win32.h"
+#include "app/shell_win32.h"
+#include "app/single_instance_win32.h"
+#include "panes/entry_panes_win32.h"
+#include "panes/stage_window_win32.h"
 
 namespace qorvex {
 

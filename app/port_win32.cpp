@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "app/win32_port.h"
-#include "app/win32_shell.h"
+#include "app/port_win32.h"
+#include "app/shell_win32.h"
 
 namespace qorvex {
 

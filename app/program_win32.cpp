@@ -3,10 +3,10 @@
 
 #include <commctrl.h>
 
-#include "app/win32_shell.h"
-#include "app/win32_single_instance.h"
-#include "panes/win32_panes.h"
-#include "panes/win32_stage_window.h"
+#include "app/shell_win32.h"
+#include "app/single_instance_win32.h"
+#include "panes/entry_panes_win32.h"
+#include "panes/stage_window_win32.h"
 #include "staging/catalogue.h"
 
 namespace qorvex {

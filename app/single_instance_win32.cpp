@@ -3,7 +3,7 @@
 #include <stdint.h>
 #include <string.h>
 
-#include "app/win32_single_instance.h"
+#include "app/single_instance_win32.h"
 
 namespace qorvex {
 

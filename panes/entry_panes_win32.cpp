@@ -3,10 +3,10 @@
 #include <windows.h>
 
 #include "app/main_window_content.h"
-#include "app/win32_port.h"
-#include "app/win32_shell.h"
+#include "app/port_win32.h"
+#include "app/shell_win32.h"
 #include "panes/pane_content.h"
-#include "panes/win32_panes.h"
+#include "panes/entry_panes_win32.h"
 
 namespace qorvex {
 

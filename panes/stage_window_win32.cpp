@@ -1,10 +1,10 @@
 // The stage window and the toggling half of the Stage command.
 #include <windows.h>
 
-#include "app/win32_port.h"
-#include "app/win32_shell.h"
+#include "app/port_win32.h"
+#include "app/shell_win32.h"
 #include "panes/stage_window_content.h"
-#include "panes/win32_stage_window.h"
+#include "panes/stage_window_win32.h"
 
 namespace qorvex {
 

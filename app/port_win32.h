@@ -1,5 +1,5 @@
 // The screen interface of the rules, made of Win32 calls on the kept
-// handles of app/win32_shell.h.
+// handles of app/shell_win32.h.
 #pragma once
 
 #include "support/port.h"
