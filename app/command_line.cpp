@@ -16,13 +16,6 @@ const int switchLength = 3;
 // Shorter than this, the work text holds no switch worth reading.
 const int shortestWorkText = 5;
 
-const int nxRow = 1;
-const int n0Row = 2;
-const int m0Row = 1;
-const int m1bRow = 7;
-const int n0CategoryRow = 13;
-const int m0CategoryRow = 17;
-
 // A value runs up to the next blank. A line break ends it too: a value goes
 // into the result text, whose lines a calling program must not be able to
 // add to.
@@ -49,13 +42,13 @@ bool findSwitch(const Text& workText, int start, const Text& name, Text& value) 
 
 void setDefaultN0(Staging& staging, Port& port) {
     staging.state.n0InForce = true;
-    staging.catalogue.nRows[n0Row].flag = "1";
+    setTickedRow(staging.catalogue.nRows[n0Row], true);
     port.setTick(CategoryBox, n0CategoryRow, true);
 }
 
 void setDefaultM0(Staging& staging, Port& port) {
     staging.state.m0InForce = true;
-    staging.catalogue.mRows[m0Row].flag = "1";
+    setTickedRow(staging.catalogue.mRows[m0Row], true);
     port.setTick(CategoryBox, m0CategoryRow, true);
 }
 
@@ -90,16 +83,16 @@ void readNCategory(Staging& staging, Port& port, const Text& workText, int start
     state.nxInForce = false;
     state.n0InForce = false;
     if (isNX) {
-        nRows[nxRow].flag = "1";
+        setTickedRow(nRows[nxRow], true);
         state.nxInForce = true;
-        nRows[n0Row].flag = "0";
+        setTickedRow(nRows[n0Row], false);
         state.n0InForce = false;
     } else if (row == n0CategoryRow) {
-        nRows[n0Row].flag = "1";
+        setTickedRow(nRows[n0Row], true);
         state.n0InForce = true;
         state.nxInForce = false;
     } else if (row != 0) {
-        nRows[n0Row].flag = "0";
+        setTickedRow(nRows[n0Row], false);
         state.n0InForce = false;
         state.nxInForce = false;
     }
@@ -116,16 +109,15 @@ void readMCategory(Staging& staging, Port& port, const Text& workText, int start
     port.setTick(CategoryBox, row, true);
     StagingState& state = staging.state;
     DescriptorRow* mRows = staging.catalogue.mRows;
-    const Text& category = staging.categoryTable.categoryRows[row].category;
-    if (textEquals(category, "M0")) {
-        mRows[m0Row].flag = "1";
+    if (row == m0CategoryRow) {
+        setTickedRow(mRows[m0Row], true);
         state.m0InForce = true;
-    } else if (textEquals(category, "M1b")) {
-        mRows[m1bRow].flag = "1";
-        mRows[m0Row].flag = "0";
+    } else if (row == m1bCategoryRow) {
+        setTickedRow(mRows[m1bRow], true);
+        setTickedRow(mRows[m0Row], false);
         state.m0InForce = false;
     } else {
-        mRows[m0Row].flag = "0";
+        setTickedRow(mRows[m0Row], false);
         state.m0InForce = false;
     }
 }

@@ -6,11 +6,6 @@
 
 namespace qorvex {
 
-const char* const sizePaneName = "ScheckWnd";
-const char* const tPaneName = "TcheckWnd";
-const char* const nPaneName = "NcheckWnd";
-const char* const mPaneName = "McheckWnd";
-
 namespace {
 
 const int categoryLabelX = 600;
@@ -18,17 +13,14 @@ const int categorySummaryX = 650;
 
 }  // namespace
 
-void ConfirmCommand(Staging& staging, Port& port, const Text& currentPaneName) {
-    if (textEquals(currentPaneName, sizePaneName)) {
-        confirmSizes(staging, port);
-    } else if (textEquals(currentPaneName, tPaneName)) {
-        confirmTDescriptors(staging, port);
-    } else if (textEquals(currentPaneName, nPaneName)) {
-        confirmNDescriptors(staging, port);
-    } else if (textEquals(currentPaneName, mPaneName)) {
-        confirmMDescriptors(staging, port);
+void ConfirmCommand(Staging& staging, Port& port, Pane paneOnShow) {
+    switch (paneOnShow) {
+        case SizePane: confirmSizes(staging, port); break;
+        case TPane: confirmTDescriptors(staging, port); break;
+        case NPane: confirmNDescriptors(staging, port); break;
+        case MPane: confirmMDescriptors(staging, port); break;
+        case NoPane: break;  // no pane shown yet: there is nothing to confirm
     }
-    // No pane shown yet: there is nothing to confirm.
 }
 
 std::vector<Label> categoryRowLabels(const Staging& staging) {

@@ -103,8 +103,7 @@ void OnCreate(HWND window) {
     resultBox = GetDlgItem(window, ResultBoxControl);
     CreateCategoryBoxes(window);
     if (ReadCommandLine(staging, shellPort, GetCommandLineA())) {
-        currentPaneName = sizePaneName;
-        ShowPane(currentPaneName);
+        ShowPane(SizePane);
         FillWhiteBand(window);
     }
 }
@@ -117,19 +116,14 @@ void OnPaint(HWND window) {
     EndPaint(window, &paint);
 }
 
-void ShowNamedPane(const char* name) {
-    currentPaneName = name;
-    ShowPane(currentPaneName);
-}
-
 void OnCommand(HWND window, WPARAM wParam) {
     if (HIWORD(wParam) != BN_CLICKED) return;
     switch (LOWORD(wParam)) {
-        case SizePaneButton: ShowNamedPane(sizePaneName); break;
-        case TPaneButton: ShowNamedPane(tPaneName); break;
-        case NPaneButton: ShowNamedPane(nPaneName); break;
-        case MPaneButton: ShowNamedPane(mPaneName); break;
-        case ConfirmButton: ConfirmCommand(staging, shellPort, currentPaneName); break;
+        case SizePaneButton: ShowPane(SizePane); break;
+        case TPaneButton: ShowPane(TPane); break;
+        case NPaneButton: ShowPane(NPane); break;
+        case MPaneButton: ShowPane(MPane); break;
+        case ConfirmButton: ConfirmCommand(staging, shellPort, paneOnShow); break;
         case StageButton: StageButtonCommand(); break;
         case ExitButton: SendMessageA(window, WM_CLOSE, 0, 0); break;
     }

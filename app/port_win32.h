@@ -9,22 +9,22 @@ namespace qorvex {
 class Win32Port : public Port {
 public:
     // A box of a pane that is not open reports unticked and takes no tick.
-    bool isTicked(BoxGroup group, int row);
-    void setTick(BoxGroup group, int row, bool ticked);
+    bool isTicked(BoxGroup group, int row) override;
+    void setTick(BoxGroup group, int row, bool ticked) override;
 
     MessageAnswer showMessage(MessageOwner owner, const Text& caption, const Text& text,
-                              MessageButtons buttons, MessageIcon icon);
+                              MessageButtons buttons, MessageIcon icon) override;
 
-    void drawText(Surface surface, int x, int y, const Text& text, TextColour colour);
+    void drawText(Surface surface, int x, int y, const Text& text, TextColour colour) override;
 
-    void setResultText(const Text& text);
+    void setResultText(const Text& text) override;
     // The size pane's edits; nothing to set or read while it is not open.
-    void setEditText(EditBox box, const Text& text);
-    Text editText(EditBox box);
+    void setEditText(EditBox box, const Text& text) override;
+    Text editText(EditBox box) override;
 
     // Never waits for the clipboard: when another program holds it open,
     // the copy does not take.
-    bool copyToClipboard(const Text& text);
+    bool copyToClipboard(const Text& text) override;
 };
 
 // The port every window procedure hands to the rules.

@@ -2,16 +2,16 @@
 // own kept drawing context and label font, and its boxes kept for the rules.
 #include <windows.h>
 
-#include "app/main_window_content.h"
+#include "panes/entry_panes_win32.h"
+
 #include "app/port_win32.h"
 #include "app/shell_win32.h"
 #include "panes/pane_content.h"
-#include "panes/entry_panes_win32.h"
 
 namespace qorvex {
 
 HWND currentPane;
-Text currentPaneName;
+Pane paneOnShow = NoPane;
 
 namespace {
 
@@ -200,19 +200,18 @@ LRESULT CALLBACK SizePaneProcedure(HWND pane, UINT message, WPARAM wParam, LPARA
 }
 
 struct PaneDefinition {
-    const char* name;
     WindowSlot slot;
     int creationWidth;
-    const char* windowText;
+    bool namedWindow;  // the size pane carries its window name as its window text
     WNDPROC procedure;
 };
 
-// In the order the name is looked for.
-const PaneDefinition paneTable[] = {
-    {mPaneName, MPaneSlot, 530, "", MPaneProcedure},
-    {tPaneName, TPaneSlot, 580, "", TPaneProcedure},
-    {nPaneName, NPaneSlot, 500, "", NPaneProcedure},
-    {sizePaneName, SizePaneSlot, 580, "ScheckWnd", SizePaneProcedure},
+// Indexed by Pane.
+const PaneDefinition paneTable[paneCount] = {
+    {SizePaneSlot, 580, true, SizePaneProcedure},
+    {TPaneSlot, 580, false, TPaneProcedure},
+    {NPaneSlot, 500, false, NPaneProcedure},
+    {MPaneSlot, 530, false, MPaneProcedure},
 };
 
 }  // namespace
@@ -221,28 +220,26 @@ LRESULT CALLBACK PaneClassProcedure(HWND pane, UINT message, WPARAM wParam, LPAR
     return DefWindowProcA(pane, message, wParam, lParam);
 }
 
-HWND CreatePaneByName(HWND parent, const Text& name) {
-    for (size_t i = 0; i < sizeof(paneTable) / sizeof(paneTable[0]); i++) {
-        const PaneDefinition& definition = paneTable[i];
-        if (!textEquals(name, definition.name)) continue;
-        // For a child window CW_USEDEFAULT places it at (0, 0).
-        HWND pane = CreateWindowExA(0, "NORMALDLG", definition.windowText, WS_CHILD | WS_VISIBLE,
-                                    CW_USEDEFAULT, CW_USEDEFAULT, definition.creationWidth,
-                                    paneCreationHeight, parent, NULL, moduleInstance, NULL);
-        windowTable[definition.slot].window = pane;
-        // The class procedure has handled the creation messages; the pane's
-        // own takes over from here and builds the pane on WM_INITDIALOG.
-        SetWindowLongPtrA(pane, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(definition.procedure));
-        SendMessageA(pane, WM_INITDIALOG, 0, 0);
-        return pane;
-    }
-    return NULL;
+HWND CreatePane(HWND parent, Pane pane) {
+    const PaneDefinition& definition = paneTable[pane];
+    const char* windowText = definition.namedWindow ? paneWindowNames[pane] : "";
+    // For a child window CW_USEDEFAULT places it at (0, 0).
+    HWND window =
+        CreateWindowExA(0, "NORMALDLG", windowText, WS_CHILD | WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
+                        definition.creationWidth, paneCreationHeight, parent, NULL, moduleInstance, NULL);
+    windowTable[definition.slot].window = window;
+    // The class procedure has handled the creation messages; the pane's own
+    // takes over from here and builds the pane on WM_INITDIALOG.
+    SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(definition.procedure));
+    SendMessageA(window, WM_INITDIALOG, 0, 0);
+    return window;
 }
 
-void ShowPane(const Text& name) {
+void ShowPane(Pane pane) {
     if (currentPane) DestroyWindow(currentPane);
-    currentPane = CreatePaneByName(windowTable[MainWindowSlot].window, name);
-    if (!currentPane) return;  // not one of the four names: the pane area stays empty
+    paneOnShow = pane;
+    currentPane = CreatePane(windowTable[MainWindowSlot].window, pane);
+    if (!currentPane) return;  // the pane could not be made: the pane area stays empty
     MoveWindow(currentPane, paneX, paneY, paneWidth, paneShownHeight, TRUE);
     ShowWindow(currentPane, SW_SHOW);
 }

@@ -4,23 +4,22 @@
 
 #include <windows.h>
 
-#include "support/text.h"
+#include "panes/pane_content.h"
 
 namespace qorvex {
 
-// Handle and name of the pane on show; empty until the first pane.
+// Handle and kind of the pane on show; NULL and NoPane until the first pane.
 extern HWND currentPane;
-extern Text currentPaneName;
+extern Pane paneOnShow;
 
 // Does nothing but pass every message on: the pane class's procedure until
 // a pane puts its own in place.
 LRESULT CALLBACK PaneClassProcedure(HWND pane, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Creates the named pane in parent and has it build itself; NULL for a name
-// that is none of the four.
-HWND CreatePaneByName(HWND parent, const Text& name);
+// Creates the pane in parent and has it build itself.
+HWND CreatePane(HWND parent, Pane pane);
 
-// Destroys the pane on show and shows the named one, 580 x 380 at (0, 60).
-void ShowPane(const Text& name);
+// Destroys the pane on show and shows the given one, 580 x 394 at (0, 60).
+void ShowPane(Pane pane);
 
 }  // namespace qorvex

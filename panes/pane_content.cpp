@@ -2,6 +2,8 @@
 
 namespace qorvex {
 
+const char* const paneWindowNames[paneCount] = {"ScheckWnd", "TcheckWnd", "NcheckWnd", "McheckWnd"};
+
 namespace {
 
 // The T pane has two columns: rows 1-14 on the left, 15-24 on the right.
@@ -14,10 +16,6 @@ const int rightTLabelX = 300;
 // The N, M and size panes have one column.
 const int descriptorBoxX = 130;
 const int descriptorLabelX = 150;
-
-const int txRow = 1;
-const int n0Row = 2;
-const int m0Row = 1;
 
 // Rows after `lastLeftRow` stand in the second column; 0 for a pane of one
 // column.

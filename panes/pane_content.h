@@ -4,11 +4,25 @@
 
 #include <vector>
 
-#include "app/main_window_content.h"
 #include "staging/catalogue.h"
 #include "support/port.h"
 
 namespace qorvex {
+
+// The four entry panes, one shown at a time in the main window.
+enum Pane { NoPane = -1, SizePane, TPane, NPane, MPane };
+const int paneCount = 4;
+
+// Each pane's window name, indexed by Pane: "ScheckWnd", "TcheckWnd",
+// "NcheckWnd", "McheckWnd".
+extern const char* const paneWindowNames[paneCount];
+
+// A text drawn at a point through a kept drawing context, black on white.
+struct Label {
+    int x;
+    int y;
+    Text text;
+};
 
 // A pane's check box, at its place in the pane.
 struct PaneBox {

@@ -1,5 +1,4 @@
-// The stage window's list and marks, and the stage command's steps up to the
-// lookup.
+// The stage window's list and the marks the lookup draws on it.
 #pragma once
 
 #include "staging/catalogue.h"
@@ -19,27 +18,16 @@ void DrawStageList(const Staging& staging, Port& port);
 class StageWindowPainter : public MarkPainter {
 public:
     StageWindowPainter(const Staging& staging, Port& port);
-    void MarkMatch(int row, StageColumn column);
-    void MarkFound(int row, unsigned cells);
+    void MarkMatch(int row, StageColumn column) override;
+    void MarkFound(int row, unsigned cells) override;
 
 private:
     const Staging& staging;
     Port& port;
 };
 
-// The stage lookup with its marks on the stage window, then the result text,
-// as every lookup is followed.
-void LookUpAndComposeResult(Staging& staging, Port& port);
-
 // What the stage window's paint does: the list, the lookup with its marks,
 // the result text.
 void PaintStageWindow(Staging& staging, Port& port);
-
-// The stage command up to its lookup: reads the highest ticked category box
-// of each group, refuses missing input or a ticked NX with a message, then
-// runs the lookup with its marks and composes the result. The categories are
-// stored only when no message ends the command. Returns whether the lookup
-// ran; the caller then toggles the stage window.
-bool StageCommand(Staging& staging, Port& port);
 
 }  // namespace qorvex

@@ -5,6 +5,7 @@
 #include "app/shell_win32.h"
 #include "panes/stage_window_content.h"
 #include "panes/stage_window_win32.h"
+#include "staging/stage_command.h"
 
 namespace qorvex {
 
@@ -52,7 +53,8 @@ LRESULT CALLBACK StageWindowProcedure(HWND window, UINT message, WPARAM wParam, 
 }
 
 void StageButtonCommand() {
-    if (!StageCommand(staging, shellPort)) return;  // refused with a message
+    StageWindowPainter painter(staging, shellPort);
+    if (!StageCommand(staging, shellPort, painter)) return;  // refused with a message
     HWND stageWindow = windowTable[StageWindowSlot].window;
     RECT mainRect;
     GetWindowRect(windowTable[MainWindowSlot].window, &mainRect);
@@ -63,7 +65,7 @@ void StageButtonCommand() {
         return;
     }
     SetWindowPos(stageWindow, HWND_TOP, x, y, 0, 0, SWP_SHOWWINDOW | SWP_NOSIZE);
-    LookUpAndComposeResult(staging, shellPort);
+    LookUpAndComposeResult(staging, shellPort, painter);
 }
 
 }  // namespace qorvex

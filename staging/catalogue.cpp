@@ -110,14 +110,12 @@ const DescriptorSource mSources[mRowCount] = {
     {"290", "  _  肺以外の多臓器への多発遠隔転移"},
 };
 
-// The T, N and stage label of rows 1..32; rows 33..35 are the M1 rows.
+// The T, N and stage label of every stage row.
 struct StageSource {
     const char* t;
     const char* n;
     const char* stage;
 };
-
-const int m0StageRowCount = 32;
 
 const StageSource stageSources[stageRowCount] = {
     {"TX", "N0", "潜伏癌"},   {"Tis", "N0", "　０期"},  {"T1", "N0", "ⅠＡ期"},    {"T1mi", "N0", "　ⅠA1期"},
@@ -131,18 +129,23 @@ const StageSource stageSources[stageRowCount] = {
     {"AnyT", "AnyN", "ⅣA期"}, {"AnyT", "AnyN", "ⅣA期"}, {"AnyT", "AnyN", "ⅣB期"},
 };
 
+// The M cells of the rows from firstM1StageRow on.
 const char* const m1Categories[] = {"M1a", "M1b", "M1c"};
+
+// The DescriptorCode's hundreds.
+enum DescriptorGroup { SizeGroup = 1, TGroup = 2, NGroup = 3, MGroup = 4 };
 
 // Rows 1..count of a descriptor table: place and label first, then the code
 // (100 x group + row, written as plain digits) and the flag "0".
-void fillDescriptorRows(DescriptorRow* rows, const DescriptorSource* sources, int count, int group) {
+void fillDescriptorRows(DescriptorRow* rows, const DescriptorSource* sources, int count,
+                        DescriptorGroup group) {
     for (int row = 1; row <= count; row++) {
         rows[row].y = sources[row - 1].y;
         rows[row].label = sources[row - 1].label;
     }
     for (int row = 1; row <= count; row++) {
         rows[row].code = numberToText(100 * group + row);
-        rows[row].flag = "0";
+        setTickedRow(rows[row], false);
     }
 }
 
@@ -163,9 +166,9 @@ void fillStageRows(StageRow* rows) {
         rows[row].n = stageSources[row - 1].n;
         rows[row].stage = stageSources[row - 1].stage;
     }
-    for (int row = 1; row <= m0StageRowCount; row++) rows[row].m = "M0";
-    for (int row = m0StageRowCount + 1; row <= stageRowCount; row++)
-        rows[row].m = m1Categories[row - m0StageRowCount - 1];
+    for (int row = 1; row <= lastM0StageRow; row++) rows[row].m = "M0";
+    for (int row = firstM1StageRow; row <= stageRowCount; row++)
+        rows[row].m = m1Categories[row - firstM1StageRow];
 }
 
 }  // namespace
@@ -173,20 +176,24 @@ void fillStageRows(StageRow* rows) {
 void BuildCatalogue(Staging& staging) {
     staging = Staging();
     DescriptorCatalogue& catalogue = staging.catalogue;
-    fillDescriptorRows(catalogue.sizeRows, sizeSources, sizeRowCount, 1);
-    fillDescriptorRows(catalogue.tRows, tSources, tRowCount, 2);
+    fillDescriptorRows(catalogue.sizeRows, sizeSources, sizeRowCount, SizeGroup);
+    fillDescriptorRows(catalogue.tRows, tSources, tRowCount, TGroup);
     fillCategoryRows(staging.categoryTable.categoryRows);
-    fillDescriptorRows(catalogue.nRows, nSources, nRowCount, 3);
-    catalogue.nRows[2].flag = "1";
+    fillDescriptorRows(catalogue.nRows, nSources, nRowCount, NGroup);
+    setTickedRow(catalogue.nRows[n0Row], true);
     staging.state.n0InForce = true;
-    fillDescriptorRows(catalogue.mRows, mSources, mRowCount, 4);
-    catalogue.mRows[1].flag = "1";
+    fillDescriptorRows(catalogue.mRows, mSources, mRowCount, MGroup);
+    setTickedRow(catalogue.mRows[m0Row], true);
     staging.state.m0InForce = true;
     fillStageRows(staging.stageTable.stageRows);
 }
 
 bool isTickedRow(const DescriptorRow& row) {
     return textEquals(row.flag, "1");
+}
+
+void setTickedRow(DescriptorRow& row, bool ticked) {
+    row.flag = ticked ? "1" : "0";
 }
 
 bool belongsToCategory(const DescriptorRow& row, const CategoryRow& category) {

@@ -20,11 +20,31 @@ const int tRowCount = 24;
 const int nRowCount = 11;
 const int mRowCount = 9;
 
+// The descriptor rows that rules, panes and the command line name.
+// Size rows, by the diameters they stand for.
+const int pulmonaryTisSizeRow = 1;   // solid 0 cm, whole lesion 3 cm or less
+const int t1miSizeRow = 2;           // solid up to 0.5 cm, whole lesion 3 cm or less
+const int firstBandSizeRow = 3;      // solid 1 cm or less; each next row 1 cm more up to 3 cm
+const int fiveToSevenCmSizeRow = 8;  // solid above 5 cm, up to 7 cm
+const int aboveSevenCmSizeRow = 9;   // solid above 7 cm
+// T rows.
+const int txRow = 1;
+const int tisRow = 2;
+const int pulmonaryTisRow = 3;
+const int t1miRow = 4;
+const int t1aRow = 5;
+// N rows.
+const int nxRow = 1;
+const int n0Row = 2;
+// M rows.
+const int m0Row = 1;
+const int m1bRow = 7;
+
 struct DescriptorCatalogue {
-    DescriptorRow sizeRows[10];
-    DescriptorRow tRows[25];
-    DescriptorRow nRows[12];
-    DescriptorRow mRows[24];  // room for 24; only rows 1..9 are used
+    DescriptorRow sizeRows[sizeRowCount + 1];
+    DescriptorRow tRows[tRowCount + 1];
+    DescriptorRow nRows[nRowCount + 1];
+    DescriptorRow mRows[mRowCount + 1];
 };
 
 struct CategoryRow {
@@ -43,9 +63,15 @@ const int firstNCategoryRow = 13;
 const int lastNCategoryRow = 16;
 const int firstMCategoryRow = 17;
 const int lastMCategoryRow = 20;
+// The category rows that the command line and the stage command name.
+const int t2CategoryRow = 8;
+const int t2aCategoryRow = 9;
+const int n0CategoryRow = 13;
+const int m0CategoryRow = 17;
+const int m1bCategoryRow = 19;
 
 struct CategoryCodeTable {
-    CategoryRow categoryRows[21];
+    CategoryRow categoryRows[categoryRowCount + 1];
 };
 
 struct StageRow {
@@ -53,13 +79,16 @@ struct StageRow {
     Text t;
     Text n;
     Text m;
-    Text unused;  // a cell that is never filled or read
 };
 
+// Rows 1-32 group T and N with M0; rows 33-35 hold M1a, M1b and M1c, which
+// decide the stage by their M cell alone.
 const int stageRowCount = 35;
+const int lastM0StageRow = 32;
+const int firstM1StageRow = 33;
 
 struct StageTable {
-    StageRow stageRows[36];
+    StageRow stageRows[stageRowCount + 1];
 };
 
 // The scalar fields of the case. Diameters are held in whole millimetres of
@@ -108,6 +137,9 @@ void BuildCatalogue(Staging& staging);
 
 // A descriptor row counts as ticked when its flag is exactly "1".
 bool isTickedRow(const DescriptorRow& row);
+
+// Gives the row's flag "1" or "0".
+void setTickedRow(DescriptorRow& row, bool ticked);
 
 // The category's code list holds the row's code.
 bool belongsToCategory(const DescriptorRow& row, const CategoryRow& category);

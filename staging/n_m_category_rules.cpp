@@ -1,15 +1,11 @@
 #include "staging/n_m_category_rules.h"
 
-#include "app/result_text.h"
 #include "staging/category_marks.h"
+#include "staging/result_text.h"
 
 namespace qorvex {
 
 namespace {
-
-const int nxRow = 1;
-const int n0Row = 2;
-const int m0Row = 1;
 
 // Copies the pane's boxes into the flags of its rows; gives the highest
 // ticked row, 0 when none is ticked.
@@ -17,7 +13,7 @@ int copyBoxesToFlags(DescriptorRow rows[], int rowCount, BoxGroup pane, Port& po
     int highest = 0;
     for (int row = 1; row <= rowCount; row++) {
         bool ticked = port.isTicked(pane, row);
-        rows[row].flag = ticked ? "1" : "0";
+        setTickedRow(rows[row], ticked);
         if (ticked) highest = row;
     }
     return highest;
@@ -26,7 +22,7 @@ int copyBoxesToFlags(DescriptorRow rows[], int rowCount, BoxGroup pane, Port& po
 // Ticks or unticks a row's box in the pane and gives its flag the same state.
 void setRow(DescriptorRow rows[], BoxGroup pane, int row, bool ticked, Port& port) {
     port.setTick(pane, row, ticked);
-    rows[row].flag = ticked ? "1" : "0";
+    setTickedRow(rows[row], ticked);
 }
 
 void untickRows(DescriptorRow rows[], BoxGroup pane, int firstRow, int lastRow, Port& port) {
@@ -40,7 +36,7 @@ public:
     PaneBoxes(const DescriptorRow* rows, int rowCount, BoxGroup pane, Port& port)
         : rows(rows), rowCount(rowCount), pane(pane), port(port) {}
 
-    bool holdOneOf(const CategoryRow& category) {
+    bool holdOneOf(const CategoryRow& category) override {
         for (int row = 1; row <= rowCount; row++)
             if (port.isTicked(pane, row) && belongsToCategory(rows[row], category)) return true;
         return false;

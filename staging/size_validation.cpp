@@ -1,6 +1,6 @@
 #include "staging/size_validation.h"
 
-#include "app/result_text.h"
+#include "staging/result_text.h"
 #include "staging/t_category_rule.h"
 
 namespace qorvex {

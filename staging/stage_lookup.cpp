@@ -4,10 +4,6 @@ namespace qorvex {
 
 namespace {
 
-// Rows 33..35 hold M1a, M1b and M1c with any T and N; rows 1..32 are M0.
-const int firstM1StageRow = 33;
-const int lastM0StageRow = 32;
-
 // An M1 row decides the stage by its M cell alone, whatever T and N are.
 bool findM1Row(Staging& staging, MarkPainter& painter) {
     StagingState& state = staging.state;

@@ -1,25 +1,11 @@
 #include "staging/t_category_rule.h"
 
-#include "app/result_text.h"
 #include "staging/category_marks.h"
+#include "staging/result_text.h"
 
 namespace qorvex {
 
 namespace {
-
-// T rows the rule names.
-const int txRow = 1;
-const int tisRow = 2;
-const int pulmonaryTisRow = 3;
-const int t1miRow = 4;
-const int t1aRow = 5;
-
-// Size rows the rule names.
-const int pulmonaryTisSizeRow = 1;  // code 101
-const int t1miSizeRow = 2;          // code 102
-const int firstBandRow = 3;         // code 103, solid diameter of 10 mm or less
-const int fiveToSevenCmRow = 8;     // code 108
-const int aboveSevenCmRow = 9;      // code 109
 
 DescriptorRow& tRow(Staging& staging, int row) {
     return staging.catalogue.tRows[row];
@@ -29,19 +15,9 @@ DescriptorRow& sizeRow(Staging& staging, int row) {
     return staging.catalogue.sizeRows[row];
 }
 
-void setFlag(DescriptorRow& row, bool ticked) {
-    row.flag = ticked ? "1" : "0";
-}
-
-// The category refresh reads a flag as a number; for "1", "0" and the empty
-// text this agrees with the ticked test.
-bool flagReadsOne(const DescriptorRow& row) {
-    return textToNumber(row.flag) == 1;
-}
-
 // During a T confirm the T pane is on show, so its box follows the flag.
 void setTRow(Staging& staging, Port& port, int row, bool ticked) {
-    setFlag(tRow(staging, row), ticked);
+    setTickedRow(tRow(staging, row), ticked);
     port.setTick(TBox, row, ticked);
 }
 
@@ -58,10 +34,10 @@ void warn(Port& port, const Text& caption, const Text& text) {
 
 // The one band row of the solid diameter.
 int bandRow(int solidMm) {
-    if (solidMm > 70) return aboveSevenCmRow;
-    if (solidMm > 50) return fiveToSevenCmRow;
-    if (solidMm <= 10) return firstBandRow;
-    return firstBandRow + (solidMm - 1) / 10;
+    if (solidMm > 70) return aboveSevenCmSizeRow;
+    if (solidMm > 50) return fiveToSevenCmSizeRow;
+    if (solidMm <= 10) return firstBandSizeRow;
+    return firstBandSizeRow + (solidMm - 1) / 10;
 }
 
 // Settles a ticked TX that is not yet in force; gives the highest T row that
@@ -89,7 +65,7 @@ void checkPulmonaryTis(Staging& staging, Port& port) {
         warn(port, "　サイズ確認！", "　サイズ未入力です");
     } else {
         // The size pane is not open during a T confirm: only the flag changes.
-        setFlag(sizeRow(staging, pulmonaryTisSizeRow), true);
+        setTickedRow(sizeRow(staging, pulmonaryTisSizeRow), true);
     }
 }
 
@@ -102,7 +78,7 @@ void checkT1mi(Staging& staging, Port& port) {
         warn(port, "　サイズ確認！", "　サイズ未入力です");
         setTRow(staging, port, t1miRow, false);
     } else {
-        setFlag(sizeRow(staging, t1miSizeRow), true);
+        setTickedRow(sizeRow(staging, t1miSizeRow), true);
     }
 }
 
@@ -122,21 +98,21 @@ void checkT1a(Staging& staging, Port& port) {
     setTRow(staging, port, t1aRow, false);
 }
 
-// The T refresh reads the flags of the T and size rows, read as numbers.
+bool holdsTickedRow(const DescriptorRow* rows, int rowCount, const CategoryRow& category) {
+    for (int row = 1; row <= rowCount; row++)
+        if (isTickedRow(rows[row]) && belongsToCategory(rows[row], category)) return true;
+    return false;
+}
+
+// The T refresh reads the flags of the T and size rows.
 class TAndSizeFlags : public TickedDescriptors {
 public:
     explicit TAndSizeFlags(Staging& staging) : staging(staging) {}
 
-    bool holdOneOf(const CategoryRow& category) {
-        for (int row = 1; row <= tRowCount; row++) {
-            const DescriptorRow& descriptor = tRow(staging, row);
-            if (flagReadsOne(descriptor) && belongsToCategory(descriptor, category)) return true;
-        }
-        for (int row = 1; row <= sizeRowCount; row++) {
-            const DescriptorRow& descriptor = sizeRow(staging, row);
-            if (flagReadsOne(descriptor) && belongsToCategory(descriptor, category)) return true;
-        }
-        return false;
+    bool holdOneOf(const CategoryRow& category) override {
+        const DescriptorCatalogue& catalogue = staging.catalogue;
+        return holdsTickedRow(catalogue.tRows, tRowCount, category) ||
+               holdsTickedRow(catalogue.sizeRows, sizeRowCount, category);
     }
 
 private:
@@ -156,24 +132,24 @@ void deriveSizeRows(Staging& staging, Port& port) {
     int wholeMm = state.wholeSizeMm;
 
     for (int row = 1; row <= sizeRowCount; row++) {
-        setFlag(sizeRow(staging, row), false);
+        setTickedRow(sizeRow(staging, row), false);
         port.setTick(SizeBox, row, false);
     }
 
     // This runs from the size pane's confirm, so the T pane does not exist:
     // TX changes in its flag only, and the T pane shows it when next created.
     if (textEquals(state.solidSizeText, "0") && textEquals(state.wholeSizeText, "0")) {
-        setFlag(tRow(staging, txRow), true);
+        setTickedRow(tRow(staging, txRow), true);
         return;
     }
-    setFlag(tRow(staging, txRow), false);
+    setTickedRow(tRow(staging, txRow), false);
 
-    setFlag(sizeRow(staging, bandRow(solidMm)), true);
-    if (solidMm == 0 && wholeMm <= 30) setFlag(sizeRow(staging, pulmonaryTisSizeRow), true);
-    if (solidMm >= 1 && solidMm <= 5 && wholeMm <= 30) setFlag(sizeRow(staging, t1miSizeRow), true);
+    setTickedRow(sizeRow(staging, bandRow(solidMm)), true);
+    if (solidMm == 0 && wholeMm <= 30) setTickedRow(sizeRow(staging, pulmonaryTisSizeRow), true);
+    if (solidMm >= 1 && solidMm <= 5 && wholeMm <= 30) setTickedRow(sizeRow(staging, t1miSizeRow), true);
 
     for (int row = 1; row <= sizeRowCount; row++)
-        port.setTick(SizeBox, row, flagReadsOne(sizeRow(staging, row)));
+        port.setTick(SizeBox, row, isTickedRow(sizeRow(staging, row)));
 
     // A Tis or T1mi ticked earlier stays; the user is only told it no longer fits.
     if (!isTickedRow(sizeRow(staging, pulmonaryTisSizeRow)) && isTickedRow(tRow(staging, pulmonaryTisRow)))
@@ -185,7 +161,7 @@ void deriveSizeRows(Staging& staging, Port& port) {
 void confirmTDescriptors(Staging& staging, Port& port) {
     StagingState& state = staging.state;
 
-    for (int row = 1; row <= tRowCount; row++) setFlag(tRow(staging, row), port.isTicked(TBox, row));
+    for (int row = 1; row <= tRowCount; row++) setTickedRow(tRow(staging, row), port.isTicked(TBox, row));
     int highest = highestTickedTRow(staging, txRow);
 
     if (isTickedRow(tRow(staging, txRow)) && !state.txInForce) highest = askForTx(staging, port);

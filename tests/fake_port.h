@@ -73,15 +73,15 @@ public:
     Text clipboard;  // what the clipboard holds now
 
     // Port
-    bool isTicked(BoxGroup group, int row);
-    void setTick(BoxGroup group, int row, bool ticked);
+    bool isTicked(BoxGroup group, int row) override;
+    void setTick(BoxGroup group, int row, bool ticked) override;
     MessageAnswer showMessage(MessageOwner owner, const Text& caption, const Text& text,
-                              MessageButtons buttons, MessageIcon icon);
-    void drawText(Surface surface, int x, int y, const Text& text, TextColour colour);
-    void setResultText(const Text& text);
-    void setEditText(EditBox box, const Text& text);
-    Text editText(EditBox box);
-    bool copyToClipboard(const Text& text);
+                              MessageButtons buttons, MessageIcon icon) override;
+    void drawText(Surface surface, int x, int y, const Text& text, TextColour colour) override;
+    void setResultText(const Text& text) override;
+    void setEditText(EditBox box, const Text& text) override;
+    Text editText(EditBox box) override;
+    bool copyToClipboard(const Text& text) override;
 
 private:
     std::map<std::pair<int, int>, bool> boxes;

@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "app/result_text.h"
 #include "staging/n_m_category_rules.h"
+#include "staging/result_text.h"
 #include "staging/size_validation.h"
 #include "staging/stage_lookup.h"
 #include "staging/t_category_rule.h"
@@ -44,8 +44,8 @@ public:
 // Unmarked stage lookups: the marks cost what the stage window draws.
 class NoMarks : public MarkPainter {
 public:
-    void MarkMatch(int row, StageColumn) { benchmark::DoNotOptimize(row); }
-    void MarkFound(int row, unsigned) { benchmark::DoNotOptimize(row); }
+    void MarkMatch(int row, StageColumn) override { benchmark::DoNotOptimize(row); }
+    void MarkFound(int row, unsigned) override { benchmark::DoNotOptimize(row); }
 };
 
 // A case as far as the road of one case takes it: 12 and 25 mm, T1b, N0, M0.

@@ -44,15 +44,13 @@ TEST_F(CatalogueTest, CodesArePlainDigitsOfGroupAndRow) {
     EXPECT_TEXT_EQ("409", catalogue.mRows[9].code);
 }
 
-TEST_F(CatalogueTest, RowZeroAndRowsBeyondTheTablesStayEmpty) {
+TEST_F(CatalogueTest, RowZeroOfEveryTableStaysEmpty) {
     const DescriptorCatalogue& catalogue = staging.catalogue;
     EXPECT_TEXT_EQ("", catalogue.tRows[0].code);
     EXPECT_TEXT_EQ("", catalogue.tRows[0].flag);
-    EXPECT_TEXT_EQ("", catalogue.mRows[10].label);
+    EXPECT_TEXT_EQ("", catalogue.mRows[0].label);
     EXPECT_TEXT_EQ("", staging.categoryTable.categoryRows[0].category);
     EXPECT_TEXT_EQ("", staging.stageTable.stageRows[0].stage);
-    for (int row = 1; row <= stageRowCount; row++)
-        EXPECT_TEXT_EQ("", staging.stageTable.stageRows[row].unused);
 }
 
 // Labels whose leading blanks or mixed widths the painting and the result

@@ -31,41 +31,37 @@ struct EveryPaneFilledIn {
 
 TEST(ConfirmCommandTest, RunsOnlyTheRuleOfThePaneOnShow) {
     struct Case {
-        const char* paneName;
+        Pane pane;
         const char* resultLine;
         Rows categoryBoxes;
     };
     const Case cases[] = {
-        {"ScheckWnd", "Size:充実成分径:12(mm)  ,全体径:25(mm)", Rows({3, 6})},
-        {"TcheckWnd", "T: T2 主気管支浸潤 ,", Rows({8})},
-        {"NcheckWnd", "N: 気管分岐下 ,", Rows({15})},
-        {"McheckWnd", "M: 肺以外の一臓器への単発遠隔転移 ,", Rows({19})},
+        {SizePane, "Size:充実成分径:12(mm)  ,全体径:25(mm)", Rows({3, 6})},
+        {TPane, "T: T2 主気管支浸潤 ,", Rows({8})},
+        {NPane, "N: 気管分岐下 ,", Rows({15})},
+        {MPane, "M: 肺以外の一臓器への単発遠隔転移 ,", Rows({19})},
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
-        SCOPED_TRACE(cases[i].paneName);
+        SCOPED_TRACE(paneWindowNames[cases[i].pane]);
         EveryPaneFilledIn panes;
-        ConfirmCommand(panes.staging, panes.port, cases[i].paneName);
+        ConfirmCommand(panes.staging, panes.port, cases[i].pane);
         ASSERT_EQ(1u, panes.port.resultTexts.size());
         EXPECT_TEXT_EQ(cases[i].resultLine, panes.port.resultTexts[0]);
         EXPECT_EQ(cases[i].categoryBoxes, panes.port.tickedRows(CategoryBox));
     }
 }
 
-TEST(ConfirmCommandTest, DoesNothingBeforeAPaneIsShownOrForAnotherName) {
-    const char* const names[] = {"", "scheckwnd", "TcheckWnd ", "stageWnd"};
-    for (size_t i = 0; i < sizeof names / sizeof names[0]; i++) {
-        SCOPED_TRACE(names[i]);
-        EveryPaneFilledIn panes;
-        ConfirmCommand(panes.staging, panes.port, names[i]);
-        EXPECT_TRUE(panes.port.calls.empty());
-    }
+TEST(ConfirmCommandTest, DoesNothingBeforeAPaneIsShown) {
+    EveryPaneFilledIn panes;
+    ConfirmCommand(panes.staging, panes.port, NoPane);
+    EXPECT_TRUE(panes.port.calls.empty());
 }
 
 TEST(ConfirmCommandTest, PaneNames) {
-    EXPECT_TEXT_EQ("ScheckWnd", sizePaneName);
-    EXPECT_TEXT_EQ("TcheckWnd", tPaneName);
-    EXPECT_TEXT_EQ("NcheckWnd", nPaneName);
-    EXPECT_TEXT_EQ("McheckWnd", mPaneName);
+    EXPECT_TEXT_EQ("ScheckWnd", paneWindowNames[SizePane]);
+    EXPECT_TEXT_EQ("TcheckWnd", paneWindowNames[TPane]);
+    EXPECT_TEXT_EQ("NcheckWnd", paneWindowNames[NPane]);
+    EXPECT_TEXT_EQ("McheckWnd", paneWindowNames[MPane]);
 }
 
 TEST(CategoryRowLabelsTest, CategoryAndSummaryOfEveryRowAtTheRowsY) {

@@ -1,4 +1,4 @@
-#include "app/result_text.h"
+#include "staging/result_text.h"
 
 #include <gtest/gtest.h>
 
@@ -236,14 +236,6 @@ TEST_F(ComposeResultTest, TriesNoThirdCopy) {
     EXPECT_TEXT_EQ("", port.clipboard);
     // The result box shows the text in any case.
     EXPECT_TEXT_EQ(foundText, port.resultTexts.back());
-}
-
-TEST(CopyToClipboardTest, ReportsWhetherTheCopyTook) {
-    FakePort port;
-    port.queueCopyOutcome(false);
-    EXPECT_FALSE(CopyToClipboard(port, "a\r\n"));
-    EXPECT_TRUE(CopyToClipboard(port, "b\r\n"));
-    EXPECT_TEXT_EQ("b\r\n", port.clipboard);
 }
 
 }  // namespace

@@ -14,10 +14,10 @@ namespace {
 // cells: T, N, M, * for the stage label).
 class RecordingPainter : public MarkPainter {
 public:
-    void MarkMatch(int row, StageColumn column) {
+    void MarkMatch(int row, StageColumn column) override {
         marks.push_back(std::string(column == TColumn ? "T " : "N ") + std::to_string(row));
     }
-    void MarkFound(int row, unsigned cells) {
+    void MarkFound(int row, unsigned cells) override {
         std::string cellNames;
         if (cells & TCell) cellNames += "T";
         if (cells & NCell) cellNames += "N";

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "staging/stage_command.h"
 #include "tests/fake_port.h"
 #include "tests/sjis.h"
 
@@ -27,6 +28,11 @@ struct StageWindow {
         EXPECT_TEXT_EQ(t, staging.state.tCategory);
         EXPECT_TEXT_EQ(n, staging.state.nCategory);
         EXPECT_TEXT_EQ(m, staging.state.mCategory);
+    }
+    // The Stage command with its marks drawn on the stage window.
+    bool stageCommand() {
+        StageWindowPainter painter(staging, port);
+        return StageCommand(staging, port, painter);
     }
     const StageRow& stageRow(int row) const { return staging.stageTable.stageRows[row]; }
     std::vector<DrawnText> drawnAt(int x) const {
@@ -160,7 +166,7 @@ TEST(StageCommandTest, RefusesMissingInputInOrderAndKeepsTheLastCategories) {
         window.setCategories("T3", "N2", "M1a");
         window.port.expectMessage(MainWindowOwner, cases[i].caption, cases[i].text, OkButton, QuestionIcon,
                                   AnsweredOk);
-        EXPECT_FALSE(StageCommand(window.staging, window.port));
+        EXPECT_FALSE(window.stageCommand());
         window.port.verifyAllMessagesShown();
         EXPECT_EQ(1u, window.port.shownMessages.size());
         ASSERT_EQ(1u, window.port.resultTexts.size());
@@ -176,11 +182,11 @@ TEST(StageCommandTest, RefusesMissingInputInOrderAndKeepsTheLastCategories) {
 TEST(StageCommandTest, RepaintAfterARefusedCommandReportsTheLastStage) {
     StageWindow window;
     window.tickCategories(Rows({6, 13, 17}));
-    ASSERT_TRUE(StageCommand(window.staging, window.port));
+    ASSERT_TRUE(window.stageCommand());
     window.port.tick(CategoryBox, 6, false);
     window.port.expectMessage(MainWindowOwner, "Ｔ 項目", "Ｔ項目　のチェックをして下さい", OkButton,
                               QuestionIcon, AnsweredOk);
-    EXPECT_FALSE(StageCommand(window.staging, window.port));
+    EXPECT_FALSE(window.stageCommand());
     window.port.clearRecords();
     PaintStageWindow(window.staging, window.port);
     EXPECT_TEXT_EQ("stage： 　ⅠA2期 , T1b, N0, M0\r\n", firstLine(window.port.clipboard));
@@ -204,7 +210,7 @@ TEST(StageCommandTest, LooksUpTheHighestTickedCategoryOfEachGroup) {
         SCOPED_TRACE(cases[i].stageLine);
         StageWindow window;
         window.tickCategories(cases[i].ticked);
-        EXPECT_TRUE(StageCommand(window.staging, window.port));
+        EXPECT_TRUE(window.stageCommand());
         window.expectCategories(cases[i].t, cases[i].n, cases[i].m);
         ASSERT_LE(2u, window.port.resultTexts.size());
         EXPECT_TEXT_EQ("stage: ", window.port.resultTexts[0]);
@@ -217,7 +223,7 @@ TEST(StageCommandTest, LooksUpTheHighestTickedCategoryOfEachGroup) {
 TEST(StageCommandTest, T2IsStagedAsT2a) {
     StageWindow window;
     window.tickCategories(Rows({8, 13, 17}));
-    EXPECT_TRUE(StageCommand(window.staging, window.port));
+    EXPECT_TRUE(window.stageCommand());
     EXPECT_TRUE(window.port.ticked(CategoryBox, 9));  // stays ticked in the main window
     window.expectCategories("T2a", "N0", "M0");
     EXPECT_TEXT_EQ("stage： ⅠＢ期 , T2a, N0, M0\r\n", firstLine(window.port.clipboard));
@@ -227,14 +233,14 @@ TEST(StageCommandTest, T2IsStagedAsT2a) {
     refused.tickCategories(Rows({8, 17}));
     refused.port.expectMessage(MainWindowOwner, "Ｎ 項目", "Ｎ項目　のチェックをして下さい", OkButton,
                                QuestionIcon, AnsweredOk);
-    EXPECT_FALSE(StageCommand(refused.staging, refused.port));
+    EXPECT_FALSE(refused.stageCommand());
     EXPECT_TRUE(refused.port.ticked(CategoryBox, 9));
 }
 
 TEST(StageCommandTest, MarksTheFoundRowOnTheStageWindow) {
     StageWindow window;
     window.tickCategories(Rows({6, 13, 17}));
-    StageCommand(window.staging, window.port);
+    window.stageCommand();
     bool marked = false;
     for (size_t i = 0; i < window.port.drawn.size(); i++) {
         const DrawnText& drawn = window.port.drawn[i];

@@ -16,6 +16,7 @@
 #include "panes/pane_content.h"
 #include "panes/stage_window_content.h"
 #include "staging/size_validation.h"
+#include "staging/stage_command.h"
 #include "tests/fuzz/fuzz_port.h"
 
 using namespace qorvex;
@@ -23,14 +24,12 @@ using namespace qorvex;
 namespace {
 
 const int longestSession = 256;  // steps
-const int t2CategoryRow = 8;
-const int t2aCategoryRow = 9;
 
 enum Action {
     ClickCategoryBox,
     ClickPaneBox,
     TypeDiameter,
-    ShowPane,
+    ShowAPane,
     Confirm,
     PressStage,
     RepaintStageWindow
@@ -48,32 +47,39 @@ void trace(const std::string& step) {
 struct Session {
     Staging staging;
     FuzzPort port;
-    Text currentPaneName;
+    Pane paneOnShow;
     bool stageWindowVisible;
     int step;
 
-    explicit Session(FuzzedDataProvider* input) : port(input), stageWindowVisible(false), step(0) {}
+    explicit Session(FuzzedDataProvider* input)
+        : port(input), paneOnShow(NoPane), stageWindowVisible(false), step(0) {}
 
     [[noreturn]] void fault(const std::string& what) {
         fuzzFault("step " + std::to_string(step) + ": " + what);
     }
 };
 
-const char* paneName(BoxGroup group) {
+// The pane whose boxes are the group's.
+Pane paneOf(BoxGroup group) {
     switch (group) {
-        case SizeBox: return sizePaneName;
-        case TBox: return tPaneName;
-        case NBox: return nPaneName;
-        case MBox: return mPaneName;
-        default: return "";
+        case SizeBox: return SizePane;
+        case TBox: return TPane;
+        case NBox: return NPane;
+        case MBox: return MPane;
+        default: return NoPane;
     }
 }
 
 // The group of the pane on show, or CategoryBox when none is.
-BoxGroup paneGroupOf(const Text& name) {
+BoxGroup paneGroupOf(Pane pane) {
     for (int i = 0; i < 4; i++)
-        if (name == paneName(paneGroups[i])) return paneGroups[i];
+        if (pane == paneOf(paneGroups[i])) return paneGroups[i];
     return CategoryBox;
+}
+
+// The window name of the pane, for the trace.
+std::string paneName(Pane pane) {
+    return pane == NoPane ? std::string() : std::string(paneWindowNames[pane]);
 }
 
 const DescriptorRow* rowsOf(const Staging& staging, BoxGroup group) {
@@ -111,7 +117,7 @@ void showPane(Session& session, BoxGroup group) {
         case MBox: buildMPane(session.staging, session.port); break;
         default: break;
     }
-    session.currentPaneName = paneName(group);
+    session.paneOnShow = paneOf(group);
 }
 
 int highestTickedCategory(const FuzzPort& port, int first, int last) {
@@ -152,7 +158,7 @@ void checkMark(Session& session, int first, int last) {
 void confirm(Session& session) {
     Staging& staging = session.staging;
     FuzzPort& port = session.port;
-    BoxGroup group = paneGroupOf(session.currentPaneName);
+    BoxGroup group = paneGroupOf(session.paneOnShow);
     // What a size confirm will read, to know whether it refuses.
     bool sizesRefused = false;
     if (group == SizeBox) {
@@ -161,7 +167,7 @@ void confirm(Session& session) {
                        !isAcceptedDiameter(textToNumber(port.edit(WholeSizeEdit)));
     }
 
-    ConfirmCommand(staging, port, session.currentPaneName);
+    ConfirmCommand(staging, port, session.paneOnShow);
 
     if (group == CategoryBox) {
         if (port.messagesShown || !port.resultTexts.empty() || port.marksDrawn)
@@ -169,7 +175,7 @@ void confirm(Session& session) {
         return;
     }
     checkFlagsEqualBoxes(session, group);
-    if (group == MBox && staging.state.m0InForce != isTickedRow(staging.catalogue.mRows[1]))
+    if (group == MBox && staging.state.m0InForce != isTickedRow(staging.catalogue.mRows[m0Row]))
         session.fault("m0InForce disagrees with the M0 flag after the M confirm");
     if (group == NBox) {
         checkMark(session, firstNCategoryRow, lastNCategoryRow);
@@ -242,11 +248,12 @@ void pressStage(Session& session) {
     bool t2 = port.box(CategoryBox, t2CategoryRow);
     int tRow = highestTickedCategory(port, firstTCategoryRow, lastTCategoryRow);
     if (t2 && tRow < t2aCategoryRow) tRow = t2aCategoryRow;
-    bool nx = isTickedRow(staging.catalogue.nRows[1]);
+    bool nx = isTickedRow(staging.catalogue.nRows[nxRow]);
     int nRow = highestTickedCategory(port, firstNCategoryRow, lastNCategoryRow);
     bool goesThrough = mRow && tRow && !nx && nRow;
 
-    bool lookedUp = StageCommand(staging, port);
+    StageWindowPainter painter(staging, port);
+    bool lookedUp = StageCommand(staging, port, painter);
 
     if (lookedUp != goesThrough)
         session.fault(std::string("the Stage command ") + (lookedUp ? "looked up" : "refused") +
@@ -302,14 +309,14 @@ void runStep(Session& session, FuzzedDataProvider& input) {
             port.type(box, text);
             break;
         }
-        case ShowPane: {
+        case ShowAPane: {
             BoxGroup group = paneGroups[input.ConsumeIntegralInRange<int>(0, 3)];
-            trace(std::string("show ") + paneName(group));
+            trace("show " + paneName(paneOf(group)));
             showPane(session, group);
             break;
         }
         case Confirm:
-            trace("confirm " + session.currentPaneName);
+            trace("confirm " + paneName(session.paneOnShow));
             confirm(session);
             break;
         case PressStage:

@@ -62,15 +62,15 @@ public:
     int marksDrawn;
 
     // Port
-    bool isTicked(BoxGroup group, int row);
-    void setTick(BoxGroup group, int row, bool ticked);
+    bool isTicked(BoxGroup group, int row) override;
+    void setTick(BoxGroup group, int row, bool ticked) override;
     MessageAnswer showMessage(MessageOwner owner, const Text& caption, const Text& text,
-                              MessageButtons buttons, MessageIcon icon);
-    void drawText(Surface surface, int x, int y, const Text& text, TextColour colour);
-    void setResultText(const Text& text);
-    void setEditText(EditBox box, const Text& text);
-    Text editText(EditBox box);
-    bool copyToClipboard(const Text& text);
+                              MessageButtons buttons, MessageIcon icon) override;
+    void drawText(Surface surface, int x, int y, const Text& text, TextColour colour) override;
+    void setResultText(const Text& text) override;
+    void setEditText(EditBox box, const Text& text) override;
+    Text editText(EditBox box) override;
+    bool copyToClipboard(const Text& text) override;
 
 private:
     bool exists(BoxGroup group) const { return group == CategoryBox || group == paneGroup; }

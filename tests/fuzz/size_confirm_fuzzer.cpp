@@ -13,8 +13,6 @@ using namespace qorvex;
 
 namespace {
 
-const int txRow = 1;
-
 std::string typed(const Text& solid, const Text& whole) {
     return " (typed \"" + readable(solid) + "\" and \"" + readable(whole) + "\")";
 }

@@ -20,7 +20,4 @@ void ComposeResult(Staging& staging, Port& port);
 // The part of the text after its last ASCII space; empty without a space.
 Text TextAfterLastSpace(const Text& text);
 
-// Puts the text on the clipboard; false when the copy did not take.
-bool CopyToClipboard(Port& port, const Text& text);
-
 }  // namespace qorvex

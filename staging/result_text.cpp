@@ -1,4 +1,4 @@
-#include "app/result_text.h"
+#include "staging/result_text.h"
 
 namespace qorvex {
 
@@ -84,7 +84,7 @@ void ComposeResult(Staging& staging, Port& port) {
 
     // Another program may hold the clipboard for a moment; one more try is
     // enough, and the result box shows the text either way.
-    if (!CopyToClipboard(port, text)) CopyToClipboard(port, text);
+    if (!port.copyToClipboard(text)) port.copyToClipboard(text);
 }
 
 Text TextAfterLastSpace(const Text& text) {
@@ -96,10 +96,6 @@ Text TextAfterLastSpace(const Text& text) {
         if (text[position - 1] == ' ') after = midText(text, position + 1, 0);
     }
     return after;
-}
-
-bool CopyToClipboard(Port& port, const Text& text) {
-    return port.copyToClipboard(text);
 }
 
 }  // namespace qorvex

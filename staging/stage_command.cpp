@@ -1,0 +1,70 @@
+#include "staging/stage_command.h"
+
+#include "staging/result_text.h"
+
+namespace qorvex {
+
+namespace {
+
+// The highest ticked category box from last down to first, or 0.
+int highestTickedCategory(Port& port, int first, int last) {
+    for (int row = last; row >= first; row--)
+        if (port.isTicked(CategoryBox, row)) return row;
+    return 0;
+}
+
+void refuse(Port& port, const Text& caption, const Text& text) {
+    port.showMessage(MainWindowOwner, caption, text, OkButton, QuestionIcon);
+}
+
+}  // namespace
+
+void LookUpAndComposeResult(Staging& staging, Port& port, MarkPainter& painter) {
+    LookUpStage(staging, painter);
+    ComposeResult(staging, port);
+}
+
+bool StageCommand(Staging& staging, Port& port, MarkPainter& painter) {
+    const CategoryRow* categories = staging.categoryTable.categoryRows;
+    port.setResultText("stage: ");
+
+    // The categories are gathered first and stored only when the command
+    // goes through: a refused command must not leave a stage behind for the
+    // next repaint of the stage window to report.
+    int mRow = highestTickedCategory(port, firstMCategoryRow, lastMCategoryRow);
+    if (mRow == 0) {
+        refuse(port, "Ｍ 項目", "Ｍ項目の　チェックをして下さい");
+        return false;
+    }
+    const Text& mCategory = categories[mRow].category;
+
+    // T2 has no stage row of its own; it is staged as T2a.
+    if (port.isTicked(CategoryBox, t2CategoryRow)) port.setTick(CategoryBox, t2aCategoryRow, true);
+
+    int tRow = highestTickedCategory(port, firstTCategoryRow, lastTCategoryRow);
+    if (tRow == 0) {
+        refuse(port, "Ｔ 項目", "Ｔ項目　のチェックをして下さい");
+        return false;
+    }
+    const Text& tCategory = categories[tRow].category;
+
+    if (isTickedRow(staging.catalogue.nRows[nxRow])) {
+        refuse(port, "Ｎ 項目", "ＮX　にチェックがされています");
+        return false;
+    }
+
+    int nRow = highestTickedCategory(port, firstNCategoryRow, lastNCategoryRow);
+    if (nRow == 0) {
+        refuse(port, "Ｎ 項目", "Ｎ項目　のチェックをして下さい");
+        return false;
+    }
+    const Text& nCategory = categories[nRow].category;
+
+    staging.state.tCategory = tCategory;
+    staging.state.nCategory = nCategory;
+    staging.state.mCategory = mCategory;
+    LookUpAndComposeResult(staging, port, painter);
+    return true;
+}
+
+}  // namespace qorvex
