@@ -29,7 +29,7 @@ public:
 };
 
 class StageLookupTest : public ::testing::Test {
-protected:
+public:
     void SetUp() { BuildCatalogue(staging); }
 
     void lookUp(const Text& t, const Text& n, const Text& m) {
@@ -104,71 +104,127 @@ TEST_F(StageLookupTest, AnyMCategoryOtherThanM1IsLookedUpAsM0) {
     }
 }
 
-struct StageCase {
+// The published stage groups of the 8th edition (AJCC/UICC, IASLC), by
+// their usual names.
+enum PublishedStage { Occult, Stage0, IA, IA1, IA2, IA3, IB, IIA, IIB, IIIA, IIIB, IIIC, IVA, IVB };
+
+// The label the program shows for each published stage.
+const char* labelOf(PublishedStage stage) {
+    switch (stage) {
+        case Occult: return "潜伏癌";
+        case Stage0: return "　０期";
+        case IA: return "ⅠＡ期";
+        case IA1: return "　ⅠA1期";
+        case IA2: return "　ⅠA2期";
+        case IA3: return "　ⅠA3期";
+        case IB: return "ⅠＢ期";
+        case IIA: return "ⅡＡ期";
+        case IIB: return "ⅡＢ期";
+        case IIIA: return "ⅢＡ期";
+        case IIIB: return "ⅢＢ期";
+        case IIIC: return "ⅢＣ期";
+        case IVA: return "ⅣA期";
+        case IVB: return "ⅣB期";
+    }
+    return "";
+}
+
+const char* const nColumns[4] = {"N0", "N1", "N2", "N3"};
+
+// M0: T x N -> stage, as the published table prints it.
+struct PublishedRow {
+    const char* t;
+    PublishedStage byN[4];
+};
+
+const PublishedRow publishedM0Table[] = {
+    {"T1a", {IA1, IIB, IIIA, IIIB}},  {"T1b", {IA2, IIB, IIIA, IIIB}}, {"T1c", {IA3, IIB, IIIA, IIIB}},
+    {"T2a", {IB, IIB, IIIA, IIIB}},   {"T2b", {IIA, IIB, IIIA, IIIB}}, {"T3", {IIB, IIIA, IIIB, IIIC}},
+    {"T4", {IIIA, IIIA, IIIB, IIIC}},
+};
+
+// The N0 groups beside the matrix: occult carcinoma, carcinoma in situ, a T1
+// whose size is not known to its band, and minimally invasive carcinoma.
+struct PublishedCase {
     const char* t;
     const char* n;
-    const char* m;
-    const char* stage;
+    PublishedStage stage;
 };
 
-// The stage table row by row, as the stage window lists it.
-const StageCase stageCases[stageRowCount + 1] = {
-    {"", "", "", ""},
-    {"TX", "N0", "M0", "潜伏癌"},
-    {"Tis", "N0", "M0", "　０期"},
-    {"T1", "N0", "M0", "ⅠＡ期"},
-    {"T1mi", "N0", "M0", "　ⅠA1期"},
-    {"T1a", "N0", "M0", "　ⅠA1期"},
-    {"T1b", "N0", "M0", "　ⅠA2期"},
-    {"T1c", "N0", "M0", "　ⅠA3期"},
-    {"T2a", "N0", "M0", "ⅠＢ期"},
-    {"T2b", "N0", "M0", "ⅡＡ期"},
-    {"T1a", "N1", "M0", "ⅡＢ期"},
-    {"T1b", "N1", "M0", "ⅡＢ期"},
-    {"T1c", "N1", "M0", "ⅡＢ期"},
-    {"T2a", "N1", "M0", "ⅡＢ期"},
-    {"T2b", "N1", "M0", "ⅡＢ期"},
-    {"T3", "N0", "M0", "ⅡＢ期"},
-    {"T1a", "N2", "M0", "ⅢＡ期"},
-    {"T1b", "N2", "M0", "ⅢＡ期"},
-    {"T1c", "N2", "M0", "ⅢＡ期"},
-    {"T2a", "N2", "M0", "ⅢＡ期"},
-    {"T2b", "N2", "M0", "ⅢＡ期"},
-    {"T3", "N1", "M0", "ⅢＡ期"},
-    {"T4", "N0", "M0", "ⅢＡ期"},
-    {"T4", "N1", "M0", "ⅢＡ期"},
-    {"T1a", "N3", "M0", "ⅢＢ期"},
-    {"T1b", "N3", "M0", "ⅢＢ期"},
-    {"T1c", "N3", "M0", "ⅢＢ期"},
-    {"T2a", "N3", "M0", "ⅢＢ期"},
-    {"T2b", "N3", "M0", "ⅢＢ期"},
-    {"T3", "N2", "M0", "ⅢＢ期"},
-    {"T4", "N2", "M0", "ⅢＢ期"},
-    {"T3", "N3", "M0", "ⅢＣ期"},
-    {"T4", "N3", "M0", "ⅢＣ期"},
-    {"AnyT", "AnyN", "M1a", "ⅣA期"},
-    {"AnyT", "AnyN", "M1b", "ⅣA期"},
-    {"AnyT", "AnyN", "M1c", "ⅣB期"},
+const PublishedCase publishedN0Groups[] = {
+    {"TX", "N0", Occult},
+    {"Tis", "N0", Stage0},
+    {"T1", "N0", IA},
+    {"T1mi", "N0", IA1},
 };
 
-TEST_F(StageLookupTest, EveryRowIsFoundForItsOwnCategories) {
-    for (int row = 1; row <= stageRowCount; row++) {
-        const StageCase& c = stageCases[row];
-        staging.state.stageText.clear();
-        lookUp(c.t, c.n, c.m);
-        EXPECT_TRUE(staging.state.stageFound) << "row " << row;
-        EXPECT_TEXT_EQ(c.stage, staging.state.stageText) << "row " << row;
+// Every T category the boxes can give.
+const char* const tCategories[] = {"TX", "Tis", "T1", "T1mi", "T1a", "T1b", "T1c", "T2a", "T2b", "T3", "T4"};
 
-        std::string found = "found " + std::to_string(row) + (row >= 33 ? " M*" : " TNM*");
-        int foundReports = 0;
-        for (const std::string& mark : painter.marks) {
-            if (mark.compare(0, 6, "found ") == 0) {
-                EXPECT_EQ(found, mark) << "row " << row;
-                foundReports++;
-            }
+// Looks up t, n, m and checks the stage, and that exactly one row was marked
+// found, a row that holds the categories looked up.
+void expectPublishedStage(StageLookupTest& test, const Text& t, const Text& n, const Text& m,
+                          PublishedStage stage) {
+    SCOPED_TRACE(toUtf8(t + " " + n + " " + m));
+    test.lookUp(t, n, m);
+    EXPECT_TRUE(test.staging.state.stageFound);
+    EXPECT_TEXT_EQ(labelOf(stage), test.staging.state.stageText);
+
+    int foundReports = 0;
+    for (const std::string& mark : test.painter.marks) {
+        if (mark.compare(0, 6, "found ") != 0) continue;
+        foundReports++;
+        int row = std::stoi(mark.substr(6));
+        ASSERT_GE(row, 1);
+        ASSERT_LE(row, stageRowCount);
+        const StageRow& found = test.staging.stageTable.stageRows[row];
+        EXPECT_TEXT_EQ(labelOf(stage), found.stage);
+        if (m == "M0") {
+            EXPECT_EQ(" TNM*", mark.substr(mark.find(' ', 6)));
+            EXPECT_TEXT_EQ(t, found.t);
+            EXPECT_TEXT_EQ(n, found.n);
+        } else {
+            EXPECT_EQ(" M*", mark.substr(mark.find(' ', 6)));
+            EXPECT_TEXT_EQ(m, found.m);
         }
-        EXPECT_EQ(1, foundReports) << "row " << row;
     }
+    EXPECT_EQ(1, foundReports);
+}
+
+TEST_F(StageLookupTest, M0GivesThePublishedStageOfEveryTAndN) {
+    for (const PublishedRow& published : publishedM0Table)
+        for (int n = 0; n < 4; n++)
+            expectPublishedStage(*this, published.t, nColumns[n], "M0", published.byN[n]);
+}
+
+TEST_F(StageLookupTest, OccultStage0AndIAGroupsWithN0) {
+    for (const PublishedCase& published : publishedN0Groups)
+        expectPublishedStage(*this, published.t, published.n, "M0", published.stage);
+}
+
+TEST_F(StageLookupTest, M1aAndM1bAreIVAAndM1cIsIVBWhateverTAndNAre) {
+    for (const char* t : tCategories) {
+        for (const char* n : nColumns) {
+            expectPublishedStage(*this, t, n, "M1a", IVA);
+            expectPublishedStage(*this, t, n, "M1b", IVA);
+            expectPublishedStage(*this, t, n, "M1c", IVB);
+        }
+    }
+}
+
+// TX, Tis, T1 and T1mi are grouped with N0 only; with nodes they stay
+// unstaged, and so does any T that is not a category of the table.
+TEST_F(StageLookupTest, NoGroupForTheN0OnlyCategoriesWithNodes) {
+    const char* const n0Only[] = {"TX", "Tis", "T1", "T1mi"};
+    for (const char* t : n0Only) {
+        for (int n = 1; n < 4; n++) {
+            SCOPED_TRACE(std::string(t) + " " + nColumns[n]);
+            lookUp(t, nColumns[n], "M0");
+            EXPECT_FALSE(staging.state.stageFound);
+        }
+    }
+    lookUp("T2", "N0", "M0");
+    EXPECT_FALSE(staging.state.stageFound);
 }
 
 }  // namespace
