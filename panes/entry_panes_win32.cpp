@@ -214,12 +214,7 @@ const PaneDefinition paneTable[paneCount] = {
     {MPaneSlot, 530, false, MPaneProcedure},
 };
 
-}  // namespace
-
-LRESULT CALLBACK PaneClassProcedure(HWND pane, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcA(pane, message, wParam, lParam);
-}
-
+// Creates the pane in parent and has it build itself.
 HWND CreatePane(HWND parent, Pane pane) {
     const PaneDefinition& definition = paneTable[pane];
     const char* windowText = definition.namedWindow ? paneWindowNames[pane] : "";
@@ -233,6 +228,12 @@ HWND CreatePane(HWND parent, Pane pane) {
     SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(definition.procedure));
     SendMessageA(window, WM_INITDIALOG, 0, 0);
     return window;
+}
+
+}  // namespace
+
+LRESULT CALLBACK PaneClassProcedure(HWND pane, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcA(pane, message, wParam, lParam);
 }
 
 void ShowPane(Pane pane) {

@@ -16,9 +16,6 @@ extern Pane paneOnShow;
 // a pane puts its own in place.
 LRESULT CALLBACK PaneClassProcedure(HWND pane, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Creates the pane in parent and has it build itself.
-HWND CreatePane(HWND parent, Pane pane);
-
 // Destroys the pane on show and shows the given one, 580 x 394 at (0, 60).
 void ShowPane(Pane pane);
 

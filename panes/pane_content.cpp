@@ -6,8 +6,8 @@ const char* const paneWindowNames[paneCount] = {"ScheckWnd", "TcheckWnd", "Nchec
 
 namespace {
 
-// The T pane has two columns: rows 1-14 on the left, 15-24 on the right.
-const int lastLeftTRow = 14;
+// The T pane has two columns: rows up to lastLeftColumnTRow on the left, the
+// rest on the right.
 const int leftTBoxX = 20;
 const int leftTLabelX = 40;
 const int rightTBoxX = 280;
@@ -27,7 +27,7 @@ struct Columns {
     int rightLabelX;
 };
 
-const Columns tColumns = {lastLeftTRow, leftTBoxX, leftTLabelX, rightTBoxX, rightTLabelX};
+const Columns tColumns = {lastLeftColumnTRow, leftTBoxX, leftTLabelX, rightTBoxX, rightTLabelX};
 const Columns oneColumn = {0, descriptorBoxX, descriptorLabelX, descriptorBoxX, descriptorLabelX};
 
 bool inLeftColumn(const Columns& columns, int row) {

@@ -33,6 +33,7 @@ const int tisRow = 2;
 const int pulmonaryTisRow = 3;
 const int t1miRow = 4;
 const int t1aRow = 5;
+const int lastLeftColumnTRow = 14;  // the T pane shows the rows after it in a second column
 // N rows.
 const int nxRow = 1;
 const int n0Row = 2;

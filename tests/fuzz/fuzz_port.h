@@ -39,7 +39,6 @@ public:
     // pane of the group (SizeBox, TBox, NBox or MBox) with unticked boxes
     // and empty edits.
     void openPane(BoxGroup group);
-    bool paneOpen(BoxGroup group) const { return paneGroup == group; }
 
     // The user's own clicks and typing; ignored where no such control exists.
     void click(BoxGroup group, int row, bool ticked);
