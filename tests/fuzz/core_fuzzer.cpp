@@ -133,8 +133,8 @@ void checkFlagsEqualBoxes(Session& session, BoxGroup group) {
         if (flag != "1" && flag != "0" && !(group == SizeBox && flag.empty()))
             session.fault("row " + std::to_string(row) + " of the pane flagged \"" + readable(flag) + "\"");
         if (isTickedRow(rows[row]) != session.port.box(group, row))
-            session.fault("after the confirm of " + std::string(paneName(group)) + " row " +
-                          std::to_string(row) + " is flagged \"" + readable(flag) + "\" but its box is " +
+            session.fault("after the confirm of " + paneName(paneOf(group)) + " row " + std::to_string(row) +
+                          " is flagged \"" + readable(flag) + "\" but its box is " +
                           (session.port.box(group, row) ? "ticked" : "unticked"));
     }
 }
