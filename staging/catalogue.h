@@ -24,7 +24,7 @@ const int mRowCount = 9;
 // Size rows, by the diameters they stand for.
 const int pulmonaryTisSizeRow = 1;   // solid 0 cm, whole lesion 3 cm or less
 const int t1miSizeRow = 2;           // solid up to 0.5 cm, whole lesion 3 cm or less
-const int firstBandSizeRow = 3;      // solid 1 cm or less; each next row 1 cm more up to 3 cm
+const int firstBandSizeRow = 3;      // solid 1 cm or less; each next row 1 cm more, up to 5 cm
 const int fiveToSevenCmSizeRow = 8;  // solid above 5 cm, up to 7 cm
 const int aboveSevenCmSizeRow = 9;   // solid above 7 cm
 // T rows.
