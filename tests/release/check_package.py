@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks the release package that scripts/release.sh wrote: its name carries
-the version of app/version.h; it holds exactly the built Qorvex.exe and
-使い方.txt; 使い方.txt is stored under a UTF-8 name, starts with the UTF-8
+the version of app/version.h; it holds exactly the built Qorvex.exe, whose
+version resource reads the same version, and 使い方.txt; 使い方.txt is stored under a UTF-8 name, starts with the UTF-8
 byte-order mark, is valid UTF-8, ends every line with CR LF, keeps every
 message text of the program and no Markdown syntax; the .sha256 file names the
 package and matches it.
@@ -19,14 +19,12 @@ UTF8_NAME_FLAG = 0x800
 BOM = b"\xef\xbb\xbf"
 
 
-def version_of(root):
+def version_parts(root, parts):
     with open(os.path.join(root, "app", "version.h"), encoding="utf-8") as file:
         header = file.read()
-    parts = [
-        re.search(rf"^#define QORVEX_VERSION_{part} (\d+)", header, re.MULTILINE).group(1)
-        for part in ("MAJOR", "MINOR", "PATCH")
-    ]
-    return ".".join(parts)
+    return ".".join(
+        re.search(rf"^#define QORVEX_VERSION_{part} (\d+)", header, re.MULTILINE).group(1) for part in parts
+    )
 
 
 def check(root, built_exe, folder):
@@ -34,7 +32,8 @@ def check(root, built_exe, folder):
     import guide_messages
 
     faults = []
-    version = version_of(root)
+    version = version_parts(root, ("MAJOR", "MINOR", "PATCH"))
+    resource_version = version_parts(root, ("MAJOR", "MINOR", "PATCH", "BUILD"))
     zip_name = f"Qorvex-{version}.zip"
     zip_path = os.path.join(folder, zip_name)
     found = sorted(os.listdir(folder)) if os.path.isdir(folder) else []
@@ -50,9 +49,13 @@ def check(root, built_exe, folder):
         entries = {entry.filename: entry for entry in package.infolist()}
         if sorted(entries) != sorted(["Qorvex.exe", "使い方.txt"]):
             return faults + [f"{zip_name} holds {sorted(entries)}"]
+        exe = package.read("Qorvex.exe")
         with open(built_exe, "rb") as file:
-            if package.read("Qorvex.exe") != file.read():
+            if exe != file.read():
                 faults.append(f"Qorvex.exe in {zip_name} differs from {built_exe}")
+        # The version resource's texts are UTF-16.
+        if resource_version.encode("utf-16-le") not in exe:
+            faults.append(f"the version resource of Qorvex.exe does not read {resource_version}")
         guide_entry = entries["使い方.txt"]
         if not guide_entry.flag_bits & UTF8_NAME_FLAG:
             faults.append("使い方.txt is not stored under a UTF-8 name (flag bit 11)")

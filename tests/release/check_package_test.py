@@ -14,7 +14,8 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "scripts"))
 import release_package  # noqa: E402
 
-EXE = b"MZ built program"
+RESOURCE_VERSION = check_package.version_parts(ROOT, ("MAJOR", "MINOR", "PATCH", "BUILD"))
+EXE = b"MZ built program " + RESOURCE_VERSION.encode("utf-16-le")
 
 
 class CheckPackage(unittest.TestCase):
@@ -49,6 +50,7 @@ class CheckPackage(unittest.TestCase):
     def test_each_fault_is_named(self):
         cases = [
             ({"exe": b"MZ another program"}, "differs from"),
+            ({"exe": b"MZ another program"}, "version resource"),
             ({"guide": self.guide[3:]}, "byte-order mark"),
             ({"guide": self.guide.replace(b"\r\n", b"\n")}, "CR LF"),
             ({"guide": self.guide + b"\x82\xa0\r\n"}, "not valid UTF-8"),
