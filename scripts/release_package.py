@@ -129,11 +129,14 @@ def guide_file_bytes(markdown):
     return "\ufeff".encode("utf-8") + "".join(line + "\r\n" for line in guide_text(markdown)).encode("utf-8")
 
 
-def zip_entry(name, stamp):
+def zip_entry(name, stamp, mode):
     entry = zipfile.ZipInfo(name, date_time=stamp)
     entry.compress_type = zipfile.ZIP_DEFLATED
-    entry.create_system = 0  # MS-DOS and Windows
-    entry.external_attr = 0x20  # archive
+    # Made on Unix: Info-ZIP's unzip reads the name of an entry made on
+    # MS-DOS as OEM text even with the UTF-8 flag; Explorer and 7-Zip go by
+    # the flag either way.
+    entry.create_system = 3
+    entry.external_attr = (0o100000 | mode) << 16 | 0x20  # a regular file, and the archive bit
     return entry
 
 
@@ -156,8 +159,8 @@ def main(arguments):
     # Python marks a name that is not ASCII as UTF-8 (flag bit 11), so
     # Explorer shows 使い方.txt as it is.
     with zipfile.ZipFile(zip_path, "w") as package:
-        package.writestr(zip_entry(EXE_NAME, stamp), exe)
-        package.writestr(zip_entry(GUIDE_NAME, stamp), guide)
+        package.writestr(zip_entry(EXE_NAME, stamp, 0o755), exe)
+        package.writestr(zip_entry(GUIDE_NAME, stamp, 0o644), guide)
     with open(zip_path, "rb") as file:
         digest = hashlib.sha256(file.read()).hexdigest()
     with open(zip_path + ".sha256", "w", encoding="ascii", newline="\n") as file:
