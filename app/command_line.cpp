@@ -59,14 +59,17 @@ int categoryRowOf(const Staging& staging, int first, int last, const Text& value
     return 0;
 }
 
-void readDiameter(const Text& workText, int start, const Text& name, Text& sizeText, int& sizeMm) {
+void readDiameterSwitch(const Text& workText, int start, const Text& name, Text& sizeText, int& sizeMm) {
     sizeText = "";
     Text value;
     if (!findSwitch(workText, start, name, value)) return;
-    sizeText = value;
-    // Held as the size confirm holds it: out of range counts as 0 mm and the
-    // next confirm refuses the text.
-    sizeMm = wholeMillimetres(textToNumber(value));
+    // A value that the size confirm would refuse is ignored, as a value that
+    // is no category label is: no text of the calling program but a checked
+    // number reaches the size pane, the result text or the clipboard.
+    Diameter diameter = readDiameter(value);
+    if (diameter.reading != AcceptedDiameter) return;
+    sizeText = diameter.text;
+    sizeMm = diameter.mm;
 }
 
 void readNCategory(Staging& staging, Port& port, const Text& workText, int start) {
@@ -155,8 +158,8 @@ bool ReadCommandLine(Staging& staging, Port& port, const Text& commandLine) {
     // A switch inside the program's own path is no switch.
     int start = positionAfterProgramName(workText);
     StagingState& state = staging.state;
-    readDiameter(workText, start, solidSizeSwitch, state.solidSizeText, state.solidSizeMm);
-    readDiameter(workText, start, wholeSizeSwitch, state.wholeSizeText, state.wholeSizeMm);
+    readDiameterSwitch(workText, start, solidSizeSwitch, state.solidSizeText, state.solidSizeMm);
+    readDiameterSwitch(workText, start, wholeSizeSwitch, state.wholeSizeText, state.wholeSizeMm);
     readNCategory(staging, port, workText, start);
     readMCategory(staging, port, workText, start);
     readTCategory(staging, port, workText, start);
