@@ -46,7 +46,15 @@ const CategorySource eighthNMCategorySources[] = {
     {"M1c", "500", "408,409", "肺以外の一臓器,肺以外の多臓器への多発遠隔転移"},
 };
 
+const int eighthCategoryRowCount =
+    lastTCategoryRow + sizeof eighthNMCategorySources / sizeof eighthNMCategorySources[0];
+const int eighthN0CategoryRow = 13;
+const int eighthLastNCategoryRow = 16;
+const int eighthM0CategoryRow = 17;
+const int eighthM1bCategoryRow = 19;
+
 // Rows 1-32 M0, grouped by stage; rows 33-35 M1a, M1b and M1c.
+const int eighthLastM0StageRow = 32;
 const StageSource eighthStageSources[] = {
     {"TX", "N0", "M0", "潜伏癌"},    {"Tis", "N0", "M0", "　０期"},   {"T1", "N0", "M0", "ⅠＡ期"},
     {"T1mi", "N0", "M0", "　ⅠA1期"}, {"T1a", "N0", "M0", "　ⅠA1期"},  {"T1b", "N0", "M0", "　ⅠA2期"},
@@ -153,17 +161,17 @@ const Edition eighthEdition = {
     eighthMSources,
     sizeof eighthMSources / sizeof eighthMSources[0],
     eighthNMCategorySources,
-    lastTCategoryRow + sizeof eighthNMCategorySources / sizeof eighthNMCategorySources[0],
-    13,
-    16,
-    17,
-    20,
-    13,
-    17,
-    19,
+    eighthCategoryRowCount,
+    eighthN0CategoryRow,
+    eighthLastNCategoryRow,
+    eighthM0CategoryRow,
+    eighthCategoryRowCount,
+    eighthN0CategoryRow,
+    eighthM0CategoryRow,
+    eighthM1bCategoryRow,
     eighthStageSources,
     sizeof eighthStageSources / sizeof eighthStageSources[0],
-    32,
+    eighthLastM0StageRow,
     // 18 pixels a row: 35 rows fill the stage window.
     10,
     18,

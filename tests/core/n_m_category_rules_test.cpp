@@ -445,5 +445,122 @@ TEST_F(CategoryRulesTest, MMarksBlankEveryLineFromM1cDownAndMarkOnlyTheHighest) 
     expectFourLinesBlankedAndMarkAt(500);
 }
 
+// ---- The 9th edition: N2a/N2b by stations, M1c1/M1c2 by organ systems ----
+
+// N rows of the 9th: 5 "N2 気管分岐下", 8 one ipsilateral mediastinal
+// station, 9 several; N categories 13 N0, 14 N1, 15 N2a, 16 N2b, 17 N3.
+struct NinthCase {
+    const char* name;
+    Rows tickedAtConfirm;
+    Rows categoriesTicked;  // of the pane's group
+    int markY;
+    const char* line;
+};
+
+void PrintTo(const NinthCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class NinthCategoryRulesTest : public CategoryRulesTest, public ::testing::WithParamInterface<NinthCase> {
+protected:
+    void SetUp() {
+        BuildCatalogue(staging, ninthEdition);
+        port.tick(CategoryBox, 6);
+    }
+
+    void expectCategoriesMarkAndLine(const NinthCase& c, const std::string& stateLine) {
+        Rows categories(1, 6);
+        categories.insert(categories.end(), c.categoriesTicked.begin(), c.categoriesTicked.end());
+        EXPECT_EQ(categories, port.tickedRows(CategoryBox));
+        EXPECT_EQ(Rows(1, c.markY), markedLines(port));
+        expectMarksInTheMarkColumn();
+        expectLineShown(c.line, stateLine);
+    }
+};
+
+const NinthCase ninthNCases[] = {
+    {"subcarinal alone is N2a", {5}, {15}, 390, "N: 気管分岐下 ,"},
+    {"one mediastinal station is N2a", {8}, {15}, 390, "N: 同側の縦隔（1ステーション） ,"},
+    {"several mediastinal stations are N2b", {9}, {16}, 410, "N: 同側の縦隔（複数ステーション） ,"},
+    {"subcarinal and one mediastinal station are N2b, not N2a",
+     {5, 8},
+     {16},
+     410,
+     "N: 気管分岐下 ,同側の縦隔（1ステーション） ,"},
+    {"subcarinal and several stations are N2b",
+     {5, 9},
+     {16},
+     410,
+     "N: 気管分岐下 ,同側の縦隔（複数ステーション） ,"},
+    {"every N2 row is N2b",
+     {5, 8, 9},
+     {16},
+     410,
+     "N: 気管分岐下 ,同側の縦隔（1ステーション） ,同側の縦隔（複数ステーション） ,"},
+    {"N1 with one station", {3, 8}, {14, 15}, 390, "N: 同側の気管支周囲 ,同側の縦隔（1ステーション） ,"},
+    {"N2a with N3: N3 is marked", {5, 12}, {15, 17}, 430, "N: 気管分岐下 ,鎖骨上窩 ,"},
+    {"contralateral mediastinum is N3", {10}, {17}, 430, "N: 対側の縦隔 ,"},
+    {"N1 alone", {6}, {14}, 370, "N: 同側の肺門 ,"},
+};
+
+class NinthNRuleTest : public NinthCategoryRulesTest {};
+
+TEST_P(NinthNRuleTest, CountsTheN2StationsForN2aOrN2b) {
+    const NinthCase& c = GetParam();
+    confirmShowing(NBox, ninthEdition.nRowCount, c.tickedAtConfirm, NoMessage, confirmNDescriptors);
+    expectTicked(NBox, staging.catalogue.nRows, ninthEdition.nRowCount, c.tickedAtConfirm);
+    EXPECT_FALSE(staging.state.n0InForce);
+    expectCategoriesMarkAndLine(c, staging.state.nLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NinthNRuleTest, ::testing::ValuesIn(ninthNCases));
+
+// M categories of the 9th: 18 M0, 19 M1a, 20 M1b, 21 M1c1, 22 M1c2.
+const NinthCase ninthMCases[] = {
+    {"multiple metastases in one organ system are M1c1",
+     {8},
+     {21},
+     520,
+     "M: 肺以外の一臓器への多発遠隔転移 ,"},
+    {"in several organ systems M1c2", {9}, {22}, 540, "M: 肺以外の多臓器への多発遠隔転移 ,"},
+    {"both: M1c2 is marked",
+     {8, 9},
+     {21, 22},
+     540,
+     "M: 肺以外の一臓器への多発遠隔転移 ,肺以外の多臓器への多発遠隔転移 ,"},
+    {"M1b", {7}, {20}, 500, "M: 肺以外の一臓器への単発遠隔転移 ,"},
+    {"M1a with M1c1", {4, 8}, {19, 21}, 520, "M: 心膜の結節 ,肺以外の一臓器への多発遠隔転移 ,"},
+};
+
+class NinthMRuleTest : public NinthCategoryRulesTest {};
+
+TEST_P(NinthMRuleTest, SplitsM1cByOrganSystems) {
+    const NinthCase& c = GetParam();
+    confirmShowing(MBox, ninthEdition.mRowCount, c.tickedAtConfirm, NoMessage, confirmMDescriptors);
+    expectTicked(MBox, staging.catalogue.mRows, ninthEdition.mRowCount, c.tickedAtConfirm);
+    EXPECT_FALSE(staging.state.m0InForce);
+    expectCategoriesMarkAndLine(c, staging.state.mLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NinthMRuleTest, ::testing::ValuesIn(ninthMCases));
+
+// NX, N0 and M0 and their messages are the 8th's.
+TEST_F(NinthCategoryRulesTest, KeepsTheNXQuestionAndTheN0AndM0Notices) {
+    confirmShowing(NBox, ninthEdition.nRowCount, {1, 9}, NxQuestionYes, confirmNDescriptors);
+    EXPECT_EQ(Rows{1}, port.tickedRows(NBox));
+    EXPECT_TRUE(staging.state.nxInForce);
+    EXPECT_EQ(Rows{6}, port.tickedRows(CategoryBox));
+
+    port.clearRecords();
+    confirmShowing(NBox, ninthEdition.nRowCount, {}, N0Notice, confirmNDescriptors);
+    EXPECT_EQ((Rows{6, 13}), port.tickedRows(CategoryBox));
+    EXPECT_EQ(Rows{350}, markedLines(port));
+
+    port.clearRecords();
+    confirmShowing(MBox, ninthEdition.mRowCount, {}, M0Notice, confirmMDescriptors);
+    EXPECT_EQ((Rows{6, 13, 18}), port.tickedRows(CategoryBox));
+    EXPECT_EQ(Rows{460}, markedLines(port));
+}
+
 }  // namespace
 }  // namespace qorvex
