@@ -242,9 +242,9 @@ struct NinthPublishedRow {
 };
 
 const NinthPublishedRow ninthPublishedM0Table[] = {
-    {"T1a", {IA1, IIA, IIB, IIIA, IIIB}},  {"T1b", {IA2, IIA, IIB, IIIA, IIIB}},
-    {"T1c", {IA3, IIA, IIB, IIIA, IIIB}},  {"T2a", {IB, IIB, IIIA, IIIB, IIIB}},
-    {"T2b", {IIA, IIB, IIIA, IIIB, IIIB}}, {"T3", {IIB, IIIA, IIIA, IIIB, IIIC}},
+    {"T1a", {IA1, IIA, IIB, IIIA, IIIB}},   {"T1b", {IA2, IIA, IIB, IIIA, IIIB}},
+    {"T1c", {IA3, IIA, IIB, IIIA, IIIB}},   {"T2a", {IB, IIB, IIIA, IIIB, IIIB}},
+    {"T2b", {IIA, IIB, IIIA, IIIB, IIIB}},  {"T3", {IIB, IIIA, IIIA, IIIB, IIIC}},
     {"T4", {IIIA, IIIA, IIIB, IIIB, IIIC}},
 };
 
