@@ -88,7 +88,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     InitialiseCommonControls(ICC_BAR_CLASSES);
     FillPaneLogFont();
     whiteBrush = CreateSolidBrush(0x00FFFFFF);
-    BuildCatalogue(staging);
+    BuildCatalogue(staging, eighthEdition);
 
     // The main window builds itself, checks for another copy, reads the
     // command line and shows the first pane, all inside CreateWindowExA.

@@ -45,11 +45,11 @@ extern HWND resultBox;
 extern HDC stageDC;
 
 // Kept handle arrays, indexed from row 1; empty while their pane is not open.
-extern HWND categoryBoxes[categoryRowCount + 1];
+extern HWND categoryBoxes[maxCategoryRowCount + 1];
 extern HWND sizeBoxes[sizeRowCount + 1];
 extern HWND tBoxes[tRowCount + 1];
-extern HWND nBoxes[nRowCount + 1];
-extern HWND mBoxes[mRowCount + 1];
+extern HWND nBoxes[maxNRowCount + 1];
+extern HWND mBoxes[maxMRowCount + 1];
 extern HWND solidSizeEdit;
 extern HWND wholeSizeEdit;
 

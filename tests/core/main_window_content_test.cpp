@@ -17,7 +17,7 @@ typedef std::vector<int> Rows;
 // category boxes.
 struct EveryPaneFilledIn {
     EveryPaneFilledIn() {
-        BuildCatalogue(staging);
+        BuildCatalogue(staging, eighthEdition);
         port.type(SolidSizeEdit, "12");
         port.type(WholeSizeEdit, "25");
         port.tick(TBox, 6);  // T2 主気管支浸潤
@@ -66,12 +66,12 @@ TEST(ConfirmCommandTest, PaneNames) {
 
 TEST(CategoryRowLabelsTest, CategoryAndSummaryOfEveryRowAtTheRowsY) {
     Staging staging;
-    BuildCatalogue(staging);
+    BuildCatalogue(staging, eighthEdition);
     const int ys[] = {70,  90,  120, 140, 160, 180, 200, 230, 250, 270,
                       300, 320, 350, 370, 390, 410, 440, 460, 480, 500};
     std::vector<Label> labels = categoryRowLabels(staging);
     ASSERT_EQ(40u, labels.size());
-    for (int row = 1; row <= categoryRowCount; row++) {
+    for (int row = 1; row <= eighthEdition.categoryRowCount; row++) {
         SCOPED_TRACE(row);
         const Label& category = labels[2 * (row - 1)];
         const Label& summary = labels[2 * (row - 1) + 1];
@@ -86,6 +86,42 @@ TEST(CategoryRowLabelsTest, CategoryAndSummaryOfEveryRowAtTheRowsY) {
     EXPECT_TEXT_EQ("潜伏癌", labels[1].text);
     EXPECT_TEXT_EQ("M1c", labels[38].text);
     EXPECT_TEXT_EQ("　　充実成分径≦1cm", labels[9].text);  // T1a keeps its ideographic spaces
+}
+
+// The 9th's 22 rows keep the 8th's x and spacing; the two added rows make the
+// list 40 pixels longer at most.
+TEST(CategoryRowLabelsTest, NinthEditionHasTwentyTwoRowsInTheEighthsManner) {
+    Staging staging;
+    BuildCatalogue(staging, ninthEdition);
+    const char* const categories[] = {"TX",  "Tis", "T1",  "T1mi", "T1a",  "T1b", "T1c", "T2",
+                                      "T2a", "T2b", "T3",  "T4",   "N0",   "N1",  "N2a", "N2b",
+                                      "N3",  "M0",  "M1a", "M1b",  "M1c1", "M1c2"};
+    std::vector<Label> labels = categoryRowLabels(staging);
+    ASSERT_EQ(44u, labels.size());
+    for (int row = 1; row <= 22; row++) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(600, labels[2 * (row - 1)].x);
+        EXPECT_TEXT_EQ(categories[row - 1], labels[2 * (row - 1)].text);
+        EXPECT_EQ(650, labels[2 * row - 1].x);
+        // Readable: no closer than the 8th's closest rows.
+        if (row > 1) {
+            EXPECT_LE(labels[2 * (row - 2)].y + 20, labels[2 * (row - 1)].y);
+        }
+    }
+    EXPECT_LE(labels[42].y, 500 + 40);
+    EXPECT_TEXT_EQ("同側縦隔,気管分岐下リンパ節（単一ステーション）", labels[29].text);
+    EXPECT_TEXT_EQ("同側縦隔,気管分岐下リンパ節（複数ステーション）", labels[31].text);
+    EXPECT_TEXT_EQ("肺以外の一臓器への多発遠隔転移", labels[41].text);
+    EXPECT_TEXT_EQ("肺以外の多臓器への多発遠隔転移", labels[43].text);
+
+    // The T rows are the 8th's.
+    Staging eighth;
+    BuildCatalogue(eighth, eighthEdition);
+    std::vector<Label> eighthLabels = categoryRowLabels(eighth);
+    for (int i = 0; i < 24; i++) {
+        EXPECT_EQ(eighthLabels[i].y, labels[i].y);
+        EXPECT_TEXT_EQ(eighthLabels[i].text, labels[i].text);
+    }
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ Rows rowsWithFlag(const DescriptorRow rows[], int rowCount) {
 class CategoryRulesTest : public ::testing::Test {
 protected:
     void SetUp() {
-        BuildCatalogue(staging);
+        BuildCatalogue(staging, eighthEdition);
         // A T category and the other group's category stand ticked; the
         // refresh must leave them alone.
         port.tick(CategoryBox, 6);
@@ -287,9 +287,9 @@ TEST_P(NRuleTest, SettlesTicksCategoriesAndMark) {
     staging.state.nLine = "N: before";
     port.tick(CategoryBox, 14);  // a stale N category
     port.tick(CategoryBox, 17);
-    confirmShowing(NBox, nRowCount, c.tickedAtConfirm, c.message, confirmNDescriptors);
+    confirmShowing(NBox, eighthEdition.nRowCount, c.tickedAtConfirm, c.message, confirmNDescriptors);
 
-    expectTicked(NBox, staging.catalogue.nRows, nRowCount, c.tickedAfter);
+    expectTicked(NBox, staging.catalogue.nRows, eighthEdition.nRowCount, c.tickedAfter);
     EXPECT_EQ(c.nxInForceAfter, staging.state.nxInForce);
     EXPECT_EQ(c.n0InForceAfter, staging.state.n0InForce);
 
@@ -313,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NRuleTest, ::testing::ValuesIn(nCases));
 
 TEST_F(CategoryRulesTest, NMarksBlankEveryLineFromN3DownAndMarkOnlyTheHighest) {
     staging.state.n0InForce = false;
-    tickPane(NBox, nRowCount, {3, 10});
+    tickPane(NBox, eighthEdition.nRowCount, {3, 10});
 
     confirmNDescriptors(staging, port);
 
@@ -322,7 +322,7 @@ TEST_F(CategoryRulesTest, NMarksBlankEveryLineFromN3DownAndMarkOnlyTheHighest) {
 
 TEST_F(CategoryRulesTest, NRulesRememberTheSettledChoiceBetweenConfirms) {
     // Start state: N0 settled. The user adds 305: it replaces N0.
-    tickPane(NBox, nRowCount, {2, 5});
+    tickPane(NBox, eighthEdition.nRowCount, {2, 5});
     confirmNDescriptors(staging, port);
     EXPECT_EQ(Rows{5}, port.tickedRows(NBox));
     EXPECT_FALSE(staging.state.n0InForce);
@@ -332,12 +332,12 @@ TEST_F(CategoryRulesTest, NRulesRememberTheSettledChoiceBetweenConfirms) {
     port.clearRecords();
     confirmNDescriptors(staging, port);
     EXPECT_EQ(Rows{2}, port.tickedRows(NBox));
-    EXPECT_EQ(Rows{2}, rowsWithFlag(staging.catalogue.nRows, nRowCount));
+    EXPECT_EQ(Rows{2}, rowsWithFlag(staging.catalogue.nRows, eighthEdition.nRowCount));
     EXPECT_TRUE(staging.state.n0InForce);
     EXPECT_EQ(Rows{350}, markedLines(port));
 
     // NX after Yes is kept without a second question.
-    tickPane(NBox, nRowCount, {1, 2});
+    tickPane(NBox, eighthEdition.nRowCount, {1, 2});
     expect(port, NxQuestionYes);
     confirmNDescriptors(staging, port);
     port.verifyAllMessagesShown();
@@ -349,7 +349,7 @@ TEST_F(CategoryRulesTest, NRulesRememberTheSettledChoiceBetweenConfirms) {
 
 TEST_F(CategoryRulesTest, NRefreshReadsThePaneBoxesNotTheFlags) {
     // The flags still say N0 alone; the pane shows 304 ticked.
-    tickPane(NBox, nRowCount, {4});
+    tickPane(NBox, eighthEdition.nRowCount, {4});
 
     refreshNCategoryBoxes(staging, port);
 
@@ -419,9 +419,9 @@ TEST_P(MRuleTest, SettlesTicksCategoriesAndMark) {
     staging.state.m0InForce = c.m0InForce;
     port.tick(CategoryBox, 13);
     port.tick(CategoryBox, 19);  // a stale M category
-    confirmShowing(MBox, mRowCount, c.tickedAtConfirm, c.message, confirmMDescriptors);
+    confirmShowing(MBox, eighthEdition.mRowCount, c.tickedAtConfirm, c.message, confirmMDescriptors);
 
-    expectTicked(MBox, staging.catalogue.mRows, mRowCount, c.tickedAfter);
+    expectTicked(MBox, staging.catalogue.mRows, eighthEdition.mRowCount, c.tickedAfter);
     EXPECT_EQ(port.ticked(MBox, 1), staging.state.m0InForce);
 
     Rows categories = {6, 13};
@@ -438,11 +438,125 @@ INSTANTIATE_TEST_SUITE_P(Cases, MRuleTest, ::testing::ValuesIn(mCases));
 
 TEST_F(CategoryRulesTest, MMarksBlankEveryLineFromM1cDownAndMarkOnlyTheHighest) {
     staging.state.m0InForce = false;
-    tickPane(MBox, mRowCount, {2, 8});
+    tickPane(MBox, eighthEdition.mRowCount, {2, 8});
 
     confirmMDescriptors(staging, port);
 
     expectFourLinesBlankedAndMarkAt(500);
+}
+
+// ---- The 9th edition: N2a/N2b by stations, M1c1/M1c2 by organ systems ----
+
+// N rows of the 9th: 5 "N2 気管分岐下", 8 one ipsilateral mediastinal
+// station, 9 several; N categories 13 N0, 14 N1, 15 N2a, 16 N2b, 17 N3.
+// M categories: 18 M0, 19 M1a, 20 M1b, 21 M1c1, 22 M1c2.
+struct NinthCase {
+    const char* name;
+    BoxGroup pane;
+    Rows tickedAtConfirm;
+    Rows categoriesTicked;  // of the pane's group
+    int markY;
+    const char* line;
+};
+
+void PrintTo(const NinthCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class NinthCategoryRulesTest : public CategoryRulesTest, public ::testing::WithParamInterface<NinthCase> {
+protected:
+    void SetUp() {
+        BuildCatalogue(staging, ninthEdition);
+        port.tick(CategoryBox, 6);
+    }
+};
+
+const NinthCase ninthCases[] = {
+    {"subcarinal alone is N2a", NBox, {5}, {15}, 390, "N: 気管分岐下 ,"},
+    {"one mediastinal station is N2a", NBox, {8}, {15}, 390, "N: 同側の縦隔（1ステーション） ,"},
+    {"several mediastinal stations are N2b", NBox, {9}, {16}, 410, "N: 同側の縦隔（複数ステーション） ,"},
+    {"subcarinal and one mediastinal station are N2b, not N2a",
+     NBox,
+     {5, 8},
+     {16},
+     410,
+     "N: 気管分岐下 ,同側の縦隔（1ステーション） ,"},
+    {"subcarinal and several stations are N2b",
+     NBox,
+     {5, 9},
+     {16},
+     410,
+     "N: 気管分岐下 ,同側の縦隔（複数ステーション） ,"},
+    {"every N2 row is N2b",
+     NBox,
+     {5, 8, 9},
+     {16},
+     410,
+     "N: 気管分岐下 ,同側の縦隔（1ステーション） ,同側の縦隔（複数ステーション） ,"},
+    {"N1 with one station",
+     NBox,
+     {3, 8},
+     {14, 15},
+     390,
+     "N: 同側の気管支周囲 ,同側の縦隔（1ステーション） ,"},
+    {"N2a with N3: N3 is marked", NBox, {5, 12}, {15, 17}, 430, "N: 気管分岐下 ,鎖骨上窩 ,"},
+    {"contralateral mediastinum is N3", NBox, {10}, {17}, 430, "N: 対側の縦隔 ,"},
+    {"N1 alone", NBox, {6}, {14}, 370, "N: 同側の肺門 ,"},
+    {"multiple metastases in one organ system are M1c1",
+     MBox,
+     {8},
+     {21},
+     520,
+     "M: 肺以外の一臓器への多発遠隔転移 ,"},
+    {"in several organ systems M1c2", MBox, {9}, {22}, 540, "M: 肺以外の多臓器への多発遠隔転移 ,"},
+    {"both M1c rows: M1c2 is marked",
+     MBox,
+     {8, 9},
+     {21, 22},
+     540,
+     "M: 肺以外の一臓器への多発遠隔転移 ,肺以外の多臓器への多発遠隔転移 ,"},
+    {"M1b", MBox, {7}, {20}, 500, "M: 肺以外の一臓器への単発遠隔転移 ,"},
+    {"M1a with M1c1", MBox, {4, 8}, {19, 21}, 520, "M: 心膜の結節 ,肺以外の一臓器への多発遠隔転移 ,"},
+};
+
+// The N2 stations decide between N2a and N2b; the organ systems between
+// M1c1 and M1c2.
+TEST_P(NinthCategoryRulesTest, SettlesTicksTheNinthsCategoriesAndMark) {
+    const NinthCase& c = GetParam();
+    bool nPane = c.pane == NBox;
+    const DescriptorRow* rows = nPane ? staging.catalogue.nRows : staging.catalogue.mRows;
+    int rowCount = nPane ? ninthEdition.nRowCount : ninthEdition.mRowCount;
+    confirmShowing(c.pane, rowCount, c.tickedAtConfirm, NoMessage,
+                   nPane ? confirmNDescriptors : confirmMDescriptors);
+
+    expectTicked(c.pane, rows, rowCount, c.tickedAtConfirm);
+    EXPECT_FALSE(nPane ? staging.state.n0InForce : staging.state.m0InForce);
+    Rows categories(1, 6);
+    categories.insert(categories.end(), c.categoriesTicked.begin(), c.categoriesTicked.end());
+    EXPECT_EQ(categories, port.tickedRows(CategoryBox));
+    EXPECT_EQ(Rows(1, c.markY), markedLines(port));
+    expectMarksInTheMarkColumn();
+    expectLineShown(c.line, nPane ? staging.state.nLine : staging.state.mLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NinthCategoryRulesTest, ::testing::ValuesIn(ninthCases));
+
+// NX, N0 and M0 and their messages are the 8th's.
+TEST_F(NinthCategoryRulesTest, KeepsTheNXQuestionAndTheN0AndM0Notices) {
+    confirmShowing(NBox, ninthEdition.nRowCount, {1, 9}, NxQuestionYes, confirmNDescriptors);
+    EXPECT_EQ(Rows{1}, port.tickedRows(NBox));
+    EXPECT_TRUE(staging.state.nxInForce);
+    EXPECT_EQ(Rows{6}, port.tickedRows(CategoryBox));
+
+    port.clearRecords();
+    confirmShowing(NBox, ninthEdition.nRowCount, {}, N0Notice, confirmNDescriptors);
+    EXPECT_EQ((Rows{6, 13}), port.tickedRows(CategoryBox));
+    EXPECT_EQ(Rows{350}, markedLines(port));
+
+    port.clearRecords();
+    confirmShowing(MBox, ninthEdition.mRowCount, {}, M0Notice, confirmMDescriptors);
+    EXPECT_EQ((Rows{6, 13, 18}), port.tickedRows(CategoryBox));
+    EXPECT_EQ(Rows{460}, markedLines(port));
 }
 
 }  // namespace

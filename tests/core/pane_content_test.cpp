@@ -14,7 +14,7 @@ typedef std::vector<int> Rows;
 
 class PaneContentTest : public ::testing::Test {
 protected:
-    PaneContentTest() { BuildCatalogue(staging); }
+    PaneContentTest() { BuildCatalogue(staging, eighthEdition); }
 
     DescriptorCatalogue& catalogue() { return staging.catalogue; }
 
@@ -53,13 +53,13 @@ TEST_F(PaneContentTest, NMAndSizePanesHaveOneColumn) {
     const int sizeYs[] = {70, 100, 130, 150, 170, 200, 220, 250, 280};
     {
         SCOPED_TRACE("N pane");
-        expectLayout(nPaneBoxes(staging), nPaneLabels(staging), catalogue().nRows, nYs, nRowCount, nRowCount,
-                     130, 130);
+        expectLayout(nPaneBoxes(staging), nPaneLabels(staging), catalogue().nRows, nYs,
+                     eighthEdition.nRowCount, eighthEdition.nRowCount, 130, 130);
     }
     {
         SCOPED_TRACE("M pane");
-        expectLayout(mPaneBoxes(staging), mPaneLabels(staging), catalogue().mRows, mYs, mRowCount, mRowCount,
-                     130, 130);
+        expectLayout(mPaneBoxes(staging), mPaneLabels(staging), catalogue().mRows, mYs,
+                     eighthEdition.mRowCount, eighthEdition.mRowCount, 130, 130);
     }
     {
         SCOPED_TRACE("size pane");
@@ -69,6 +69,36 @@ TEST_F(PaneContentTest, NMAndSizePanesHaveOneColumn) {
     // Leading blanks are part of the label and are drawn.
     EXPECT_TEXT_EQ("  _  胸膜の結節", mPaneLabels(staging)[2].text);
     EXPECT_TEXT_EQ("     充実成分径≦1cm", sizePaneLabels(staging)[2].text);
+}
+
+TEST_F(PaneContentTest, NinthEditionNPaneSplitsTheMediastinalRowAndMPaneTheM1cRows) {
+    BuildCatalogue(staging, ninthEdition);
+    const int nYs[] = {20, 50, 80, 110, 140, 170, 190, 220, 240, 260, 290, 310};
+    const int mYs[] = {20, 60, 90, 120, 150, 180, 220, 260, 290};
+    expectLayout(nPaneBoxes(staging), nPaneLabels(staging), catalogue().nRows, nYs, 12, 12, 130, 130);
+    expectLayout(mPaneBoxes(staging), mPaneLabels(staging), catalogue().mRows, mYs, 9, 9, 130, 130);
+
+    const char* const nLabels[] = {"NX 所属リンパ節評価不能",
+                                   "N0 所属リンパ節転移なし",
+                                   "N1 同側の気管支周囲",
+                                   "N1 同側の肺内",
+                                   "N2 気管分岐下",
+                                   "N1 同側の肺門",
+                                   "N3 対側の肺門",
+                                   "N2 同側の縦隔（1ステーション）",
+                                   "N2 同側の縦隔（複数ステーション）",
+                                   "N3 対側の縦隔",
+                                   "N3 前斜角筋",
+                                   "N3 鎖骨上窩"};
+    for (int row = 1; row <= 12; row++) EXPECT_TEXT_EQ(nLabels[row - 1], catalogue().nRows[row].label);
+    EXPECT_TEXT_EQ("M1c1 肺以外の一臓器への多発遠隔転移", catalogue().mRows[8].label);
+    EXPECT_TEXT_EQ("M1c2 肺以外の多臓器への多発遠隔転移", catalogue().mRows[9].label);
+    EXPECT_TEXT_EQ("312", catalogue().nRows[12].code);
+
+    // Building the pane ticks the flagged rows of the 9th, the twelfth too.
+    catalogue().nRows[12].flag = "1";
+    buildNPane(staging, port);
+    EXPECT_EQ(Rows({2, 12}), port.tickedRows(NBox));
 }
 
 TEST_F(PaneContentTest, TPaneTicksFlaggedRowsAndSettlesAFlaggedTX) {
@@ -84,7 +114,7 @@ TEST_F(PaneContentTest, TPaneLeavesTXInForceAloneWithoutATXFlag) {
     const bool before[] = {false, true};
     for (int i = 0; i < 2; i++) {
         Staging fresh;
-        BuildCatalogue(fresh);
+        BuildCatalogue(fresh, eighthEdition);
         fresh.catalogue.tRows[6].flag = "1";
         fresh.state.txInForce = before[i];
         FakePort freshPort;
@@ -103,7 +133,7 @@ TEST_F(PaneContentTest, NPaneTicksFlaggedRowsAndResetsNXInForce) {
     EXPECT_TRUE(staging.state.n0InForce);
 
     Staging other;
-    BuildCatalogue(other);
+    BuildCatalogue(other, eighthEdition);
     other.catalogue.nRows[1].flag = "1";
     other.catalogue.nRows[2].flag = "0";
     other.state.nxInForce = true;
@@ -123,7 +153,7 @@ TEST_F(PaneContentTest, MPaneSettlesAFlaggedM0AndOtherwiseLeavesIt) {
     const bool before[] = {false, true};
     for (int i = 0; i < 2; i++) {
         Staging fresh;
-        BuildCatalogue(fresh);
+        BuildCatalogue(fresh, eighthEdition);
         fresh.catalogue.mRows[1].flag = "0";
         fresh.catalogue.mRows[7].flag = "1";
         fresh.state.m0InForce = before[i];
@@ -160,7 +190,7 @@ TEST_F(PaneContentTest, SizePaneLeavesEmptyDiametersAlone) {
     EXPECT_EQ(expected, port.calls);  // start state: no size row flagged
 
     Staging empty;
-    BuildCatalogue(empty);
+    BuildCatalogue(empty, eighthEdition);
     FakePort emptyPort;
     buildSizePane(empty, emptyPort);
     EXPECT_TRUE(emptyPort.calls.empty());
@@ -173,8 +203,10 @@ TEST_F(PaneContentTest, BuildingWritesNoFlag) {
     buildMPane(staging, port);
     buildSizePane(staging, port);
     for (int row = 1; row <= tRowCount; row++) EXPECT_EQ(before.tRows[row].flag, catalogue().tRows[row].flag);
-    for (int row = 1; row <= nRowCount; row++) EXPECT_EQ(before.nRows[row].flag, catalogue().nRows[row].flag);
-    for (int row = 1; row <= mRowCount; row++) EXPECT_EQ(before.mRows[row].flag, catalogue().mRows[row].flag);
+    for (int row = 1; row <= eighthEdition.nRowCount; row++)
+        EXPECT_EQ(before.nRows[row].flag, catalogue().nRows[row].flag);
+    for (int row = 1; row <= eighthEdition.mRowCount; row++)
+        EXPECT_EQ(before.mRows[row].flag, catalogue().mRows[row].flag);
     for (int row = 1; row <= sizeRowCount; row++)
         EXPECT_EQ(before.sizeRows[row].flag, catalogue().sizeRows[row].flag);
 }

@@ -66,7 +66,7 @@ public:
 
 class SizeValidationTest : public ::testing::Test {
 protected:
-    void SetUp() { BuildCatalogue(staging); }
+    void SetUp() { BuildCatalogue(staging, eighthEdition); }
 
     void confirm(FakePort& port, const Text& solid, const Text& whole) {
         port.type(SolidSizeEdit, solid);
@@ -234,7 +234,7 @@ TEST_F(SizeValidationTest, ARefusedConfirmLeavesTheCaseAsItWas) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("solid \"") + toUtf8(c.solid) + "\", whole \"" + c.whole.substr(0, 12) +
                      "\"");
-        BuildCatalogue(staging);
+        BuildCatalogue(staging, eighthEdition);
         FakePort port;
         confirm(port, "12", "25");
         staging.state.stageText = "stage： 　ⅠA2期 , T1b, N0, M0";
@@ -351,7 +351,7 @@ TEST_F(SizeValidationTest, AMissingOrSmallerWholeDiameterMayTakeTheSolidOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("solid \"") + c.solid + "\", whole \"" + c.whole + "\"");
-        BuildCatalogue(staging);
+        BuildCatalogue(staging, eighthEdition);
         FakePort port;
         if (c.asked) expectSameQuestion(port, c.answer);
 
@@ -373,7 +373,7 @@ TEST_F(SizeValidationTest, LargeDiametersUpTo999GiveT4) {
     const char* const diameters[] = {"256", "300", "999"};
     for (const char* diameter : diameters) {
         SCOPED_TRACE(diameter);
-        BuildCatalogue(staging);
+        BuildCatalogue(staging, eighthEdition);
         FakePort port;
         confirm(port, diameter, diameter);
         EXPECT_EQ(atoi(diameter), staging.state.solidSizeMm);
