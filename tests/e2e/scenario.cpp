@@ -99,6 +99,7 @@ static const Scenario scenarios[] = {
     {"pixels", ScreenPixels},
     {"long_use", LongUse},
     {"clipboard_held", ClipboardHeld},
+    {"foreign_guard", ForeignGuard},
 };
 
 // A scenario that overruns its time ends the driver, and with it (through

@@ -60,5 +60,6 @@ void TenCopies(Context& context);
 void ScreenPixels(Context& context);
 void LongUse(Context& context);
 void ClipboardHeld(Context& context);
+void ForeignGuard(Context& context);
 
 }  // namespace e2e
