@@ -100,6 +100,7 @@ static const Scenario scenarios[] = {
     {"long_use", LongUse},
     {"clipboard_held", ClipboardHeld},
     {"foreign_guard", ForeignGuard},
+    {"start_failure", StartFailure},
 };
 
 // A scenario that overruns its time ends the driver, and with it (through

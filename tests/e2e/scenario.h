@@ -61,5 +61,6 @@ void ScreenPixels(Context& context);
 void LongUse(Context& context);
 void ClipboardHeld(Context& context);
 void ForeignGuard(Context& context);
+void StartFailure(Context& context);
 
 }  // namespace e2e
