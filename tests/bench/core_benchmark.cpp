@@ -37,7 +37,7 @@ public:
         return true;
     }
     // Every copy takes: there is never a retry to wait for.
-    void waitBeforeRetry(int) override {}
+    void waitBeforeRetry(int) {}
 
     bool boxes[5][25];
     Text edits[2];
