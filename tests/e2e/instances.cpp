@@ -298,26 +298,24 @@ void ForeignGuard(Context& context) {
         CloseHandle(event);
     });
 
-    RunCase(context, "a mapping holding zero", [&] {
-        ForeignMapping mapping;
-        MakeMapping(context, mapping, 0);
-        // The copy waits for a first copy's handle, then carries on as the first.
-        Qorvex qorvex;
-        Start(context, qorvex, "");
-        CheckOneMainWindow(context, qorvex);
-        CheckGuardTakenOver(context, qorvex, mapping);
-        CloseAndCheckExit(context, qorvex);
-    });
-
-    RunCase(context, "a mapping holding a value that is no window", [&] {
-        ForeignMapping mapping;
-        MakeMapping(context, mapping, 0x12345678);
-        Qorvex qorvex;
-        Start(context, qorvex, "");
-        CheckOneMainWindow(context, qorvex);
-        CheckGuardTakenOver(context, qorvex, mapping);
-        CloseAndCheckExit(context, qorvex);
-    });
+    // Zero: the copy waits for a first copy's handle, then carries on as the
+    // first. A value that is no window: it carries on at once.
+    struct Held {
+        const char* what;
+        uint32_t value;
+    };
+    const Held helds[] = {{"zero", 0}, {"a value that is no window", 0x12345678}};
+    for (const Held& held : helds) {
+        RunCase(context, std::string("a mapping holding ") + held.what, [&] {
+            ForeignMapping mapping;
+            MakeMapping(context, mapping, held.value);
+            Qorvex qorvex;
+            Start(context, qorvex, "");
+            CheckOneMainWindow(context, qorvex);
+            CheckGuardTakenOver(context, qorvex, mapping);
+            CloseAndCheckExit(context, qorvex);
+        });
+    }
 
     RunCase(context, "a mapping holding the driver's own hidden window", [&] {
         HWND driverWindow = DriverWindow();
