@@ -17,17 +17,22 @@ const int switchLength = 3;
 // Shorter than this, the work text holds no switch worth reading.
 const int shortestWorkText = 5;
 
+// The position of the first of the one-byte texts in `ends` at or after
+// start, or the position after the work text when none of them follows.
+int firstEnd(const Text& workText, int start, const char* ends) {
+    int first = static_cast<int>(workText.size()) + 1;
+    for (const char* end = ends; *end; end++) {
+        int found = findText(start, workText, Text(1, *end));
+        if (found >= 1 && found < first) first = found;
+    }
+    return first;
+}
+
 // A value runs up to the next blank. A line break ends it too: a value goes
 // into the result text, whose lines a calling program must not be able to
 // add to.
 int valueEnd(const Text& workText, int p) {
-    int end = findText(p, workText, " ");
-    const char* const lineBreaks[] = {"\r", "\n"};
-    for (size_t i = 0; i < sizeof lineBreaks / sizeof lineBreaks[0]; i++) {
-        int lineBreak = findText(p, workText, lineBreaks[i]);
-        if (lineBreak >= 1 && lineBreak < end) end = lineBreak;
-    }
-    return end;
+    return firstEnd(workText, p, " \r\n");
 }
 
 // Finds the first occurrence of the switch from start on; it counts only
@@ -146,9 +151,9 @@ int positionAfterProgramName(const Text& workText) {
         if (closingQuote < 1) return static_cast<int>(workText.size()) + 1;
         return closingQuote + 1;
     }
-    int blank = findText(1, workText, " ");
-    if (blank < 1) return static_cast<int>(workText.size()) + 1;
-    return blank;
+    // As Windows splits a command line, a tab ends an unquoted name as a
+    // blank does.
+    return firstEnd(workText, 1, " \t");
 }
 
 void SetPlainStartDefaults(Staging& staging, Port& port) {

@@ -92,8 +92,7 @@ void OnCreate(HWND window) {
     windowTable[MainWindowSlot].window = window;
     CreateMainWindowControls(window);
 
-    guardMapping = SingleInstanceGuard(window, "AppName");
-    if (!guardMapping) {
+    if (!SingleInstanceGuard(window, "AppName", guardMapping)) {
         // Another copy runs (and has been brought forward): this one ends.
         SendMessageA(window, WM_CLOSE, 0, 0);
         return;

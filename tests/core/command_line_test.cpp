@@ -105,6 +105,8 @@ TEST_F(CommandLineTest, SwitchesAreSearchedAfterTheProgramName) {
         {"\"C:\\a /C=99\\q.exe\" /W=20", "", "20"},
         {"C:\\a/C=99\\q.exe /W=20", "", "20"},
         {"C:\\a/C=99\\q.exe /W=20 /C=5", "5", "20"},
+        {"C:\\Qorvex\\Qorvex.exe\t/C=12 /W=25", "12", "25"},
+        {"q.exe\t\t/W=25", "", "25"},
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
         SCOPED_TRACE(cases[i].commandLine);
@@ -115,12 +117,15 @@ TEST_F(CommandLineTest, SwitchesAreSearchedAfterTheProgramName) {
     }
 }
 
-TEST_F(CommandLineTest, ProgramNameEndsAtTheClosingQuoteOrTheFirstBlank) {
+TEST_F(CommandLineTest, ProgramNameEndsAtTheClosingQuoteOrTheFirstBlankOrTab) {
     EXPECT_EQ(4, positionAfterProgramName("abc def "));
     EXPECT_EQ(6, positionAfterProgramName("\"a b\" x "));
     EXPECT_EQ(6, positionAfterProgramName("\"a b\"/C=1 "));
     EXPECT_EQ(1, positionAfterProgramName(" x "));
-    EXPECT_EQ(9, positionAfterProgramName("\"a b /C="));  // no closing quote: all of it
+    EXPECT_EQ(4, positionAfterProgramName("abc\tdef "));
+    EXPECT_EQ(4, positionAfterProgramName("abc\t/C=1 x "));
+    EXPECT_EQ(6, positionAfterProgramName("\"a\tb\" x "));  // a quoted tab belongs to the name
+    EXPECT_EQ(9, positionAfterProgramName("\"a b /C="));    // no closing quote: all of it
 }
 
 // A diameter is taken as the size confirm takes it; a value that the
@@ -181,6 +186,14 @@ TEST_F(CommandLineTest, ValueRunsToTheNextBlankOnly) {
     EXPECT_TEXT_EQ("3", staging.state.wholeSizeText);
     // "T1b/N=N1" is no T label, but the "/N=" inside it is a switch.
     EXPECT_EQ(Rows({14, 17}), tickedCategories());
+}
+
+// A tab after the program name no longer hides the first switch in the name.
+TEST_F(CommandLineTest, TabAfterTheProgramNameKeepsTheFirstSwitch) {
+    read("C:\\Qorvex\\Qorvex.exe\t/N=N1 /M=M1b");
+    EXPECT_EQ(Rows({14, 19}), tickedCategories());  // N1, M1b
+    EXPECT_TEXT_EQ("0", nFlag(2));
+    EXPECT_FALSE(staging.state.n0InForce);
 }
 
 // A calling program cannot smuggle extra lines into the report: a line

@@ -99,6 +99,8 @@ static const Scenario scenarios[] = {
     {"pixels", ScreenPixels},
     {"long_use", LongUse},
     {"clipboard_held", ClipboardHeld},
+    {"foreign_guard", ForeignGuard},
+    {"start_failure", StartFailure},
 };
 
 // A scenario that overruns its time ends the driver, and with it (through

@@ -60,5 +60,7 @@ void TenCopies(Context& context);
 void ScreenPixels(Context& context);
 void LongUse(Context& context);
 void ClipboardHeld(Context& context);
+void ForeignGuard(Context& context);
+void StartFailure(Context& context);
 
 }  // namespace e2e
