@@ -6,6 +6,7 @@
 #include "panes/stage_window_content.h"
 #include "panes/stage_window_win32.h"
 #include "staging/stage_command.h"
+#include "staging/stage_lookup.h"
 
 namespace qorvex {
 
@@ -66,7 +67,9 @@ void StageButtonCommand() {
         return;
     }
     SetWindowPos(stageWindow, HWND_TOP, x, y, 0, 0, SWP_SHOWWINDOW | SWP_NOSIZE);
-    LookUpAndComposeResult(staging, shellPort, painter);
+    // The window now shows: draw its marks. The text is already in the result
+    // box and on the clipboard, so a held clipboard is told only once.
+    LookUpStage(staging, painter);
 }
 
 }  // namespace qorvex

@@ -88,10 +88,9 @@ void ClipboardHeld(Context& context) {
                 "Stage while the clipboard is held: " + held.problem);
         Note("  " + std::to_string(held.boxes.size()) + " warning(s), the first " +
              std::to_string(held.boxes.empty() ? 0 : held.boxes.front().seenAfter) + " ms after the click");
-        // Every lookup that copies while the clipboard is held warns once.
+        // One press copies once, so it warns once.
         Require(context, !held.boxes.empty(), "no warning while the clipboard was held for 3 s");
-        CheckBoxes(context, qorvex, held, std::vector<ExpectedBox>(held.boxes.size(), copyFailed),
-                   "Stage while the clipboard is held");
+        CheckBoxes(context, qorvex, held, {copyFailed}, "Stage while the clipboard is held");
         Check(context, held.boxes.front().seenAfter >= 900,
               "the warning came " + std::to_string(held.boxes.front().seenAfter) +
                   " ms after the click; the copy is to be tried for about a second first");
