@@ -166,7 +166,6 @@ const Edition eighthEdition = {
     8,
     "TNM 第8版",
     "",
-    "TNM 第8版に切り替えますか？\n入力中の症例は消去されます。",
     eighthNSources,
     rowsOf(eighthNSources),
     eighthMSources,
@@ -193,7 +192,6 @@ const Edition ninthEdition = {
     9,
     "TNM 第9版",
     " (TNM第9版)",
-    "TNM 第9版に切り替えますか？\n入力中の症例は消去されます。",
     ninthNSources,
     rowsOf(ninthNSources),
     ninthMSources,
@@ -234,10 +232,20 @@ const Edition& EditionAtStart(EditionSettings& settings, const Edition* chosenOn
     return eighthEdition;
 }
 
+namespace {
+
+// The question before a switch names the edition switched to, as its button
+// will read: "TNM 第9版に切り替えますか？", and says what is lost.
+Text switchQuestion(const Edition& next) {
+    return joinText(next.buttonText, "に切り替えますか？\n入力中の症例は消去されます。");
+}
+
+}  // namespace
+
 bool SwitchEditionCommand(Staging& staging, Port& port, EditionSettings& settings) {
     const Edition& next = otherEdition(*staging.edition);
     MessageAnswer answer =
-        port.showMessage(MainWindowOwner, "TNM 版", next.switchQuestion, YesNoButtons, QuestionIcon);
+        port.showMessage(MainWindowOwner, "TNM 版", switchQuestion(next), YesNoButtons, QuestionIcon);
     if (answer != AnsweredYes) return false;
     BuildCatalogue(staging, next);
     settings.saveEdition(next.number);

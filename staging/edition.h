@@ -55,10 +55,9 @@ const int maxCategoryRowCount = 22;
 const int maxStageRowCount = 43;
 
 struct Edition {
-    int number;                  // 8 or 9, as saved and as given by "/E="
-    const char* buttonText;      // the edition button's caption: "TNM 第8版"
-    const char* resultSuffix;    // ends the result's stage line: "" or " (TNM第9版)"
-    const char* switchQuestion;  // asked before a switch into this edition
+    int number;                // 8 or 9, as saved and as given by "/E="
+    const char* buttonText;    // the edition button's caption: "TNM 第8版"
+    const char* resultSuffix;  // ends the result's stage line: "" or " (TNM第9版)"
 
     // The N and M panes' rows (T and size rows are the same in every edition).
     const DescriptorSource* nSources;
