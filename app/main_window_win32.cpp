@@ -23,7 +23,8 @@ enum MainWindowControl {
     SizePaneButton = 1005,
     ConfirmButton = 1006,
     ResultBoxControl = 1007,
-    PaneButtonFrame = 1008
+    PaneButtonFrame = 1008,
+    EditionButton = 1009
 };
 
 struct ControlDefinition {
@@ -46,6 +47,8 @@ const ControlDefinition mainWindowControls[] = {
     {ConfirmButton, "BUTTON", "確　　定　：　チェック", WS_CHILD | WS_VISIBLE, 0, 147, 36, 243, 20},
     {ResultBoxControl, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE, WS_EX_CLIENTEDGE, 8, 454, 525, 71},
     {PaneButtonFrame, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, 87, 0, 370, 60},
+    // Between "Stage　表示" and "終了"; its text names the edition in force.
+    {EditionButton, "BUTTON", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 700, 15, 90, 24},
 };
 
 const int categoryBoxX = 630;

@@ -13,7 +13,8 @@ const char* const editionValue = "Edition";
 
 bool ReadEditionSetting(uint32_t& value) {
     HKEY key;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, settingsKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return false;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, settingsKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+        return false;
     DWORD type = 0;
     DWORD data = 0;
     DWORD size = sizeof(data);
