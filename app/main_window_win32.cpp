@@ -1,10 +1,11 @@
-// The main window: pane buttons, confirm, Stage and exit, the result box
-// and the 20 category rows.
+// The main window: pane buttons, confirm, Stage, the edition button and
+// exit, the result box and the category rows of the edition in force.
 #include <windows.h>
 
 #include "app/command_line.h"
 #include "app/main_window_content.h"
 #include "app/port_win32.h"
+#include "app/settings_win32.h"
 #include "app/shell_win32.h"
 #include "app/single_instance_win32.h"
 #include "panes/entry_panes_win32.h"
@@ -52,9 +53,8 @@ const ControlDefinition mainWindowControls[] = {
 };
 
 const int categoryBoxX = 630;
-// The white band under the pane area and the category rows.
+// The top of the white band under the pane area and the category rows.
 const int whiteBandTop = 60;
-const int whiteBandBottom = 530;
 
 void CreateMainWindowControls(HWND window) {
     HFONT font = windowTable[MainWindowSlot].controlFont;
@@ -77,9 +77,16 @@ void PlaceOnScreen(HWND window) {
 }
 
 void CreateCategoryBoxes(HWND window) {
-    for (int row = 1; row <= categoryRowCount; row++) {
+    for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
         int y = rowPosition(staging.categoryTable.categoryRows[row].y);
         categoryBoxes[row] = CreateCheckBox(window, categoryBoxX, y);
+    }
+}
+
+void DestroyCategoryBoxes() {
+    for (int row = 1; row <= maxCategoryRowCount; row++) {
+        if (categoryBoxes[row]) DestroyWindow(categoryBoxes[row]);
+        categoryBoxes[row] = NULL;
     }
 }
 
@@ -87,13 +94,18 @@ void FillWhiteBand(HWND window) {
     RECT band;
     GetClientRect(window, &band);
     band.top = whiteBandTop;
-    band.bottom = whiteBandBottom;
+    band.bottom = whiteBandBottom(staging);
     FillRect(mainDC, &band, whiteBrush);
+}
+
+void ShowEditionInForce(HWND window) {
+    SetWindowTextA(GetDlgItem(window, EditionButton), staging.edition->buttonText);
 }
 
 void OnCreate(HWND window) {
     windowTable[MainWindowSlot].window = window;
     CreateMainWindowControls(window);
+    ShowEditionInForce(window);
 
     guardMapping = SingleInstanceGuard(window, "AppName");
     if (!guardMapping) {
@@ -119,6 +131,30 @@ void OnPaint(HWND window) {
     EndPaint(window, &paint);
 }
 
+// The window as a plain start leaves it, for the new case of the edition
+// in force: only the command line's switches are not read again.
+void ShowNewCase(HWND window) {
+    ShowWindow(windowTable[StageWindowSlot].window, SW_HIDE);
+    // The pane on show was built from the old case; the size pane is built
+    // from the new one.
+    ShowPane(SizePane);
+    DestroyCategoryBoxes();
+    SetWindowPos(window, NULL, 0, 0, mainWindowWidth, mainWindowHeight(staging),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowEditionInForce(window);
+    SetWindowTextA(resultBox, "");
+    CreateCategoryBoxes(window);
+    TickNewCaseCategories(staging, shellPort);
+    // The old rows and marks go; the band is white again before the rows are
+    // painted, as at start-up.
+    RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW);
+    FillWhiteBand(window);
+}
+
+void EditionButtonCommand(HWND window) {
+    if (SwitchEditionCommand(staging, shellPort, editionSettings)) ShowNewCase(window);
+}
+
 void OnCommand(HWND window, WPARAM wParam) {
     if (HIWORD(wParam) != BN_CLICKED) return;
     switch (LOWORD(wParam)) {
@@ -128,6 +164,7 @@ void OnCommand(HWND window, WPARAM wParam) {
         case MPaneButton: ShowPane(MPane); break;
         case ConfirmButton: ConfirmCommand(staging, shellPort, paneOnShow); break;
         case StageButton: StageButtonCommand(); break;
+        case EditionButton: EditionButtonCommand(window); break;
         case ExitButton: SendMessageA(window, WM_CLOSE, 0, 0); break;
     }
 }

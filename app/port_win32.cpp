@@ -13,15 +13,16 @@ Win32Port shellPort;
 
 namespace {
 
-// The kept handle of a box, or NULL for a row outside the group or a box of
-// a pane that is not open.
+// The kept handle of a box, or NULL for a row outside the group in the
+// edition in force or a box of a pane that is not open.
 HWND BoxHandle(BoxGroup group, int row) {
+    const Edition& edition = *staging.edition;
     switch (group) {
-        case CategoryBox: return row >= 1 && row <= categoryRowCount ? categoryBoxes[row] : NULL;
+        case CategoryBox: return row >= 1 && row <= edition.categoryRowCount ? categoryBoxes[row] : NULL;
         case SizeBox: return row >= 1 && row <= sizeRowCount ? sizeBoxes[row] : NULL;
         case TBox: return row >= 1 && row <= tRowCount ? tBoxes[row] : NULL;
-        case NBox: return row >= 1 && row <= nRowCount ? nBoxes[row] : NULL;
-        case MBox: return row >= 1 && row <= mRowCount ? mBoxes[row] : NULL;
+        case NBox: return row >= 1 && row <= edition.nRowCount ? nBoxes[row] : NULL;
+        case MBox: return row >= 1 && row <= edition.mRowCount ? mBoxes[row] : NULL;
     }
     return NULL;
 }

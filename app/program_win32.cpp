@@ -3,6 +3,9 @@
 
 #include <commctrl.h>
 
+#include "app/command_line.h"
+#include "app/main_window_content.h"
+#include "app/settings_win32.h"
 #include "app/shell_win32.h"
 #include "app/single_instance_win32.h"
 #include "panes/entry_panes_win32.h"
@@ -88,13 +91,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     InitialiseCommonControls(ICC_BAR_CLASSES);
     FillPaneLogFont();
     whiteBrush = CreateSolidBrush(0x00FFFFFF);
-    BuildCatalogue(staging);
+    // "/E=" chooses the edition for this start; else the user's saved one.
+    BuildCatalogue(staging, EditionAtStart(editionSettings, editionChosenOnCommandLine(GetCommandLineA())));
 
     // The main window builds itself, checks for another copy, reads the
     // command line and shows the first pane, all inside CreateWindowExA.
     RegisterWindowClass("NORMAL0", MainWindowProcedure, btnFaceBrush);
     CreateWindowExA(WS_EX_TOPMOST, "NORMAL0", "Qorvex ver1.2", mainWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                    994, 560, NULL, NULL, instance, NULL);
+                    mainWindowWidth, mainWindowHeight(staging), NULL, NULL, instance, NULL);
 
     RegisterWindowClass("NORMAL1", StageWindowProcedure, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     CreateWindowExA(WS_EX_TOPMOST, "NORMAL1", "stageWnd", stageWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, 300,

@@ -4,6 +4,8 @@
 
 namespace qorvex {
 
+RegistryEditionSettings editionSettings;
+
 namespace {
 
 const char* const settingsKey = "Software\\Qorvex";
@@ -11,7 +13,7 @@ const char* const editionValue = "Edition";
 
 }  // namespace
 
-bool ReadEditionSetting(uint32_t& value) {
+bool RegistryEditionSettings::readSavedEdition(uint32_t& number) {
     HKEY key;
     if (RegOpenKeyExA(HKEY_CURRENT_USER, settingsKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
         return false;
@@ -22,20 +24,18 @@ bool ReadEditionSetting(uint32_t& value) {
     RegCloseKey(key);
     // A value of another type or length is no saved edition.
     if (status != ERROR_SUCCESS || type != REG_DWORD || size != sizeof(data)) return false;
-    value = data;
+    number = data;
     return true;
 }
 
-bool WriteEditionSetting(uint32_t value) {
+void RegistryEditionSettings::saveEdition(uint32_t number) {
     HKEY key;
     if (RegCreateKeyExA(HKEY_CURRENT_USER, settingsKey, 0, NULL, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, NULL,
                         &key, NULL) != ERROR_SUCCESS)
-        return false;
-    DWORD data = value;
-    LONG status =
-        RegSetValueExA(key, editionValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof(data));
+        return;
+    DWORD data = number;
+    RegSetValueExA(key, editionValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof(data));
     RegCloseKey(key);
-    return status == ERROR_SUCCESS;
 }
 
 }  // namespace qorvex

@@ -1,16 +1,21 @@
 // The user's saved settings: the registry key HKCU\Software\Qorvex.
 #pragma once
 
-#include <stdint.h>
+#include "staging/edition.h"
 
 namespace qorvex {
 
-// The DWORD "Edition" of the key; false when the key or the value is
-// missing, unreadable or not a DWORD.
-bool ReadEditionSetting(uint32_t& value);
+// The saved edition as the DWORD "Edition" of the key.
+class RegistryEditionSettings : public EditionSettings {
+public:
+    // False when the key or the value is missing, unreadable or not a DWORD.
+    bool readSavedEdition(uint32_t& number) override;
+    // Creates the key when needed. A registry that refuses the value leaves
+    // the choice for this run only.
+    void saveEdition(uint32_t number) override;
+};
 
-// Creates the key when needed and writes the DWORD "Edition"; false when
-// the registry refused it.
-bool WriteEditionSetting(uint32_t value);
+// The settings every window procedure hands to the rules.
+extern RegistryEditionSettings editionSettings;
 
 }  // namespace qorvex

@@ -15,11 +15,11 @@ HDC mainDC;
 HWND resultBox;
 HDC stageDC;
 
-HWND categoryBoxes[categoryRowCount + 1];
+HWND categoryBoxes[maxCategoryRowCount + 1];
 HWND sizeBoxes[sizeRowCount + 1];
 HWND tBoxes[tRowCount + 1];
-HWND nBoxes[nRowCount + 1];
-HWND mBoxes[mRowCount + 1];
+HWND nBoxes[maxNRowCount + 1];
+HWND mBoxes[maxMRowCount + 1];
 HWND solidSizeEdit;
 HWND wholeSizeEdit;
 

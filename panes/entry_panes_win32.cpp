@@ -96,7 +96,7 @@ struct DescriptorPane {
     WindowSlot slot;
     PaneDrawing* drawing;
     HWND* boxes;
-    int rowCount;
+    int rowCount;  // the size of boxes; the edition in force fills as many as its pane has places
     std::vector<PaneBox> (*boxPlaces)(const Staging& staging);
     std::vector<Label> (*labels)(const Staging& staging);
     void (*build)(Staging& staging, Port& port);
@@ -105,9 +105,9 @@ struct DescriptorPane {
 
 const DescriptorPane tPane = {TPaneSlot,  &tPaneDrawing, tBoxes,     tRowCount,
                               tPaneBoxes, tPaneLabels,   buildTPane, true};
-const DescriptorPane nPane = {NPaneSlot,  &nPaneDrawing, nBoxes,     nRowCount,
+const DescriptorPane nPane = {NPaneSlot,  &nPaneDrawing, nBoxes,     maxNRowCount,
                               nPaneBoxes, nPaneLabels,   buildNPane, false};
-const DescriptorPane mPane = {MPaneSlot,  &mPaneDrawing, mBoxes,     mRowCount,
+const DescriptorPane mPane = {MPaneSlot,  &mPaneDrawing, mBoxes,     maxMRowCount,
                               mPaneBoxes, mPaneLabels,   buildMPane, false};
 
 void BuildDescriptorPane(const DescriptorPane& descriptorPane, HWND pane) {
