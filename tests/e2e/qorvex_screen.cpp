@@ -34,7 +34,15 @@ static const PaneLayout paneLayouts[] = {
     {'M', 401, 9, {20, 60, 90, 120, 150, 180, 220, 260, 290}},
 };
 
-static const PaneLayout* LayoutOf(char pane) {
+// The 9th edition's N pane: the multi-station row 309 after the one-station
+// row 308, the N3 rows below them.
+static const PaneLayout ninthNPaneLayout = {
+    'N', 301, 12, {20, 50, 80, 110, 140, 170, 190, 220, 240, 260, 290, 310}};
+
+static const PaneLayout* LayoutOf(const Qorvex& qorvex, char pane) {
+    if (qorvex.edition == 9 && pane == 'N') {
+        return &ninthNPaneLayout;
+    }
     for (const PaneLayout& layout : paneLayouts) {
         if (layout.pane == pane) {
             return &layout;
@@ -339,7 +347,7 @@ void ShowPane(Context& context, const Qorvex& qorvex, char pane) {
 
 HWND PaneBox(Context& context, const Qorvex& qorvex, int code) {
     char pane = PaneShown(qorvex);
-    const PaneLayout* layout = LayoutOf(pane);
+    const PaneLayout* layout = LayoutOf(qorvex, pane);
     Require(context,
             layout != nullptr && code >= layout->firstCode && code < layout->firstCode + layout->rows,
             "code " + std::to_string(code) + " does not belong to the pane shown");
@@ -354,7 +362,7 @@ HWND PaneBox(Context& context, const Qorvex& qorvex, int code) {
 
 std::string TickedCodes(Context& context, const Qorvex& qorvex) {
     char pane = PaneShown(qorvex);
-    const PaneLayout* layout = LayoutOf(pane);
+    const PaneLayout* layout = LayoutOf(qorvex, pane);
     Require(context, layout != nullptr, "no known pane is shown");
     std::string codes;
     for (int row = 1; row <= layout->rows; ++row) {
@@ -367,7 +375,7 @@ std::string TickedCodes(Context& context, const Qorvex& qorvex) {
 }
 
 void TickCodes(Context& context, const Qorvex& qorvex, const std::string& codes) {
-    const PaneLayout* layout = LayoutOf(PaneShown(qorvex));
+    const PaneLayout* layout = LayoutOf(qorvex, PaneShown(qorvex));
     Require(context, layout != nullptr, "no known pane is shown");
     std::vector<std::string> wanted = Words(codes);
     for (int row = 1; row <= layout->rows; ++row) {
