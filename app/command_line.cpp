@@ -11,6 +11,7 @@ const char* const wholeSizeSwitch = "/W=";
 const char* const nSwitch = "/N=";
 const char* const mSwitch = "/M=";
 const char* const tSwitch = "/T=";
+const char* const editionSwitch = "/E=";
 const int switchLength = 3;
 
 // Shorter than this, the work text holds no switch worth reading.
@@ -43,13 +44,13 @@ bool findSwitch(const Text& workText, int start, const Text& name, Text& value) 
 void setDefaultN0(Staging& staging, Port& port) {
     staging.state.n0InForce = true;
     setTickedRow(staging.catalogue.nRows[n0Row], true);
-    port.setTick(CategoryBox, n0CategoryRow, true);
+    port.setTick(CategoryBox, staging.edition->n0CategoryRow, true);
 }
 
 void setDefaultM0(Staging& staging, Port& port) {
     staging.state.m0InForce = true;
     setTickedRow(staging.catalogue.mRows[m0Row], true);
-    port.setTick(CategoryBox, m0CategoryRow, true);
+    port.setTick(CategoryBox, staging.edition->m0CategoryRow, true);
 }
 
 // The category row among first..last whose label equals the value, or 0.
@@ -77,7 +78,9 @@ void readNCategory(Staging& staging, Port& port, const Text& workText, int start
     }
     StagingState& state = staging.state;
     DescriptorRow* nRows = staging.catalogue.nRows;
-    int row = categoryRowOf(staging, firstNCategoryRow, lastNCategoryRow, value);
+    const Edition& edition = *staging.edition;
+    // Only the edition's own categories count: "N2" is no 9th-edition value.
+    int row = categoryRowOf(staging, edition.firstNCategoryRow, edition.lastNCategoryRow, value);
     bool isNX = row == 0 && textEquals(value, "NX");
     if (row != 0) port.setTick(CategoryBox, row, true);
     state.nxInForce = false;
@@ -87,7 +90,7 @@ void readNCategory(Staging& staging, Port& port, const Text& workText, int start
         state.nxInForce = true;
         setTickedRow(nRows[n0Row], false);
         state.n0InForce = false;
-    } else if (row == n0CategoryRow) {
+    } else if (row == edition.n0CategoryRow) {
         setTickedRow(nRows[n0Row], true);
         state.n0InForce = true;
         state.nxInForce = false;
@@ -100,19 +103,20 @@ void readNCategory(Staging& staging, Port& port, const Text& workText, int start
 
 void readMCategory(Staging& staging, Port& port, const Text& workText, int start) {
     Text value;
+    const Edition& edition = *staging.edition;
     if (!findSwitch(workText, start, mSwitch, value)) {
-        port.setTick(CategoryBox, m0CategoryRow, true);
+        port.setTick(CategoryBox, edition.m0CategoryRow, true);
         return;
     }
-    int row = categoryRowOf(staging, firstMCategoryRow, lastMCategoryRow, value);
+    int row = categoryRowOf(staging, edition.firstMCategoryRow, edition.lastMCategoryRow, value);
     if (row == 0) return;
     port.setTick(CategoryBox, row, true);
     StagingState& state = staging.state;
     DescriptorRow* mRows = staging.catalogue.mRows;
-    if (row == m0CategoryRow) {
+    if (row == edition.m0CategoryRow) {
         setTickedRow(mRows[m0Row], true);
         state.m0InForce = true;
-    } else if (row == m1bCategoryRow) {
+    } else if (row == edition.m1bCategoryRow) {
         setTickedRow(mRows[m1bRow], true);
         setTickedRow(mRows[m0Row], false);
         state.m0InForce = false;
@@ -144,12 +148,25 @@ int positionAfterProgramName(const Text& workText) {
     return blank;
 }
 
+void SetPlainStartDefaults(Staging& staging, Port& port) {
+    setDefaultN0(staging, port);
+    setDefaultM0(staging, port);
+}
+
+const Edition* editionChosenOnCommandLine(const Text& commandLine) {
+    Text workText = joinText(commandLine, " ");
+    Text value;
+    if (!findSwitch(workText, positionAfterProgramName(workText), editionSwitch, value)) return NULL;
+    if (textEquals(value, "8")) return &eighthEdition;
+    if (textEquals(value, "9")) return &ninthEdition;
+    return NULL;
+}
+
 bool ReadCommandLine(Staging& staging, Port& port, const Text& commandLine) {
     // The trailing blank ends the last value.
     Text workText = joinText(commandLine, " ");
     if (static_cast<int>(workText.size()) < shortestWorkText) {
-        setDefaultN0(staging, port);
-        setDefaultM0(staging, port);
+        SetPlainStartDefaults(staging, port);
         return false;
     }
     // A switch inside the program's own path is no switch.

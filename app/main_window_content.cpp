@@ -37,7 +37,7 @@ void ConfirmCommand(Staging& staging, Port& port, Pane paneOnShow) {
 
 std::vector<Label> categoryRowLabels(const Staging& staging) {
     std::vector<Label> labels;
-    for (int row = 1; row <= categoryRowCount; row++) {
+    for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
         const CategoryRow& category = staging.categoryTable.categoryRows[row];
         int y = rowPosition(category.y);
         Label name = {categoryLabelX, y, category.category};

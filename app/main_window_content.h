@@ -13,7 +13,8 @@ namespace qorvex {
 // Runs the rule of the pane on show; nothing when no pane has been shown.
 void ConfirmCommand(Staging& staging, Port& port, Pane paneOnShow);
 
-// The category labels at x 600 and the summaries at x 650, rows 1 to 20.
+// The category labels at x 600 and the summaries at x 650, every category
+// row of the edition in force.
 std::vector<Label> categoryRowLabels(const Staging& staging);
 
 // Ticks the category boxes of a new case as a start without switches does:

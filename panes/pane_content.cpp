@@ -67,11 +67,11 @@ std::vector<PaneBox> tPaneBoxes(const Staging& staging) {
 }
 
 std::vector<PaneBox> nPaneBoxes(const Staging& staging) {
-    return columnBoxes(staging.catalogue.nRows, nRowCount);
+    return columnBoxes(staging.catalogue.nRows, staging.edition->nRowCount);
 }
 
 std::vector<PaneBox> mPaneBoxes(const Staging& staging) {
-    return columnBoxes(staging.catalogue.mRows, mRowCount);
+    return columnBoxes(staging.catalogue.mRows, staging.edition->mRowCount);
 }
 
 std::vector<PaneBox> sizePaneBoxes(const Staging& staging) {
@@ -83,11 +83,11 @@ std::vector<Label> tPaneLabels(const Staging& staging) {
 }
 
 std::vector<Label> nPaneLabels(const Staging& staging) {
-    return columnLabels(staging.catalogue.nRows, nRowCount);
+    return columnLabels(staging.catalogue.nRows, staging.edition->nRowCount);
 }
 
 std::vector<Label> mPaneLabels(const Staging& staging) {
-    return columnLabels(staging.catalogue.mRows, mRowCount);
+    return columnLabels(staging.catalogue.mRows, staging.edition->mRowCount);
 }
 
 std::vector<Label> sizePaneLabels(const Staging& staging) {
@@ -102,14 +102,14 @@ void buildTPane(Staging& staging, Port& port) {
 }
 
 void buildNPane(Staging& staging, Port& port) {
-    tickFlaggedRows(staging.catalogue.nRows, nRowCount, NBox, port);
+    tickFlaggedRows(staging.catalogue.nRows, staging.edition->nRowCount, NBox, port);
     // NX is asked about again at the next confirm.
     staging.state.nxInForce = false;
     staging.state.n0InForce = isTickedRow(staging.catalogue.nRows[n0Row]);
 }
 
 void buildMPane(Staging& staging, Port& port) {
-    tickFlaggedRows(staging.catalogue.mRows, mRowCount, MBox, port);
+    tickFlaggedRows(staging.catalogue.mRows, staging.edition->mRowCount, MBox, port);
     if (isTickedRow(staging.catalogue.mRows[m0Row])) staging.state.m0InForce = true;
 }
 

@@ -17,30 +17,31 @@ const int mFoundLabelX = 35;
 
 const char* const foundMark = "** ";
 
-void drawStage(Port& port, int x, int row, const Text& text, TextColour colour) {
-    port.drawText(StageSurface, x, stageRowPosition(row), text, colour);
+void drawStage(const Staging& staging, Port& port, int x, int row, const Text& text, TextColour colour) {
+    port.drawText(StageSurface, x, stageRowPosition(*staging.edition, row), text, colour);
 }
 
 }  // namespace
 
-int stageRowPosition(int row) {
-    return 18 * row - 8;
+int stageRowPosition(const Edition& edition, int row) {
+    return edition.stageListTop + edition.stageRowHeight * (row - 1);
 }
 
 void DrawStageList(const Staging& staging, Port& port) {
     const StageRow* rows = staging.stageTable.stageRows;
     Text previousLabel;
-    for (int row = 1; row <= stageRowCount; row++) {
+    const Edition& edition = *staging.edition;
+    for (int row = 1; row <= edition.stageRowCount; row++) {
         // A stage spanning several rows is named on its first row only.
         if (!textEquals(rows[row].stage, previousLabel))
-            drawStage(port, stageLabelX, row, rows[row].stage, black);
+            drawStage(staging, port, stageLabelX, row, rows[row].stage, black);
         previousLabel = rows[row].stage;
-        drawStage(port, tCellX, row, rows[row].t, black);
-        drawStage(port, nCellX, row, rows[row].n, black);
+        drawStage(staging, port, tCellX, row, rows[row].t, black);
+        drawStage(staging, port, nCellX, row, rows[row].n, black);
     }
     // Only the M1 rows show their M cell in the list.
-    for (int row = firstM1StageRow; row <= stageRowCount; row++)
-        drawStage(port, mCellX, row, rows[row].m, black);
+    for (int row = edition.lastM0StageRow + 1; row <= edition.stageRowCount; row++)
+        drawStage(staging, port, mCellX, row, rows[row].m, black);
 }
 
 StageWindowPainter::StageWindowPainter(const Staging& staging, Port& port) : staging(staging), port(port) {}
@@ -48,9 +49,9 @@ StageWindowPainter::StageWindowPainter(const Staging& staging, Port& port) : sta
 void StageWindowPainter::MarkMatch(int row, StageColumn column) {
     const StageRow& stageRow = staging.stageTable.stageRows[row];
     if (column == TColumn)
-        drawStage(port, tCellX, row, stageRow.t, red);
+        drawStage(staging, port, tCellX, row, stageRow.t, red);
     else
-        drawStage(port, nCellX, row, stageRow.n, red);
+        drawStage(staging, port, nCellX, row, stageRow.n, red);
 }
 
 void StageWindowPainter::MarkFound(int row, unsigned cells) {
@@ -58,14 +59,14 @@ void StageWindowPainter::MarkFound(int row, unsigned cells) {
     Text markedLabel = joinText(foundMark, stageRow.stage);
     if ((cells & TCell) == 0) {
         // The M pass: the row matched on its M cell alone.
-        drawStage(port, mCellX, row, stageRow.m, magenta);
-        drawStage(port, mFoundLabelX, row, markedLabel, magenta);
+        drawStage(staging, port, mCellX, row, stageRow.m, magenta);
+        drawStage(staging, port, mFoundLabelX, row, markedLabel, magenta);
         return;
     }
-    drawStage(port, tnFoundLabelX, row, markedLabel, magenta);
-    drawStage(port, tCellX, row, stageRow.t, magenta);
-    drawStage(port, nCellX, row, stageRow.n, magenta);
-    drawStage(port, mCellX, row, stageRow.m, magenta);
+    drawStage(staging, port, tnFoundLabelX, row, markedLabel, magenta);
+    drawStage(staging, port, tCellX, row, stageRow.t, magenta);
+    drawStage(staging, port, nCellX, row, stageRow.n, magenta);
+    drawStage(staging, port, mCellX, row, stageRow.m, magenta);
 }
 
 void PaintStageWindow(Staging& staging, Port& port) {

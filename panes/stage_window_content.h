@@ -7,8 +7,8 @@
 
 namespace qorvex {
 
-// y of a stage table row in the stage window.
-int stageRowPosition(int row);
+// y of a stage table row of the edition in the stage window.
+int stageRowPosition(const Edition& edition, int row);
 
 // Draws the whole stage table, black, through the stage window's context.
 void DrawStageList(const Staging& staging, Port& port);

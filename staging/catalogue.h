@@ -2,6 +2,7 @@
 // groupings) and the one case record of the process.
 #pragma once
 
+#include "staging/edition.h"
 #include "support/text.h"
 
 namespace qorvex {
@@ -15,10 +16,9 @@ struct DescriptorRow {
     Text label;  // painted beside the row's box; T, N, M labels go into the result
 };
 
+// The N and M row counts are the edition's (Edition::nRowCount, mRowCount).
 const int sizeRowCount = 9;
 const int tRowCount = 24;
-const int nRowCount = 11;
-const int mRowCount = 9;
 
 // The descriptor rows that rules, panes and the command line name.
 // Size rows, by the diameters they stand for.
@@ -44,35 +44,28 @@ const int m1bRow = 7;
 struct DescriptorCatalogue {
     DescriptorRow sizeRows[sizeRowCount + 1];
     DescriptorRow tRows[tRowCount + 1];
-    DescriptorRow nRows[nRowCount + 1];
-    DescriptorRow mRows[mRowCount + 1];
+    DescriptorRow nRows[maxNRowCount + 1];
+    DescriptorRow mRows[maxMRowCount + 1];
 };
 
 struct CategoryRow {
-    Text category;  // "TX" ... "M1c"
+    Text category;  // "TX" ... "M1c" (the 9th: "M1c2")
     Text y;         // vertical position in the main window's category list
     Text codes;     // member DescriptorCodes joined by commas
     Text summary;   // text shown beside the category's box
 };
 
-// Rows 1-12 T, 13-16 N, 17-20 M; the row is also the index into the main
-// window's category boxes.
-const int categoryRowCount = 20;
+// Rows 1-12 T in every edition, then the edition's N and M rows (the 8th:
+// 13-16 N, 17-20 M; the 9th: 13-17 N, 18-22 M). The row is also the index
+// into the main window's category boxes.
 const int firstTCategoryRow = 1;
 const int lastTCategoryRow = 12;
-const int firstNCategoryRow = 13;
-const int lastNCategoryRow = 16;
-const int firstMCategoryRow = 17;
-const int lastMCategoryRow = 20;
-// The category rows that the command line and the stage command name.
+// The T category rows that the command line and the stage command name.
 const int t2CategoryRow = 8;
 const int t2aCategoryRow = 9;
-const int n0CategoryRow = 13;
-const int m0CategoryRow = 17;
-const int m1bCategoryRow = 19;
 
 struct CategoryCodeTable {
-    CategoryRow categoryRows[categoryRowCount + 1];
+    CategoryRow categoryRows[maxCategoryRowCount + 1];
 };
 
 struct StageRow {
@@ -82,14 +75,10 @@ struct StageRow {
     Text m;
 };
 
-// Rows 1-32 group T and N with M0; rows 33-35 hold M1a, M1b and M1c, which
-// decide the stage by their M cell alone.
-const int stageRowCount = 35;
-const int lastM0StageRow = 32;
-const int firstM1StageRow = 33;
-
+// Rows 1..lastM0StageRow of the edition group T and N with M0; the rows
+// after it decide the stage by their M cell alone.
 struct StageTable {
-    StageRow stageRows[stageRowCount + 1];
+    StageRow stageRows[maxStageRowCount + 1];
 };
 
 // The scalar fields of the case. Diameters are held in whole millimetres of
@@ -123,18 +112,22 @@ struct StagingState {
           stageFound(false) {}
 };
 
-// Everything the rules read and write: the tables, filled once by
-// BuildCatalogue, and the state of the case.
+// Everything the rules read and write: the edition in force, the tables
+// filled from it by BuildCatalogue, and the state of the case.
 struct Staging {
+    const Edition* edition;
     DescriptorCatalogue catalogue;
     CategoryCodeTable categoryTable;
     StageTable stageTable;
     StagingState state;
+
+    Staging() : edition(&eighthEdition) {}
 };
 
-// Fills every table and the initial state (N0 and M0 ticked and in force).
-// Starts from empty cells, so it also gives a fresh case.
-void BuildCatalogue(Staging& staging);
+// Makes the edition the one in force and fills every table from it and the
+// initial state (N0 and M0 ticked and in force). Starts from empty cells, so
+// it also gives a fresh case.
+void BuildCatalogue(Staging& staging, const Edition& edition);
 
 // A descriptor row counts as ticked when its flag is exactly "1".
 bool isTickedRow(const DescriptorRow& row);

@@ -23,7 +23,7 @@ void refreshCategoryGroup(Staging& staging, Port& port, int firstCategoryRow, in
     for (int category = lastCategoryRow; category >= firstCategoryRow; category--) {
         int y = rowPosition(categoryRows[category].y);
         port.drawText(MainSurface, markX, y, markBlanks, red);
-        if (!ticked.holdOneOf(categoryRows[category])) continue;
+        if (!ticked.fallIn(category)) continue;
         port.setTick(CategoryBox, category, true);
         if (!marked) {
             port.drawText(MainSurface, markX, y, markText, red);

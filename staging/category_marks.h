@@ -7,12 +7,12 @@
 
 namespace qorvex {
 
-// Tells whether a ticked descriptor belongs to a category; each rule asks its
-// own source of ticks (flags or a pane's boxes).
+// Tells whether the ticked descriptors fall in a category row; each rule asks
+// its own source of ticks (flags or a pane's boxes).
 class TickedDescriptors {
 public:
     virtual ~TickedDescriptors() {}
-    virtual bool holdOneOf(const CategoryRow& category) = 0;
+    virtual bool fallIn(int categoryRow) = 0;
 };
 
 // Unticks the category boxes first..last, then walks from the highest down:

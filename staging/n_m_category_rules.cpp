@@ -33,16 +33,21 @@ void untickRows(DescriptorRow rows[], BoxGroup pane, int firstRow, int lastRow, 
 // with the flags.
 class PaneBoxes : public TickedDescriptors {
 public:
-    PaneBoxes(const DescriptorRow* rows, int rowCount, BoxGroup pane, Port& port)
-        : rows(rows), rowCount(rowCount), pane(pane), port(port) {}
+    PaneBoxes(const Staging& staging, const DescriptorRow* rows, int rowCount, BoxGroup pane, Port& port)
+        : staging(staging), rows(rows), rowCount(rowCount), pane(pane), port(port) {}
 
-    bool holdOneOf(const CategoryRow& category) override {
+    bool fallIn(int categoryRow) override {
+        const N2StationRule* stations = staging.edition->n2Stations;
+        if (pane == NBox && stations && isN2StationCategory(*stations, categoryRow))
+            return n2CategoryRow(*stations, port) == categoryRow;
+        const CategoryRow& category = staging.categoryTable.categoryRows[categoryRow];
         for (int row = 1; row <= rowCount; row++)
             if (port.isTicked(pane, row) && belongsToCategory(rows[row], category)) return true;
         return false;
     }
 
 private:
+    const Staging& staging;
     const DescriptorRow* rows;
     int rowCount;
     BoxGroup pane;
@@ -51,8 +56,28 @@ private:
 
 }  // namespace
 
+bool isN2StationCategory(const N2StationRule& stations, int categoryRow) {
+    return categoryRow == stations.singleStationCategoryRow ||
+           categoryRow == stations.multipleStationsCategoryRow;
+}
+
+int n2StationCount(const N2StationRule& stations, Port& port) {
+    int count = 0;
+    if (port.isTicked(NBox, stations.subcarinalRow)) count += 1;
+    if (port.isTicked(NBox, stations.oneStationRow)) count += 1;
+    if (port.isTicked(NBox, stations.multipleStationsRow)) count += 2;
+    return count;
+}
+
+int n2CategoryRow(const N2StationRule& stations, Port& port) {
+    int count = n2StationCount(stations, port);
+    if (count == 0) return 0;
+    return count == 1 ? stations.singleStationCategoryRow : stations.multipleStationsCategoryRow;
+}
+
 void confirmNDescriptors(Staging& staging, Port& port) {
     DescriptorRow* rows = staging.catalogue.nRows;
+    const int nRowCount = staging.edition->nRowCount;
     StagingState& state = staging.state;
     int highest = copyBoxesToFlags(rows, nRowCount, NBox, port);
 
@@ -110,6 +135,7 @@ void confirmNDescriptors(Staging& staging, Port& port) {
 
 void confirmMDescriptors(Staging& staging, Port& port) {
     DescriptorRow* rows = staging.catalogue.mRows;
+    const int mRowCount = staging.edition->mRowCount;
     StagingState& state = staging.state;
     int highest = copyBoxesToFlags(rows, mRowCount, MBox, port);
 
@@ -137,13 +163,15 @@ void confirmMDescriptors(Staging& staging, Port& port) {
 }
 
 void refreshNCategoryBoxes(Staging& staging, Port& port) {
-    PaneBoxes ticked(staging.catalogue.nRows, nRowCount, NBox, port);
-    refreshCategoryGroup(staging, port, firstNCategoryRow, lastNCategoryRow, ticked);
+    const Edition& edition = *staging.edition;
+    PaneBoxes ticked(staging, staging.catalogue.nRows, edition.nRowCount, NBox, port);
+    refreshCategoryGroup(staging, port, edition.firstNCategoryRow, edition.lastNCategoryRow, ticked);
 }
 
 void refreshMCategoryBoxes(Staging& staging, Port& port) {
-    PaneBoxes ticked(staging.catalogue.mRows, mRowCount, MBox, port);
-    refreshCategoryGroup(staging, port, firstMCategoryRow, lastMCategoryRow, ticked);
+    const Edition& edition = *staging.edition;
+    PaneBoxes ticked(staging, staging.catalogue.mRows, edition.mRowCount, MBox, port);
+    refreshCategoryGroup(staging, port, edition.firstMCategoryRow, edition.lastMCategoryRow, ticked);
 }
 
 }  // namespace qorvex

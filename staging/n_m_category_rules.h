@@ -17,4 +17,12 @@ void confirmMDescriptors(Staging& staging, Port& port);
 void refreshNCategoryBoxes(Staging& staging, Port& port);
 void refreshMCategoryBoxes(Staging& staging, Port& port);
 
+// The N2 station rule of an edition that splits N2: the stations ticked in
+// the N pane (the multiple-stations row counts two), and the N2 category row
+// they give: one station the single-station category, two or more the
+// multiple-stations category, none 0.
+bool isN2StationCategory(const N2StationRule& stations, int categoryRow);
+int n2StationCount(const N2StationRule& stations, Port& port);
+int n2CategoryRow(const N2StationRule& stations, Port& port);
+
 }  // namespace qorvex

@@ -49,13 +49,15 @@ void ComposeTLine(Staging& staging, Port& port) {
 
 void ComposeNLine(Staging& staging, Port& port) {
     StagingState& state = staging.state;
-    state.nLine = descriptorLine("N: ", staging.catalogue.nRows, nRowCount, LabelAfterLastSpace);
+    state.nLine =
+        descriptorLine("N: ", staging.catalogue.nRows, staging.edition->nRowCount, LabelAfterLastSpace);
     port.setResultText(state.nLine);
 }
 
 void ComposeMLine(Staging& staging, Port& port) {
     StagingState& state = staging.state;
-    state.mLine = descriptorLine("M: ", staging.catalogue.mRows, mRowCount, LabelAfterLastSpace);
+    state.mLine =
+        descriptorLine("M: ", staging.catalogue.mRows, staging.edition->mRowCount, LabelAfterLastSpace);
     port.setResultText(state.mLine);
 }
 
@@ -73,6 +75,8 @@ void ComposeResult(Staging& staging, Port& port) {
     } else {
         state.stageText = "stage: ?";
     }
+    // Names the edition where it is not the 8th, whose text callers know.
+    state.stageText += staging.edition->resultSuffix;
 
     Text text;
     text += state.stageText + lineBreak;

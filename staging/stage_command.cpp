@@ -26,12 +26,13 @@ void LookUpAndComposeResult(Staging& staging, Port& port, MarkPainter& painter) 
 
 bool StageCommand(Staging& staging, Port& port, MarkPainter& painter) {
     const CategoryRow* categories = staging.categoryTable.categoryRows;
+    const Edition& edition = *staging.edition;
     port.setResultText("stage: ");
 
     // The categories are gathered first and stored only when the command
     // goes through: a refused command must not leave a stage behind for the
     // next repaint of the stage window to report.
-    int mRow = highestTickedCategory(port, firstMCategoryRow, lastMCategoryRow);
+    int mRow = highestTickedCategory(port, edition.firstMCategoryRow, edition.lastMCategoryRow);
     if (mRow == 0) {
         refuse(port, "Ｍ 項目", "Ｍ項目の　チェックをして下さい");
         return false;
@@ -53,7 +54,7 @@ bool StageCommand(Staging& staging, Port& port, MarkPainter& painter) {
         return false;
     }
 
-    int nRow = highestTickedCategory(port, firstNCategoryRow, lastNCategoryRow);
+    int nRow = highestTickedCategory(port, edition.firstNCategoryRow, edition.lastNCategoryRow);
     if (nRow == 0) {
         refuse(port, "Ｎ 項目", "Ｎ項目　のチェックをして下さい");
         return false;

@@ -8,7 +8,8 @@ namespace {
 bool findM1Row(Staging& staging, MarkPainter& painter) {
     StagingState& state = staging.state;
     const StageRow* rows = staging.stageTable.stageRows;
-    for (int row = stageRowCount; row >= firstM1StageRow; row--) {
+    const Edition& edition = *staging.edition;
+    for (int row = edition.stageRowCount; row > edition.lastM0StageRow; row--) {
         if (!textEquals(rows[row].m, state.mCategory)) continue;
         painter.MarkFound(row, MCell | StageLabelCell);
         state.stageText = rows[row].stage;
@@ -23,7 +24,7 @@ bool findM1Row(Staging& staging, MarkPainter& painter) {
 void findTNRow(Staging& staging, MarkPainter& painter) {
     StagingState& state = staging.state;
     const StageRow* rows = staging.stageTable.stageRows;
-    for (int row = lastM0StageRow; row >= 1; row--) {
+    for (int row = staging.edition->lastM0StageRow; row >= 1; row--) {
         bool tMatch = textEquals(rows[row].t, state.tCategory);
         if (tMatch) painter.MarkMatch(row, TColumn);
         bool nMatch = textEquals(rows[row].n, state.nCategory);

@@ -109,8 +109,9 @@ class TAndSizeFlags : public TickedDescriptors {
 public:
     explicit TAndSizeFlags(Staging& staging) : staging(staging) {}
 
-    bool holdOneOf(const CategoryRow& category) override {
+    bool fallIn(int categoryRow) override {
         const DescriptorCatalogue& catalogue = staging.catalogue;
+        const CategoryRow& category = staging.categoryTable.categoryRows[categoryRow];
         return holdsTickedRow(catalogue.tRows, tRowCount, category) ||
                holdsTickedRow(catalogue.sizeRows, sizeRowCount, category);
     }

@@ -10,8 +10,9 @@
 
 namespace qorvex {
 
-// Check boxes are named by group and row: category 1-20, size 1-9, T 1-24,
-// N 1-11, M 1-9.
+// Check boxes are named by group and row: size 1-9, T 1-24, and the edition's
+// category, N and M rows (the 8th: category 1-20, N 1-11, M 1-9; the 9th:
+// category 1-22, N 1-12, M 1-9).
 enum BoxGroup { CategoryBox, SizeBox, TBox, NBox, MBox };
 
 // The windows that keep a drawing context of their own.

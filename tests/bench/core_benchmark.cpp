@@ -50,7 +50,7 @@ public:
 
 // A case as far as the road of one case takes it: 12 and 25 mm, T1b, N0, M0.
 void startCase(Staging& staging, QuietPort& port) {
-    BuildCatalogue(staging);
+    BuildCatalogue(staging, eighthEdition);
     port.setEditText(SolidSizeEdit, "12");
     port.setEditText(WholeSizeEdit, "25");
 }
@@ -71,7 +71,7 @@ void confirmCall(benchmark::State& run, void (*confirm)(Staging&, Port&), BoxGro
 void lookUpStageCall(benchmark::State& run, const char* tCategory, const char* nCategory,
                      const char* mCategory) {
     Staging staging;
-    BuildCatalogue(staging);
+    BuildCatalogue(staging, eighthEdition);
     staging.state.tCategory = tCategory;
     staging.state.nCategory = nCategory;
     staging.state.mCategory = mCategory;

@@ -9,7 +9,7 @@ namespace {
 
 class CatalogueTest : public ::testing::Test {
 protected:
-    void SetUp() { BuildCatalogue(staging); }
+    void SetUp() { BuildCatalogue(staging, eighthEdition); }
     Staging staging;
 };
 
@@ -17,9 +17,9 @@ TEST_F(CatalogueTest, StartsWithOnlyN0AndM0TickedAndInForce) {
     const DescriptorCatalogue& catalogue = staging.catalogue;
     for (int row = 1; row <= sizeRowCount; row++) EXPECT_TEXT_EQ("0", catalogue.sizeRows[row].flag);
     for (int row = 1; row <= tRowCount; row++) EXPECT_TEXT_EQ("0", catalogue.tRows[row].flag);
-    for (int row = 1; row <= nRowCount; row++)
+    for (int row = 1; row <= eighthEdition.nRowCount; row++)
         EXPECT_TEXT_EQ(row == 2 ? "1" : "0", catalogue.nRows[row].flag) << "N row " << row;
-    for (int row = 1; row <= mRowCount; row++)
+    for (int row = 1; row <= eighthEdition.mRowCount; row++)
         EXPECT_TEXT_EQ(row == 1 ? "1" : "0", catalogue.mRows[row].flag) << "M row " << row;
 
     const StagingState& state = staging.state;
@@ -73,9 +73,9 @@ TEST_F(CatalogueTest, PositionsReadAsNumbers) {
     EXPECT_TEXT_EQ(" 10", staging.catalogue.tRows[1].y);
     EXPECT_EQ(10, rowPosition(staging.catalogue.tRows[1].y));
     EXPECT_EQ(380, rowPosition(staging.catalogue.tRows[24].y));
-    const int categoryY[categoryRowCount] = {70,  90,  120, 140, 160, 180, 200, 230, 250, 270,
-                                             300, 320, 350, 370, 390, 410, 440, 460, 480, 500};
-    for (int row = 1; row <= categoryRowCount; row++)
+    const int categoryY[eighthEdition.categoryRowCount] = {70,  90,  120, 140, 160, 180, 200, 230, 250, 270,
+                                                           300, 320, 350, 370, 390, 410, 440, 460, 480, 500};
+    for (int row = 1; row <= eighthEdition.categoryRowCount; row++)
         EXPECT_EQ(categoryY[row - 1], rowPosition(staging.categoryTable.categoryRows[row].y))
             << "row " << row;
 }
@@ -115,7 +115,7 @@ TEST_P(MembershipTest, CodeBelongsToItsCategoriesOnly) {
     DescriptorRow row;
     row.code = GetParam().code;
     Text found;
-    for (int category = 1; category <= categoryRowCount; category++) {
+    for (int category = 1; category <= eighthEdition.categoryRowCount; category++) {
         const CategoryRow& categoryRow = staging.categoryTable.categoryRows[category];
         if (belongsToCategory(row, categoryRow)) found += (found.empty() ? "" : " ") + categoryRow.category;
     }
@@ -139,7 +139,7 @@ TEST_F(CatalogueTest, BuildingAgainGivesAFreshCase) {
     staging.catalogue.tRows[5].flag = "1";
     staging.state.solidSizeMm = 40;
     staging.state.nxInForce = true;
-    BuildCatalogue(staging);
+    BuildCatalogue(staging, eighthEdition);
     EXPECT_TEXT_EQ("0", staging.catalogue.tRows[5].flag);
     EXPECT_EQ(0, staging.state.solidSizeMm);
     EXPECT_FALSE(staging.state.nxInForce);

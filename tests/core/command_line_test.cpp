@@ -12,7 +12,7 @@ namespace {
 
 class CommandLineTest : public ::testing::Test {
 protected:
-    CommandLineTest() { BuildCatalogue(staging); }
+    CommandLineTest() { BuildCatalogue(staging, eighthEdition); }
 
     bool read(const Text& commandLine) { return ReadCommandLine(staging, port, commandLine); }
     const Text& nFlag(int row) const { return staging.catalogue.nRows[row].flag; }
@@ -27,7 +27,7 @@ typedef std::vector<int> Rows;
 
 // A program that has just built its tables, for cases that each need their own.
 struct FreshStart {
-    FreshStart() { BuildCatalogue(staging); }
+    FreshStart() { BuildCatalogue(staging, eighthEdition); }
     bool read(const Text& commandLine) { return ReadCommandLine(staging, port, commandLine); }
 
     Staging staging;
@@ -200,7 +200,7 @@ TEST_F(CommandLineTest, NCategorySetsItsBoxAndFlags) {
         EXPECT_TEXT_EQ(cases[i].n0Flag, fresh.staging.catalogue.nRows[2].flag);
         EXPECT_EQ(cases[i].nxInForce, fresh.staging.state.nxInForce);
         EXPECT_EQ(cases[i].n0InForce, fresh.staging.state.n0InForce);
-        for (int row = 3; row <= nRowCount; row++)
+        for (int row = 3; row <= eighthEdition.nRowCount; row++)
             EXPECT_TEXT_EQ("0", fresh.staging.catalogue.nRows[row].flag);
     }
 }
@@ -223,7 +223,7 @@ TEST_F(CommandLineTest, MCategorySetsItsBoxAndFlags) {
         fresh.read(Text("q.exe /M=") + cases[i].value);
         EXPECT_EQ(cases[i].ticked, fresh.port.tickedRows(CategoryBox));
         Rows flagged;
-        for (int row = 1; row <= mRowCount; row++)
+        for (int row = 1; row <= eighthEdition.mRowCount; row++)
             if (fresh.staging.catalogue.mRows[row].flag == "1") flagged.push_back(row);
         EXPECT_EQ(cases[i].flagged, flagged);
         EXPECT_EQ(cases[i].m0InForce, fresh.staging.state.m0InForce);

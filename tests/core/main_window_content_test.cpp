@@ -17,7 +17,7 @@ typedef std::vector<int> Rows;
 // category boxes.
 struct EveryPaneFilledIn {
     EveryPaneFilledIn() {
-        BuildCatalogue(staging);
+        BuildCatalogue(staging, eighthEdition);
         port.type(SolidSizeEdit, "12");
         port.type(WholeSizeEdit, "25");
         port.tick(TBox, 6);  // T2 主気管支浸潤
@@ -66,12 +66,12 @@ TEST(ConfirmCommandTest, PaneNames) {
 
 TEST(CategoryRowLabelsTest, CategoryAndSummaryOfEveryRowAtTheRowsY) {
     Staging staging;
-    BuildCatalogue(staging);
+    BuildCatalogue(staging, eighthEdition);
     const int ys[] = {70,  90,  120, 140, 160, 180, 200, 230, 250, 270,
                       300, 320, 350, 370, 390, 410, 440, 460, 480, 500};
     std::vector<Label> labels = categoryRowLabels(staging);
     ASSERT_EQ(40u, labels.size());
-    for (int row = 1; row <= categoryRowCount; row++) {
+    for (int row = 1; row <= eighthEdition.categoryRowCount; row++) {
         SCOPED_TRACE(row);
         const Label& category = labels[2 * (row - 1)];
         const Label& summary = labels[2 * (row - 1) + 1];

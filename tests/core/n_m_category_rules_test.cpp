@@ -86,7 +86,7 @@ Rows rowsWithFlag(const DescriptorRow rows[], int rowCount) {
 class CategoryRulesTest : public ::testing::Test {
 protected:
     void SetUp() {
-        BuildCatalogue(staging);
+        BuildCatalogue(staging, eighthEdition);
         // A T category and the other group's category stand ticked; the
         // refresh must leave them alone.
         port.tick(CategoryBox, 6);
@@ -287,9 +287,9 @@ TEST_P(NRuleTest, SettlesTicksCategoriesAndMark) {
     staging.state.nLine = "N: before";
     port.tick(CategoryBox, 14);  // a stale N category
     port.tick(CategoryBox, 17);
-    confirmShowing(NBox, nRowCount, c.tickedAtConfirm, c.message, confirmNDescriptors);
+    confirmShowing(NBox, eighthEdition.nRowCount, c.tickedAtConfirm, c.message, confirmNDescriptors);
 
-    expectTicked(NBox, staging.catalogue.nRows, nRowCount, c.tickedAfter);
+    expectTicked(NBox, staging.catalogue.nRows, eighthEdition.nRowCount, c.tickedAfter);
     EXPECT_EQ(c.nxInForceAfter, staging.state.nxInForce);
     EXPECT_EQ(c.n0InForceAfter, staging.state.n0InForce);
 
@@ -313,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NRuleTest, ::testing::ValuesIn(nCases));
 
 TEST_F(CategoryRulesTest, NMarksBlankEveryLineFromN3DownAndMarkOnlyTheHighest) {
     staging.state.n0InForce = false;
-    tickPane(NBox, nRowCount, {3, 10});
+    tickPane(NBox, eighthEdition.nRowCount, {3, 10});
 
     confirmNDescriptors(staging, port);
 
@@ -322,7 +322,7 @@ TEST_F(CategoryRulesTest, NMarksBlankEveryLineFromN3DownAndMarkOnlyTheHighest) {
 
 TEST_F(CategoryRulesTest, NRulesRememberTheSettledChoiceBetweenConfirms) {
     // Start state: N0 settled. The user adds 305: it replaces N0.
-    tickPane(NBox, nRowCount, {2, 5});
+    tickPane(NBox, eighthEdition.nRowCount, {2, 5});
     confirmNDescriptors(staging, port);
     EXPECT_EQ(Rows{5}, port.tickedRows(NBox));
     EXPECT_FALSE(staging.state.n0InForce);
@@ -332,12 +332,12 @@ TEST_F(CategoryRulesTest, NRulesRememberTheSettledChoiceBetweenConfirms) {
     port.clearRecords();
     confirmNDescriptors(staging, port);
     EXPECT_EQ(Rows{2}, port.tickedRows(NBox));
-    EXPECT_EQ(Rows{2}, rowsWithFlag(staging.catalogue.nRows, nRowCount));
+    EXPECT_EQ(Rows{2}, rowsWithFlag(staging.catalogue.nRows, eighthEdition.nRowCount));
     EXPECT_TRUE(staging.state.n0InForce);
     EXPECT_EQ(Rows{350}, markedLines(port));
 
     // NX after Yes is kept without a second question.
-    tickPane(NBox, nRowCount, {1, 2});
+    tickPane(NBox, eighthEdition.nRowCount, {1, 2});
     expect(port, NxQuestionYes);
     confirmNDescriptors(staging, port);
     port.verifyAllMessagesShown();
@@ -349,7 +349,7 @@ TEST_F(CategoryRulesTest, NRulesRememberTheSettledChoiceBetweenConfirms) {
 
 TEST_F(CategoryRulesTest, NRefreshReadsThePaneBoxesNotTheFlags) {
     // The flags still say N0 alone; the pane shows 304 ticked.
-    tickPane(NBox, nRowCount, {4});
+    tickPane(NBox, eighthEdition.nRowCount, {4});
 
     refreshNCategoryBoxes(staging, port);
 
@@ -419,9 +419,9 @@ TEST_P(MRuleTest, SettlesTicksCategoriesAndMark) {
     staging.state.m0InForce = c.m0InForce;
     port.tick(CategoryBox, 13);
     port.tick(CategoryBox, 19);  // a stale M category
-    confirmShowing(MBox, mRowCount, c.tickedAtConfirm, c.message, confirmMDescriptors);
+    confirmShowing(MBox, eighthEdition.mRowCount, c.tickedAtConfirm, c.message, confirmMDescriptors);
 
-    expectTicked(MBox, staging.catalogue.mRows, mRowCount, c.tickedAfter);
+    expectTicked(MBox, staging.catalogue.mRows, eighthEdition.mRowCount, c.tickedAfter);
     EXPECT_EQ(port.ticked(MBox, 1), staging.state.m0InForce);
 
     Rows categories = {6, 13};
@@ -438,7 +438,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MRuleTest, ::testing::ValuesIn(mCases));
 
 TEST_F(CategoryRulesTest, MMarksBlankEveryLineFromM1cDownAndMarkOnlyTheHighest) {
     staging.state.m0InForce = false;
-    tickPane(MBox, mRowCount, {2, 8});
+    tickPane(MBox, eighthEdition.mRowCount, {2, 8});
 
     confirmMDescriptors(staging, port);
 

@@ -14,7 +14,7 @@ typedef std::vector<int> Rows;
 
 class PaneContentTest : public ::testing::Test {
 protected:
-    PaneContentTest() { BuildCatalogue(staging); }
+    PaneContentTest() { BuildCatalogue(staging, eighthEdition); }
 
     DescriptorCatalogue& catalogue() { return staging.catalogue; }
 
@@ -53,13 +53,13 @@ TEST_F(PaneContentTest, NMAndSizePanesHaveOneColumn) {
     const int sizeYs[] = {70, 100, 130, 150, 170, 200, 220, 250, 280};
     {
         SCOPED_TRACE("N pane");
-        expectLayout(nPaneBoxes(staging), nPaneLabels(staging), catalogue().nRows, nYs, nRowCount, nRowCount,
-                     130, 130);
+        expectLayout(nPaneBoxes(staging), nPaneLabels(staging), catalogue().nRows, nYs,
+                     eighthEdition.nRowCount, eighthEdition.nRowCount, 130, 130);
     }
     {
         SCOPED_TRACE("M pane");
-        expectLayout(mPaneBoxes(staging), mPaneLabels(staging), catalogue().mRows, mYs, mRowCount, mRowCount,
-                     130, 130);
+        expectLayout(mPaneBoxes(staging), mPaneLabels(staging), catalogue().mRows, mYs,
+                     eighthEdition.mRowCount, eighthEdition.mRowCount, 130, 130);
     }
     {
         SCOPED_TRACE("size pane");
@@ -84,7 +84,7 @@ TEST_F(PaneContentTest, TPaneLeavesTXInForceAloneWithoutATXFlag) {
     const bool before[] = {false, true};
     for (int i = 0; i < 2; i++) {
         Staging fresh;
-        BuildCatalogue(fresh);
+        BuildCatalogue(fresh, eighthEdition);
         fresh.catalogue.tRows[6].flag = "1";
         fresh.state.txInForce = before[i];
         FakePort freshPort;
@@ -103,7 +103,7 @@ TEST_F(PaneContentTest, NPaneTicksFlaggedRowsAndResetsNXInForce) {
     EXPECT_TRUE(staging.state.n0InForce);
 
     Staging other;
-    BuildCatalogue(other);
+    BuildCatalogue(other, eighthEdition);
     other.catalogue.nRows[1].flag = "1";
     other.catalogue.nRows[2].flag = "0";
     other.state.nxInForce = true;
@@ -123,7 +123,7 @@ TEST_F(PaneContentTest, MPaneSettlesAFlaggedM0AndOtherwiseLeavesIt) {
     const bool before[] = {false, true};
     for (int i = 0; i < 2; i++) {
         Staging fresh;
-        BuildCatalogue(fresh);
+        BuildCatalogue(fresh, eighthEdition);
         fresh.catalogue.mRows[1].flag = "0";
         fresh.catalogue.mRows[7].flag = "1";
         fresh.state.m0InForce = before[i];
@@ -160,7 +160,7 @@ TEST_F(PaneContentTest, SizePaneLeavesEmptyDiametersAlone) {
     EXPECT_EQ(expected, port.calls);  // start state: no size row flagged
 
     Staging empty;
-    BuildCatalogue(empty);
+    BuildCatalogue(empty, eighthEdition);
     FakePort emptyPort;
     buildSizePane(empty, emptyPort);
     EXPECT_TRUE(emptyPort.calls.empty());
@@ -173,8 +173,10 @@ TEST_F(PaneContentTest, BuildingWritesNoFlag) {
     buildMPane(staging, port);
     buildSizePane(staging, port);
     for (int row = 1; row <= tRowCount; row++) EXPECT_EQ(before.tRows[row].flag, catalogue().tRows[row].flag);
-    for (int row = 1; row <= nRowCount; row++) EXPECT_EQ(before.nRows[row].flag, catalogue().nRows[row].flag);
-    for (int row = 1; row <= mRowCount; row++) EXPECT_EQ(before.mRows[row].flag, catalogue().mRows[row].flag);
+    for (int row = 1; row <= eighthEdition.nRowCount; row++)
+        EXPECT_EQ(before.nRows[row].flag, catalogue().nRows[row].flag);
+    for (int row = 1; row <= eighthEdition.mRowCount; row++)
+        EXPECT_EQ(before.mRows[row].flag, catalogue().mRows[row].flag);
     for (int row = 1; row <= sizeRowCount; row++)
         EXPECT_EQ(before.sizeRows[row].flag, catalogue().sizeRows[row].flag);
 }

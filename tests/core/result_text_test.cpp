@@ -14,7 +14,7 @@ namespace {
 
 class ResultTextTest : public ::testing::Test {
 protected:
-    void SetUp() { BuildCatalogue(staging); }
+    void SetUp() { BuildCatalogue(staging, eighthEdition); }
 
     // Only these rows of the table carry the flag "1".
     static void flagOnly(DescriptorRow rows[], int rowCount, const std::vector<int>& ticked) {
@@ -116,14 +116,16 @@ TEST_F(ResultTextTest, NLineQuotesLabelsWithoutTheirCategory) {
     ComposeNLine(staging, port);
     expectShownAlone("N: 所属リンパ節転移なし ,", staging.state.nLine);
 
-    expectComposed(ComposeNLine, staging.catalogue.nRows, nRowCount, {1, 6, 11},
+    expectComposed(ComposeNLine, staging.catalogue.nRows, eighthEdition.nRowCount, {1, 6, 11},
                    "N: 所属リンパ節評価不能 ,同側の肺門 ,鎖骨上窩 ,", staging.state.nLine);
 
-    expectComposed(ComposeNLine, staging.catalogue.nRows, nRowCount, {}, "N: ", staging.state.nLine);
+    expectComposed(ComposeNLine, staging.catalogue.nRows, eighthEdition.nRowCount, {},
+                   "N: ", staging.state.nLine);
 
     // A label without a space contributes only the separator.
     staging.catalogue.nRows[3].label = "N1同側";
-    expectComposed(ComposeNLine, staging.catalogue.nRows, nRowCount, {3}, "N:  ,", staging.state.nLine);
+    expectComposed(ComposeNLine, staging.catalogue.nRows, eighthEdition.nRowCount, {3}, "N:  ,",
+                   staging.state.nLine);
 }
 
 TEST_F(ResultTextTest, MLineQuotesLabelsWithoutTheirCategory) {
@@ -131,11 +133,12 @@ TEST_F(ResultTextTest, MLineQuotesLabelsWithoutTheirCategory) {
     expectShownAlone("M: 遠隔転移なし ,", staging.state.mLine);
 
     expectComposed(
-        ComposeMLine, staging.catalogue.mRows, mRowCount, {2, 3, 5, 9},
+        ComposeMLine, staging.catalogue.mRows, eighthEdition.mRowCount, {2, 3, 5, 9},
         "M: 対側肺内の副腫瘍結節 ,胸膜の結節 ,悪性胸水(同側・対側) ,肺以外の多臓器への多発遠隔転移 ,",
         staging.state.mLine);
 
-    expectComposed(ComposeMLine, staging.catalogue.mRows, mRowCount, {}, "M: ", staging.state.mLine);
+    expectComposed(ComposeMLine, staging.catalogue.mRows, eighthEdition.mRowCount, {},
+                   "M: ", staging.state.mLine);
 }
 
 // ---- The whole text ----
@@ -184,7 +187,7 @@ TEST_F(ComposeResultTest, LinesFollowTheFlagsOfTheMoment) {
     staging.state.tCategory = "T2a";
     staging.state.nCategory = "N1";
     flagOnly(staging.catalogue.tRows, tRowCount, {11});
-    flagOnly(staging.catalogue.nRows, nRowCount, {3, 4});
+    flagOnly(staging.catalogue.nRows, eighthEdition.nRowCount, {3, 4});
 
     ComposeResult(staging, port);
 

@@ -38,7 +38,7 @@ void expectSameQuestion(FakePort& port, MessageAnswer answer) {
 
 class SizeValidationTest : public ::testing::Test {
 protected:
-    void SetUp() { BuildCatalogue(staging); }
+    void SetUp() { BuildCatalogue(staging, eighthEdition); }
 
     void confirm(FakePort& port, const Text& solid, const Text& whole) {
         port.type(SolidSizeEdit, solid);
@@ -132,7 +132,7 @@ TEST_F(SizeValidationTest, RefusedDiametersClearTheSizeRowsAndStop) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("solid \"") + c.solid + "\", whole \"" + c.whole.substr(0, 12) + "\"");
-        BuildCatalogue(staging);
+        BuildCatalogue(staging, eighthEdition);
         staging.catalogue.sizeRows[4].flag = "1";
         staging.catalogue.tRows[1].flag = "1";
         staging.state.sizeLine = "Size:";
@@ -193,7 +193,7 @@ TEST_F(SizeValidationTest, AMissingOrSmallerWholeDiameterMayTakeTheSolidOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("solid \"") + c.solid + "\", whole \"" + c.whole + "\"");
-        BuildCatalogue(staging);
+        BuildCatalogue(staging, eighthEdition);
         FakePort port;
         if (c.asked) expectSameQuestion(port, c.answer);
 
@@ -215,7 +215,7 @@ TEST_F(SizeValidationTest, LargeDiametersUpTo999GiveT4) {
     const char* const diameters[] = {"256", "300", "999"};
     for (const char* diameter : diameters) {
         SCOPED_TRACE(diameter);
-        BuildCatalogue(staging);
+        BuildCatalogue(staging, eighthEdition);
         FakePort port;
         confirm(port, diameter, diameter);
         EXPECT_EQ(atoi(diameter), staging.state.solidSizeMm);

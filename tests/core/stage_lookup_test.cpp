@@ -30,7 +30,7 @@ public:
 
 class StageLookupTest : public ::testing::Test {
 public:
-    void SetUp() { BuildCatalogue(staging); }
+    void SetUp() { BuildCatalogue(staging, eighthEdition); }
 
     void lookUp(const Text& t, const Text& n, const Text& m) {
         staging.state.tCategory = t;
@@ -176,7 +176,7 @@ void expectPublishedStage(StageLookupTest& test, const Text& t, const Text& n, c
         foundReports++;
         int row = std::stoi(mark.substr(6));
         ASSERT_GE(row, 1);
-        ASSERT_LE(row, stageRowCount);
+        ASSERT_LE(row, eighthEdition.stageRowCount);
         const StageRow& found = test.staging.stageTable.stageRows[row];
         EXPECT_TEXT_EQ(labelOf(stage), found.stage);
         if (m == "M0") {

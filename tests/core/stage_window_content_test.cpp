@@ -14,7 +14,7 @@ namespace {
 typedef std::vector<int> Rows;
 
 struct StageWindow {
-    StageWindow() { BuildCatalogue(staging); }
+    StageWindow() { BuildCatalogue(staging, eighthEdition); }
 
     void tickCategories(const Rows& rows) {
         for (size_t i = 0; i < rows.size(); i++) port.tick(CategoryBox, rows[i]);
@@ -62,9 +62,9 @@ void expectDrawn(const DrawnText& drawn, int x, int y, const Text& text, TextCol
 }
 
 TEST_F(StageWindowTest, RowsAre18PixelsApartFrom10) {
-    EXPECT_EQ(10, stageRowPosition(1));
-    EXPECT_EQ(28, stageRowPosition(2));
-    EXPECT_EQ(622, stageRowPosition(35));
+    EXPECT_EQ(10, stageRowPosition(eighthEdition, 1));
+    EXPECT_EQ(28, stageRowPosition(eighthEdition, 2));
+    EXPECT_EQ(622, stageRowPosition(eighthEdition, 35));
 }
 
 TEST_F(StageWindowTest, ListShowsEveryRowInBlackAndEachStageLabelOnce) {
@@ -79,7 +79,8 @@ TEST_F(StageWindowTest, ListShowsEveryRowInBlackAndEachStageLabelOnce) {
     ASSERT_EQ(sizeof labelRows / sizeof labelRows[0], labels.size());
     for (size_t i = 0; i < labels.size(); i++) {
         SCOPED_TRACE(labelRows[i]);
-        expectDrawn(labels[i], 50, stageRowPosition(labelRows[i]), stageRow(labelRows[i]).stage, black);
+        expectDrawn(labels[i], 50, stageRowPosition(eighthEdition, labelRows[i]),
+                    stageRow(labelRows[i]).stage, black);
     }
     EXPECT_TEXT_EQ("ⅡＢ期", labels[8].text);
 
@@ -87,10 +88,10 @@ TEST_F(StageWindowTest, ListShowsEveryRowInBlackAndEachStageLabelOnce) {
     std::vector<DrawnText> nCells = drawnAt(170);
     ASSERT_EQ(35u, tCells.size());
     ASSERT_EQ(35u, nCells.size());
-    for (int row = 1; row <= stageRowCount; row++) {
+    for (int row = 1; row <= eighthEdition.stageRowCount; row++) {
         SCOPED_TRACE(row);
-        expectDrawn(tCells[row - 1], 120, stageRowPosition(row), stageRow(row).t, black);
-        expectDrawn(nCells[row - 1], 170, stageRowPosition(row), stageRow(row).n, black);
+        expectDrawn(tCells[row - 1], 120, stageRowPosition(eighthEdition, row), stageRow(row).t, black);
+        expectDrawn(nCells[row - 1], 170, stageRowPosition(eighthEdition, row), stageRow(row).n, black);
     }
 
     // Only the M1 rows show their M cell, after the rest of the list.

@@ -74,7 +74,7 @@ void expectTxQuestion(FakePort& port, MessageAnswer answer) {
 
 class TCategoryRuleTest : public ::testing::Test {
 protected:
-    void SetUp() { BuildCatalogue(staging); }
+    void SetUp() { BuildCatalogue(staging, eighthEdition); }
 
     // The diameters as a size confirm leaves them.
     void setSizes(const Text& solid, const Text& whole) {
@@ -118,7 +118,7 @@ TEST_F(TCategoryRuleTest, SizeRowsFollowTheBandsOfTheSolidDiameter) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("solid ") + c.solid + ", whole " + c.whole);
-        BuildCatalogue(staging);
+        BuildCatalogue(staging, eighthEdition);
         FakePort fresh;
         flag(staging.catalogue.tRows, {1});  // an earlier TX gives way to the sizes
         setSizes(c.solid, c.whole);
@@ -171,7 +171,7 @@ TEST_F(TCategoryRuleTest, SizeConfirmWarnsOfTisOrT1miThatNoLongerFitAndKeepsThem
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("solid ") + c.solid + ", whole " + c.whole);
-        BuildCatalogue(staging);
+        BuildCatalogue(staging, eighthEdition);
         FakePort fresh;
         expectWarnings(fresh, c.warnings);
         flag(staging.catalogue.tRows, c.tRows);
@@ -231,7 +231,7 @@ TEST_F(TCategoryRuleTest, EveryTickedCodeLightsItsCategoriesAndTheHighestIsMarke
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.tRow ? "T row " : "size row ") + std::to_string(c.row));
-        BuildCatalogue(staging);
+        BuildCatalogue(staging, eighthEdition);
         FakePort fresh;
         flag(c.tRow ? staging.catalogue.tRows : staging.catalogue.sizeRows, {c.row});
         refreshTCategoryBoxes(staging, fresh);
@@ -324,7 +324,7 @@ TEST_F(TCategoryRuleTest, TxIsKeptOnlyWhenSettledAndAlone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        BuildCatalogue(staging);
+        BuildCatalogue(staging, eighthEdition);
         FakePort fresh;
         staging.state.txInForce = c.txInForce;
         setSizes(c.solid, c.whole);
@@ -387,7 +387,7 @@ TEST_F(TCategoryRuleTest, TisT1miAndT1aAreJudgedWhenHighest) {
         std::string ticked;
         for (int row : c.ticked) ticked += std::to_string(row) + " ";
         SCOPED_TRACE("rows " + ticked + "solid \"" + c.solid + "\" whole \"" + c.whole + "\"");
-        BuildCatalogue(staging);
+        BuildCatalogue(staging, eighthEdition);
         FakePort fresh;
         setSizes(c.solid, c.whole);
         expectWarnings(fresh, c.warnings);

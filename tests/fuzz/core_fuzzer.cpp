@@ -178,9 +178,9 @@ void confirm(Session& session) {
     if (group == MBox && staging.state.m0InForce != isTickedRow(staging.catalogue.mRows[m0Row]))
         session.fault("m0InForce disagrees with the M0 flag after the M confirm");
     if (group == NBox) {
-        checkMark(session, firstNCategoryRow, lastNCategoryRow);
+        checkMark(session, eighthEdition.firstNCategoryRow, eighthEdition.lastNCategoryRow);
     } else if (group == MBox) {
-        checkMark(session, firstMCategoryRow, lastMCategoryRow);
+        checkMark(session, eighthEdition.firstMCategoryRow, eighthEdition.lastMCategoryRow);
     } else if (!sizesRefused) {
         checkMark(session, firstTCategoryRow, lastTCategoryRow);
     } else if (port.marksDrawn) {
@@ -193,7 +193,7 @@ void confirm(Session& session) {
 Text expectedStageLine(const Staging& staging, const Text& t, const Text& n, const Text& m) {
     const StageRow* rows = staging.stageTable.stageRows;
     int found = 0;
-    for (int row = stageRowCount; row >= 33 && !found; row--)
+    for (int row = eighthEdition.stageRowCount; row >= 33 && !found; row--)
         if (rows[row].m == m) found = row;
     for (int row = 32; row >= 1 && !found; row--)
         if (rows[row].t == t && rows[row].n == n) found = row;
@@ -244,12 +244,12 @@ void pressStage(Session& session) {
     FuzzPort& port = session.port;
     const CategoryRow* categories = staging.categoryTable.categoryRows;
     // What the command must read from the boxes.
-    int mRow = highestTickedCategory(port, firstMCategoryRow, lastMCategoryRow);
+    int mRow = highestTickedCategory(port, eighthEdition.firstMCategoryRow, eighthEdition.lastMCategoryRow);
     bool t2 = port.box(CategoryBox, t2CategoryRow);
     int tRow = highestTickedCategory(port, firstTCategoryRow, lastTCategoryRow);
     if (t2 && tRow < t2aCategoryRow) tRow = t2aCategoryRow;
     bool nx = isTickedRow(staging.catalogue.nRows[nxRow]);
-    int nRow = highestTickedCategory(port, firstNCategoryRow, lastNCategoryRow);
+    int nRow = highestTickedCategory(port, eighthEdition.firstNCategoryRow, eighthEdition.lastNCategoryRow);
     bool goesThrough = mRow && tRow && !nx && nRow;
 
     StageWindowPainter painter(staging, port);
@@ -291,7 +291,7 @@ void runStep(Session& session, FuzzedDataProvider& input) {
     FuzzPort& port = session.port;
     switch (input.ConsumeIntegralInRange<int>(ClickCategoryBox, RepaintStageWindow)) {
         case ClickCategoryBox: {
-            int row = input.ConsumeIntegralInRange<int>(1, categoryRowCount);
+            int row = input.ConsumeIntegralInRange<int>(1, eighthEdition.categoryRowCount);
             click(session, CategoryBox, row, input.ConsumeBool());
             break;
         }
@@ -338,7 +338,7 @@ void runStep(Session& session, FuzzedDataProvider& input) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
     Session session(&input);
-    BuildCatalogue(session.staging);
+    BuildCatalogue(session.staging, eighthEdition);
 
     // Started with no switches (the short case) or with any of them.
     Text commandLine;

@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Text whole = input.ConsumeRandomLengthString(64);
     FuzzPort port(&input);  // the rest of the input answers the question
     Staging staging;
-    BuildCatalogue(staging);
+    BuildCatalogue(staging, eighthEdition);
     port.openPane(SizeBox);
     buildSizePane(staging, port);
     port.type(SolidSizeEdit, solid);
