@@ -390,6 +390,11 @@ void NinthEdition(Context& context) {
     });
 }
 
+// Text of the stage list in any of its colours.
+static bool IsInk(COLORREF colour) {
+    return IsBlack(colour) || IsRed(colour) || IsMagenta(colour);
+}
+
 // The 9th edition's stage list: row r at y = 10 + 14 (r - 1).
 static Area NinthStageCell(const char* what, int x, int row, int width) {
     return {what, x, 10 + 14 * (row - 1), width, 14};
@@ -438,8 +443,8 @@ void NinthStageWindow(Context& context) {
                          IsBlack, 10, IsNotBlackOrWhite, "black");
         }
         for (int row = 1; row <= 43; ++row) {
-            ExpectColour(context, stage, NinthStageCell("N cell", 170, row, 40), IsBlack, 6, nullptr,
-                         "black");
+            ExpectColour(context, stage, NinthStageCell("N cell", 170, row, 40), IsInk, 6, nullptr,
+                         "black, red or magenta");
         }
         for (int row = 40; row <= 43; ++row) {
             ExpectColour(context, stage, NinthStageCell("M cell of an M1 row", 220, row, 40), IsBlack, 6,
