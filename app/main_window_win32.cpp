@@ -123,11 +123,40 @@ void OnCreate(HWND window) {
     }
 }
 
+// Where the glyphs of a label drawn at x end: its advance less the blank
+// that its last character leaves on its right.
+int InkRight(HDC dc, int x, const Text& text) {
+    SIZE extent;
+    if (text.empty() || !GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &extent))
+        return x;
+    int right = x + extent.cx;
+    UINT last = static_cast<unsigned char>(text[text.size() - 1]);
+    ABC widths;
+    if (last < 0x80 && GetCharABCWidthsA(dc, last, last, &widths) && widths.abcC > 0) right -= widths.abcC;
+    return right;
+}
+
+// A category name whose glyphs would run under its box (the 9th's "M1c1"
+// and "M1c2", whose last figure the box would hide) is drawn so that they
+// end at the box.
+void DrawCategoryRowLabels() {
+    std::vector<Label> labels = categoryRowLabels(staging);
+    for (size_t i = 0; i < labels.size(); i++) {
+        const Label& label = labels[i];
+        int x = label.x;
+        if (x < categoryBoxX) {
+            int overrun = InkRight(mainDC, x, label.text) - categoryBoxX;
+            if (overrun > 0) x -= overrun;
+        }
+        DrawLabel(mainDC, x, label.y, label.text);
+    }
+}
+
 // The rows are drawn whole through mainDC, not clipped to the update region.
 void OnPaint(HWND window) {
     PAINTSTRUCT paint;
     BeginPaint(window, &paint);
-    DrawLabels(mainDC, categoryRowLabels(staging));
+    DrawCategoryRowLabels();
     EndPaint(window, &paint);
 }
 
