@@ -82,7 +82,7 @@ void fillDescriptorRows(DescriptorRow* rows, const DescriptorSource* sources, in
     }
 }
 
-// Rows 1..count from the sources, the first source filling row `first`.
+// count rows from row `first` on, the first source filling row `first`.
 void fillCategoryRows(CategoryRow* rows, int first, const CategorySource* sources, int count) {
     for (int row = first; row < first + count; row++) {
         rows[row].y = sources[row - first].y;

@@ -6,6 +6,12 @@ namespace qorvex {
 
 namespace {
 
+// The number of rows of a source table.
+template <typename Row, size_t count>
+constexpr int rowsOf(const Row (&)[count]) {
+    return static_cast<int>(count);
+}
+
 // The 8th edition.
 
 const DescriptorSource eighthNSources[] = {
@@ -46,7 +52,14 @@ const CategorySource eighthNMCategorySources[] = {
     {"M1c", "500", "408,409", "肺以外の一臓器,肺以外の多臓器への多発遠隔転移"},
 };
 
+const int eighthCategoryRowCount = lastTCategoryRow + rowsOf(eighthNMCategorySources);
+const int eighthN0CategoryRow = 13;
+const int eighthLastNCategoryRow = 16;
+const int eighthM0CategoryRow = 17;
+const int eighthM1bCategoryRow = 19;
+
 // Rows 1-32 M0, grouped by stage; rows 33-35 M1a, M1b and M1c.
+const int eighthLastM0StageRow = 32;
 const StageSource eighthStageSources[] = {
     {"TX", "N0", "M0", "潜伏癌"},    {"Tis", "N0", "M0", "　０期"},   {"T1", "N0", "M0", "ⅠＡ期"},
     {"T1mi", "N0", "M0", "　ⅠA1期"}, {"T1a", "N0", "M0", "　ⅠA1期"},  {"T1b", "N0", "M0", "　ⅠA2期"},
@@ -106,9 +119,7 @@ const CategorySource ninthNMCategorySources[] = {
     {"M1c2", "540", "409", "肺以外の多臓器への多発遠隔転移"},
 };
 
-const int ninthNRowCount = sizeof ninthNSources / sizeof ninthNSources[0];
-const int ninthCategoryRowCount =
-    lastTCategoryRow + sizeof ninthNMCategorySources / sizeof ninthNMCategorySources[0];
+const int ninthCategoryRowCount = lastTCategoryRow + rowsOf(ninthNMCategorySources);
 const int ninthN0CategoryRow = 13;
 const int ninthN2aCategoryRow = 15;
 const int ninthN2bCategoryRow = 16;
@@ -138,8 +149,16 @@ const StageSource ninthStageSources[] = {
     {"AnyT", "AnyN", "M1c2", "ⅣB期"},
 };
 
-const int ninthStageRowCount = sizeof ninthStageSources / sizeof ninthStageSources[0];
+const int ninthStageRowCount = rowsOf(ninthStageSources);
 const int ninthLastM0StageRow = 39;
+
+// Every edition fits the case record's tables and the shell's box arrays.
+static_assert(rowsOf(eighthNSources) <= maxNRowCount && rowsOf(ninthNSources) <= maxNRowCount, "N rows");
+static_assert(rowsOf(eighthMSources) <= maxMRowCount && rowsOf(ninthMSources) <= maxMRowCount, "M rows");
+static_assert(eighthCategoryRowCount <= maxCategoryRowCount && ninthCategoryRowCount <= maxCategoryRowCount,
+              "category rows");
+static_assert(rowsOf(eighthStageSources) <= maxStageRowCount && ninthStageRowCount <= maxStageRowCount,
+              "stage rows");
 
 }  // namespace
 
@@ -149,21 +168,21 @@ const Edition eighthEdition = {
     "",
     "TNM 第8版に切り替えますか？\n入力中の症例は消去されます。",
     eighthNSources,
-    sizeof eighthNSources / sizeof eighthNSources[0],
+    rowsOf(eighthNSources),
     eighthMSources,
-    sizeof eighthMSources / sizeof eighthMSources[0],
+    rowsOf(eighthMSources),
     eighthNMCategorySources,
-    lastTCategoryRow + sizeof eighthNMCategorySources / sizeof eighthNMCategorySources[0],
-    13,
-    16,
-    17,
-    20,
-    13,
-    17,
-    19,
+    eighthCategoryRowCount,
+    eighthN0CategoryRow,
+    eighthLastNCategoryRow,
+    eighthM0CategoryRow,
+    eighthCategoryRowCount,
+    eighthN0CategoryRow,
+    eighthM0CategoryRow,
+    eighthM1bCategoryRow,
     eighthStageSources,
-    sizeof eighthStageSources / sizeof eighthStageSources[0],
-    32,
+    rowsOf(eighthStageSources),
+    eighthLastM0StageRow,
     // 18 pixels a row: 35 rows fill the stage window.
     10,
     18,
@@ -176,9 +195,9 @@ const Edition ninthEdition = {
     " (TNM第9版)",
     "TNM 第9版に切り替えますか？\n入力中の症例は消去されます。",
     ninthNSources,
-    ninthNRowCount,
+    rowsOf(ninthNSources),
     ninthMSources,
-    sizeof ninthMSources / sizeof ninthMSources[0],
+    rowsOf(ninthMSources),
     ninthNMCategorySources,
     ninthCategoryRowCount,
     ninthN0CategoryRow,

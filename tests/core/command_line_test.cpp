@@ -27,7 +27,7 @@ typedef std::vector<int> Rows;
 
 // A program that has just built its tables, for cases that each need their own.
 struct FreshStart {
-    FreshStart() { BuildCatalogue(staging, eighthEdition); }
+    explicit FreshStart(const Edition& edition = eighthEdition) { BuildCatalogue(staging, edition); }
     bool read(const Text& commandLine) { return ReadCommandLine(staging, port, commandLine); }
 
     Staging staging;
@@ -247,6 +247,75 @@ TEST_F(CommandLineTest, TCategoryTicksOnlyAMatchingLabel) {
         EXPECT_EQ(cases[i].ticked, fresh.port.tickedRows(CategoryBox));
         for (int row = 1; row <= tRowCount; row++)
             EXPECT_TEXT_EQ("0", fresh.staging.catalogue.tRows[row].flag);
+    }
+}
+
+// The 9th: N and M categories 13 N0, 14 N1, 15 N2a, 16 N2b, 17 N3, 18 M0,
+// 19 M1a, 20 M1b, 21 M1c1, 22 M1c2.
+TEST_F(CommandLineTest, NinthEditionTakesItsOwnNAndMCategories) {
+    struct Case {
+        const char* commandLine;
+        Rows ticked;
+        const char* n0Flag;
+        bool n0InForce;
+        const char* m0Flag;
+        bool m0InForce;
+    };
+    const Case cases[] = {
+        {"q.exe /N=N2a", Rows({15, 18}), "0", false, "1", true},
+        {"q.exe /N=N2b", Rows({16, 18}), "0", false, "1", true},
+        {"q.exe /N=N3", Rows({17, 18}), "0", false, "1", true},
+        {"q.exe /N=N0", Rows({13, 18}), "1", true, "1", true},
+        // The 8th's undivided N2 is no 9th-edition category: ignored like N4.
+        {"q.exe /N=N2", Rows({18}), "1", false, "1", true},
+        {"q.exe /M=M1c1", Rows({13, 21}), "1", true, "0", false},
+        {"q.exe /M=M1c2", Rows({13, 22}), "1", true, "0", false},
+        {"q.exe /M=M1b", Rows({13, 20}), "1", true, "0", false},
+        {"q.exe /M=M1c", Rows({13}), "1", true, "1", true},
+        {"q.exe /T=T1b /N=N1 /M=M0 /C=15", Rows({6, 14, 18}), "0", false, "1", true},
+    };
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+        SCOPED_TRACE(cases[i].commandLine);
+        FreshStart fresh(ninthEdition);
+        EXPECT_TRUE(fresh.read(cases[i].commandLine));
+        EXPECT_EQ(cases[i].ticked, fresh.port.tickedRows(CategoryBox));
+        EXPECT_TEXT_EQ(cases[i].n0Flag, fresh.staging.catalogue.nRows[2].flag);
+        EXPECT_EQ(cases[i].n0InForce, fresh.staging.state.n0InForce);
+        EXPECT_TEXT_EQ(cases[i].m0Flag, fresh.staging.catalogue.mRows[1].flag);
+        EXPECT_EQ(cases[i].m0InForce, fresh.staging.state.m0InForce);
+    }
+}
+
+TEST_F(CommandLineTest, NinthEditionShortCaseTicksItsN0AndM0) {
+    FreshStart fresh(ninthEdition);
+    EXPECT_FALSE(fresh.read(""));
+    EXPECT_EQ(Rows({13, 18}), fresh.port.tickedRows(CategoryBox));
+}
+
+TEST_F(CommandLineTest, EditionSwitchChoosesTheEighthOrTheNinthOnly) {
+    struct Case {
+        const char* commandLine;
+        const Edition* chosen;
+    };
+    const Case cases[] = {
+        {"q.exe /E=9", &ninthEdition},
+        {"q.exe /E=8", &eighthEdition},
+        {"\"C:\\Program Files\\Qorvex\\q.exe\" /C=12 /E=9 /N=N2a", &ninthEdition},
+        {"q.exe /E=7", NULL},
+        {"q.exe /E=98", NULL},
+        {"q.exe /E=9a", NULL},
+        {"q.exe /E=", NULL},
+        {"q.exe /e=9", NULL},
+        {"q.exe", NULL},
+        {"", NULL},
+        // A switch inside the program's own path is no switch.
+        {"\"C:\\x /E=9\\q.exe\"", NULL},
+        // The first occurrence counts, as with every switch.
+        {"q.exe /E=8 /E=9", &eighthEdition},
+    };
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+        SCOPED_TRACE(cases[i].commandLine);
+        EXPECT_EQ(cases[i].chosen, editionChosenOnCommandLine(cases[i].commandLine));
     }
 }
 

@@ -88,6 +88,40 @@ TEST(CategoryRowLabelsTest, CategoryAndSummaryOfEveryRowAtTheRowsY) {
     EXPECT_TEXT_EQ("　　充実成分径≦1cm", labels[9].text);  // T1a keeps its ideographic spaces
 }
 
+// The 9th's 22 rows keep the 8th's x and spacing; the two added rows make the
+// list 40 pixels longer at most.
+TEST(CategoryRowLabelsTest, NinthEditionHasTwentyTwoRowsInTheEighthsManner) {
+    Staging staging;
+    BuildCatalogue(staging, ninthEdition);
+    const char* const categories[] = {"TX",  "Tis", "T1",  "T1mi", "T1a",  "T1b", "T1c", "T2",
+                                      "T2a", "T2b", "T3",  "T4",   "N0",   "N1",  "N2a", "N2b",
+                                      "N3",  "M0",  "M1a", "M1b",  "M1c1", "M1c2"};
+    std::vector<Label> labels = categoryRowLabels(staging);
+    ASSERT_EQ(44u, labels.size());
+    for (int row = 1; row <= 22; row++) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(600, labels[2 * (row - 1)].x);
+        EXPECT_TEXT_EQ(categories[row - 1], labels[2 * (row - 1)].text);
+        EXPECT_EQ(650, labels[2 * row - 1].x);
+        // Readable: a box's height and more between rows.
+        if (row > 1) EXPECT_LE(labels[2 * (row - 2)].y + 20, labels[2 * (row - 1)].y);
+    }
+    EXPECT_LE(labels[42].y, 500 + 40);
+    EXPECT_TEXT_EQ("同側縦隔,気管分岐下リンパ節（単一ステーション）", labels[29].text);
+    EXPECT_TEXT_EQ("同側縦隔,気管分岐下リンパ節（複数ステーション）", labels[31].text);
+    EXPECT_TEXT_EQ("肺以外の一臓器への多発遠隔転移", labels[41].text);
+    EXPECT_TEXT_EQ("肺以外の多臓器への多発遠隔転移", labels[43].text);
+
+    // The T rows are the 8th's.
+    Staging eighth;
+    BuildCatalogue(eighth, eighthEdition);
+    std::vector<Label> eighthLabels = categoryRowLabels(eighth);
+    for (int i = 0; i < 24; i++) {
+        EXPECT_EQ(eighthLabels[i].y, labels[i].y);
+        EXPECT_TEXT_EQ(eighthLabels[i].text, labels[i].text);
+    }
+}
+
 // The window holds the whole category list of the edition in force: the 8th
 // keeps its 560, the 9th's two more rows make it at most 40 taller, and the
 // white band reaches below the last row's box in both.

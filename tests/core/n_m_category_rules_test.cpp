@@ -445,5 +445,119 @@ TEST_F(CategoryRulesTest, MMarksBlankEveryLineFromM1cDownAndMarkOnlyTheHighest) 
     expectFourLinesBlankedAndMarkAt(500);
 }
 
+// ---- The 9th edition: N2a/N2b by stations, M1c1/M1c2 by organ systems ----
+
+// N rows of the 9th: 5 "N2 気管分岐下", 8 one ipsilateral mediastinal
+// station, 9 several; N categories 13 N0, 14 N1, 15 N2a, 16 N2b, 17 N3.
+// M categories: 18 M0, 19 M1a, 20 M1b, 21 M1c1, 22 M1c2.
+struct NinthCase {
+    const char* name;
+    BoxGroup pane;
+    Rows tickedAtConfirm;
+    Rows categoriesTicked;  // of the pane's group
+    int markY;
+    const char* line;
+};
+
+void PrintTo(const NinthCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class NinthCategoryRulesTest : public CategoryRulesTest, public ::testing::WithParamInterface<NinthCase> {
+protected:
+    void SetUp() {
+        BuildCatalogue(staging, ninthEdition);
+        port.tick(CategoryBox, 6);
+    }
+};
+
+const NinthCase ninthCases[] = {
+    {"subcarinal alone is N2a", NBox, {5}, {15}, 390, "N: 気管分岐下 ,"},
+    {"one mediastinal station is N2a", NBox, {8}, {15}, 390, "N: 同側の縦隔（1ステーション） ,"},
+    {"several mediastinal stations are N2b", NBox, {9}, {16}, 410, "N: 同側の縦隔（複数ステーション） ,"},
+    {"subcarinal and one mediastinal station are N2b, not N2a",
+     NBox,
+     {5, 8},
+     {16},
+     410,
+     "N: 気管分岐下 ,同側の縦隔（1ステーション） ,"},
+    {"subcarinal and several stations are N2b",
+     NBox,
+     {5, 9},
+     {16},
+     410,
+     "N: 気管分岐下 ,同側の縦隔（複数ステーション） ,"},
+    {"every N2 row is N2b",
+     NBox,
+     {5, 8, 9},
+     {16},
+     410,
+     "N: 気管分岐下 ,同側の縦隔（1ステーション） ,同側の縦隔（複数ステーション） ,"},
+    {"N1 with one station",
+     NBox,
+     {3, 8},
+     {14, 15},
+     390,
+     "N: 同側の気管支周囲 ,同側の縦隔（1ステーション） ,"},
+    {"N2a with N3: N3 is marked", NBox, {5, 12}, {15, 17}, 430, "N: 気管分岐下 ,鎖骨上窩 ,"},
+    {"contralateral mediastinum is N3", NBox, {10}, {17}, 430, "N: 対側の縦隔 ,"},
+    {"N1 alone", NBox, {6}, {14}, 370, "N: 同側の肺門 ,"},
+    {"multiple metastases in one organ system are M1c1",
+     MBox,
+     {8},
+     {21},
+     520,
+     "M: 肺以外の一臓器への多発遠隔転移 ,"},
+    {"in several organ systems M1c2", MBox, {9}, {22}, 540, "M: 肺以外の多臓器への多発遠隔転移 ,"},
+    {"both M1c rows: M1c2 is marked",
+     MBox,
+     {8, 9},
+     {21, 22},
+     540,
+     "M: 肺以外の一臓器への多発遠隔転移 ,肺以外の多臓器への多発遠隔転移 ,"},
+    {"M1b", MBox, {7}, {20}, 500, "M: 肺以外の一臓器への単発遠隔転移 ,"},
+    {"M1a with M1c1", MBox, {4, 8}, {19, 21}, 520, "M: 心膜の結節 ,肺以外の一臓器への多発遠隔転移 ,"},
+};
+
+// The N2 stations decide between N2a and N2b; the organ systems between
+// M1c1 and M1c2.
+TEST_P(NinthCategoryRulesTest, SettlesTicksTheNinthsCategoriesAndMark) {
+    const NinthCase& c = GetParam();
+    bool nPane = c.pane == NBox;
+    const DescriptorRow* rows = nPane ? staging.catalogue.nRows : staging.catalogue.mRows;
+    int rowCount = nPane ? ninthEdition.nRowCount : ninthEdition.mRowCount;
+    confirmShowing(c.pane, rowCount, c.tickedAtConfirm, NoMessage,
+                   nPane ? confirmNDescriptors : confirmMDescriptors);
+
+    expectTicked(c.pane, rows, rowCount, c.tickedAtConfirm);
+    EXPECT_FALSE(nPane ? staging.state.n0InForce : staging.state.m0InForce);
+    Rows categories(1, 6);
+    categories.insert(categories.end(), c.categoriesTicked.begin(), c.categoriesTicked.end());
+    EXPECT_EQ(categories, port.tickedRows(CategoryBox));
+    EXPECT_EQ(Rows(1, c.markY), markedLines(port));
+    expectMarksInTheMarkColumn();
+    expectLineShown(c.line, nPane ? staging.state.nLine : staging.state.mLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NinthCategoryRulesTest, ::testing::ValuesIn(ninthCases));
+
+// NX, N0 and M0 and their messages are the 8th's.
+TEST_F(NinthCategoryRulesTest, KeepsTheNXQuestionAndTheN0AndM0Notices) {
+    confirmShowing(NBox, ninthEdition.nRowCount, {1, 9}, NxQuestionYes, confirmNDescriptors);
+    EXPECT_EQ(Rows{1}, port.tickedRows(NBox));
+    EXPECT_TRUE(staging.state.nxInForce);
+    EXPECT_EQ(Rows{6}, port.tickedRows(CategoryBox));
+
+    port.clearRecords();
+    confirmShowing(NBox, ninthEdition.nRowCount, {}, N0Notice, confirmNDescriptors);
+    EXPECT_EQ((Rows{6, 13}), port.tickedRows(CategoryBox));
+    EXPECT_EQ(Rows{350}, markedLines(port));
+
+    port.clearRecords();
+    confirmShowing(MBox, ninthEdition.mRowCount, {}, M0Notice, confirmMDescriptors);
+    EXPECT_EQ((Rows{6, 13, 18}), port.tickedRows(CategoryBox));
+    EXPECT_EQ(Rows{460}, markedLines(port));
+}
+
 }  // namespace
 }  // namespace qorvex

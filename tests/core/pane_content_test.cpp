@@ -71,6 +71,36 @@ TEST_F(PaneContentTest, NMAndSizePanesHaveOneColumn) {
     EXPECT_TEXT_EQ("     充実成分径≦1cm", sizePaneLabels(staging)[2].text);
 }
 
+TEST_F(PaneContentTest, NinthEditionNPaneSplitsTheMediastinalRowAndMPaneTheM1cRows) {
+    BuildCatalogue(staging, ninthEdition);
+    const int nYs[] = {20, 50, 80, 110, 140, 170, 190, 220, 240, 260, 290, 310};
+    const int mYs[] = {20, 60, 90, 120, 150, 180, 220, 260, 290};
+    expectLayout(nPaneBoxes(staging), nPaneLabels(staging), catalogue().nRows, nYs, 12, 12, 130, 130);
+    expectLayout(mPaneBoxes(staging), mPaneLabels(staging), catalogue().mRows, mYs, 9, 9, 130, 130);
+
+    const char* const nLabels[] = {"NX 所属リンパ節評価不能",
+                                   "N0 所属リンパ節転移なし",
+                                   "N1 同側の気管支周囲",
+                                   "N1 同側の肺内",
+                                   "N2 気管分岐下",
+                                   "N1 同側の肺門",
+                                   "N3 対側の肺門",
+                                   "N2 同側の縦隔（1ステーション）",
+                                   "N2 同側の縦隔（複数ステーション）",
+                                   "N3 対側の縦隔",
+                                   "N3 前斜角筋",
+                                   "N3 鎖骨上窩"};
+    for (int row = 1; row <= 12; row++) EXPECT_TEXT_EQ(nLabels[row - 1], catalogue().nRows[row].label);
+    EXPECT_TEXT_EQ("M1c1 肺以外の一臓器への多発遠隔転移", catalogue().mRows[8].label);
+    EXPECT_TEXT_EQ("M1c2 肺以外の多臓器への多発遠隔転移", catalogue().mRows[9].label);
+    EXPECT_TEXT_EQ("312", catalogue().nRows[12].code);
+
+    // Building the pane ticks the flagged rows of the 9th, the twelfth too.
+    catalogue().nRows[12].flag = "1";
+    buildNPane(staging, port);
+    EXPECT_EQ(Rows({2, 12}), port.tickedRows(NBox));
+}
+
 TEST_F(PaneContentTest, TPaneTicksFlaggedRowsAndSettlesAFlaggedTX) {
     catalogue().tRows[1].flag = "1";
     catalogue().tRows[13].flag = "1";

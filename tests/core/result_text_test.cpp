@@ -218,6 +218,26 @@ TEST_F(ComposeResultTest, NoStageFoundStillGivesTheOtherLines) {
     EXPECT_TEXT_EQ(expected, port.clipboard);
 }
 
+// The 9th names itself at the end of the stage line, found or not; the other
+// lines are the 8th's.
+TEST_F(ComposeResultTest, NinthEditionEndsTheStageLineWithItsName) {
+    const Text sizeLine = "Size:充実成分径:12(mm)  ,全体径:25(mm)";
+    staging.edition = &ninthEdition;
+    ComposeResult(staging, port);
+    EXPECT_TEXT_EQ("stage： 　ⅠA2期 , T1b, N0, M0 (TNM第9版)", staging.state.stageText);
+    EXPECT_TEXT_EQ(Text("stage： 　ⅠA2期 , T1b, N0, M0 (TNM第9版)\r\n") + sizeLine +
+                       "\r\nT: \r\nN: 所属リンパ節転移なし ,\r\nM: 遠隔転移なし ,\r\n",
+                   port.clipboard);
+
+    port.clearRecords();
+    staging.state.stageFound = false;
+    ComposeResult(staging, port);
+    EXPECT_TEXT_EQ("stage: ? (TNM第9版)", staging.state.stageText);
+    EXPECT_TEXT_EQ(Text("stage: ? (TNM第9版)\r\n") + sizeLine +
+                       "\r\nT: \r\nN: 所属リンパ節転移なし ,\r\nM: 遠隔転移なし ,\r\n",
+                   port.clipboard);
+}
+
 TEST_F(ComposeResultTest, CopiesOnceMoreWhenTheFirstCopyFails) {
     port.queueCopyOutcome(false);
 

@@ -176,7 +176,7 @@ void expectPublishedStage(StageLookupTest& test, const Text& t, const Text& n, c
         foundReports++;
         int row = std::stoi(mark.substr(6));
         ASSERT_GE(row, 1);
-        ASSERT_LE(row, eighthEdition.stageRowCount);
+        ASSERT_LE(row, test.staging.edition->stageRowCount);
         const StageRow& found = test.staging.stageTable.stageRows[row];
         EXPECT_TEXT_EQ(labelOf(stage), found.stage);
         if (m == "M0") {
@@ -225,6 +225,70 @@ TEST_F(StageLookupTest, NoGroupForTheN0OnlyCategoriesWithNodes) {
     }
     lookUp("T2", "N0", "M0");
     EXPECT_FALSE(staging.state.stageFound);
+}
+
+class NinthStageLookupTest : public StageLookupTest {
+public:
+    void SetUp() { BuildCatalogue(staging, ninthEdition); }
+};
+
+const char* const ninthNColumns[5] = {"N0", "N1", "N2a", "N2b", "N3"};
+
+// The 9th edition, M0: T x N -> stage, as the Japan Lung Cancer Society's
+// table "TNM臨床病期分類（暫定UICC-9版）" prints it.
+struct NinthPublishedRow {
+    const char* t;
+    PublishedStage byN[5];
+};
+
+const NinthPublishedRow ninthPublishedM0Table[] = {
+    {"T1a", {IA1, IIA, IIB, IIIA, IIIB}},   {"T1b", {IA2, IIA, IIB, IIIA, IIIB}},
+    {"T1c", {IA3, IIA, IIB, IIIA, IIIB}},   {"T2a", {IB, IIB, IIIA, IIIB, IIIB}},
+    {"T2b", {IIA, IIB, IIIA, IIIB, IIIB}},  {"T3", {IIB, IIIA, IIIA, IIIB, IIIC}},
+    {"T4", {IIIA, IIIA, IIIB, IIIB, IIIC}},
+};
+
+TEST_F(NinthStageLookupTest, M0GivesThePublishedStageOfEveryTAndN) {
+    for (const NinthPublishedRow& published : ninthPublishedM0Table)
+        for (int n = 0; n < 5; n++)
+            expectPublishedStage(*this, published.t, ninthNColumns[n], "M0", published.byN[n]);
+}
+
+TEST_F(NinthStageLookupTest, KeepsTheOccultStage0AndIAGroupsWithN0) {
+    for (const PublishedCase& published : publishedN0Groups)
+        expectPublishedStage(*this, published.t, published.n, "M0", published.stage);
+}
+
+TEST_F(NinthStageLookupTest, M1aAndM1bAreIVAAndM1c1AndM1c2AreIVBWhateverTAndNAre) {
+    for (const char* t : tCategories) {
+        for (const char* n : ninthNColumns) {
+            expectPublishedStage(*this, t, n, "M1a", IVA);
+            expectPublishedStage(*this, t, n, "M1b", IVA);
+            expectPublishedStage(*this, t, n, "M1c1", IVB);
+            expectPublishedStage(*this, t, n, "M1c2", IVB);
+        }
+    }
+}
+
+// The 8th's undivided N2 and M1c are no categories of the 9th: N2 stays
+// unstaged, M1c is looked up as M0 like any other unknown M.
+TEST_F(NinthStageLookupTest, NoGroupForTheN0OnlyCategoriesWithNodesNorForTheUndividedN2) {
+    const char* const n0Only[] = {"TX", "Tis", "T1", "T1mi"};
+    for (const char* t : n0Only) {
+        for (int n = 1; n < 5; n++) {
+            SCOPED_TRACE(std::string(t) + " " + ninthNColumns[n]);
+            lookUp(t, ninthNColumns[n], "M0");
+            EXPECT_FALSE(staging.state.stageFound);
+        }
+    }
+    lookUp("T2", "N0", "M0");
+    EXPECT_FALSE(staging.state.stageFound);
+    lookUp("T1a", "N2", "M0");
+    EXPECT_FALSE(staging.state.stageFound);
+
+    lookUp("T1a", "N0", "M1c");
+    EXPECT_TRUE(staging.state.stageFound);
+    EXPECT_TEXT_EQ(labelOf(IA1), staging.state.stageText);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 typedef std::vector<int> Rows;
 
 struct StageWindow {
-    StageWindow() { BuildCatalogue(staging, eighthEdition); }
+    explicit StageWindow(const Edition& edition = eighthEdition) { BuildCatalogue(staging, edition); }
 
     void tickCategories(const Rows& rows) {
         for (size_t i = 0; i < rows.size(); i++) port.tick(CategoryBox, rows[i]);
@@ -250,6 +250,77 @@ TEST(StageCommandTest, MarksTheFoundRowOnTheStageWindow) {
             marked = true;
     }
     EXPECT_TRUE(marked);
+}
+
+// The 9th's 43 rows, 14 pixels apart (the label font's height), end above
+// the 8th's last row: the list fits the same window.
+TEST(NinthStageWindowTest, ListsEveryStageOnceInTheEighthsOrderWithinTheEighthsHeight) {
+    StageWindow window(ninthEdition);
+    DrawStageList(window.staging, window.port);
+    EXPECT_EQ(10, stageRowPosition(ninthEdition, 1));
+    EXPECT_EQ(24, stageRowPosition(ninthEdition, 2));
+    EXPECT_LE(stageRowPosition(ninthEdition, ninthEdition.stageRowCount) + 14,
+              stageRowPosition(eighthEdition, eighthEdition.stageRowCount) + 14);
+
+    std::vector<DrawnText> tCells = window.drawnAt(120);
+    ASSERT_EQ(43u, tCells.size());
+    for (int row = 1; row <= 43; row++)
+        expectDrawn(tCells[row - 1], 120, stageRowPosition(ninthEdition, row), window.stageRow(row).t, black);
+
+    // Each stage is named once: its rows stand together, in the 8th's order.
+    const char* const stages[] = {"潜伏癌", "　０期", "ⅠＡ期", "　ⅠA1期", "　ⅠA2期", "　ⅠA3期", "ⅠＢ期",
+                                  "ⅡＡ期",  "ⅡＢ期",  "ⅢＡ期", "ⅢＢ期",   "ⅢＣ期",   "ⅣA期",    "ⅣB期"};
+    std::vector<DrawnText> labels = window.drawnAt(50);
+    ASSERT_EQ(sizeof stages / sizeof stages[0], labels.size());
+    for (size_t i = 0; i < labels.size(); i++) EXPECT_TEXT_EQ(stages[i], labels[i].text);
+
+    std::vector<DrawnText> mCells = window.drawnAt(220);
+    const char* const m1[] = {"M1a", "M1b", "M1c1", "M1c2"};
+    ASSERT_EQ(4u, mCells.size());
+    for (int i = 0; i < 4; i++)
+        expectDrawn(mCells[i], 220, stageRowPosition(ninthEdition, 40 + i), m1[i], black);
+}
+
+// Category boxes of the 9th: 6 T1b, 10 T2b, 12 T4, 14 N1, 15 N2a, 16 N2b,
+// 18 M0, 21 M1c1, 22 M1c2.
+TEST(NinthStageCommandTest, LooksUpTheNinthsGroupsAndNamesTheEdition) {
+    struct Case {
+        Rows ticked;
+        const char* stageLine;
+    };
+    const Case cases[] = {
+        {Rows({6, 14, 18}), "stage： ⅡＡ期 , T1b, N1, M0 (TNM第9版)"},
+        {Rows({6, 16, 18}), "stage： ⅢＡ期 , T1b, N2b, M0 (TNM第9版)"},
+        {Rows({10, 15, 16, 18}), "stage： ⅢＢ期 , T2b, N2b, M0 (TNM第9版)"},
+        {Rows({12, 15, 18, 21}), "stage： ⅣB期 , T4, N2a, M1c1 (TNM第9版)"},
+        {Rows({2, 15, 18}), "stage: ? (TNM第9版)"},
+    };
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+        SCOPED_TRACE(toUtf8(cases[i].stageLine));
+        StageWindow window(ninthEdition);
+        window.tickCategories(cases[i].ticked);
+        EXPECT_TRUE(window.stageCommand());
+        EXPECT_TEXT_EQ(Text(cases[i].stageLine) + "\r\n", firstLine(window.port.clipboard));
+        EXPECT_TRUE(window.port.shownMessages.empty());
+    }
+}
+
+TEST(NinthStageCommandTest, MarksTheFoundRowAtItsNinthEditionPlace) {
+    StageWindow window(ninthEdition);
+    window.tickCategories(Rows({6, 14, 18}));
+    window.stageCommand();
+    int foundRow = 0;
+    for (int row = 1; row <= ninthEdition.lastM0StageRow; row++)
+        if (window.stageRow(row).t == "T1b" && window.stageRow(row).n == "N1") foundRow = row;
+    ASSERT_NE(0, foundRow);
+    int magentaCells = 0;
+    for (size_t i = 0; i < window.port.drawn.size(); i++) {
+        const DrawnText& drawn = window.port.drawn[i];
+        if (drawn.colour != magenta) continue;
+        EXPECT_EQ(stageRowPosition(ninthEdition, foundRow), drawn.y);
+        magentaCells++;
+    }
+    EXPECT_EQ(4, magentaCells);
 }
 
 }  // namespace

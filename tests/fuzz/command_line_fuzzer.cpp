@@ -25,7 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider noAnswers(NULL, 0);
     FuzzPort port(&noAnswers);
     Staging staging;
-    BuildCatalogue(staging, eighthEdition);
+    // The edition the command line chooses, as at a start with nothing saved.
+    const Edition* chosen = editionChosenOnCommandLine(commandLine);
+    const Edition& edition = chosen ? *chosen : eighthEdition;
+    BuildCatalogue(staging, edition);
+    port.edition = &edition;
 
     bool fullProcedure = ReadCommandLine(staging, port, commandLine);
 
@@ -34,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   std::to_string(size) + " bytes");
     if (port.categoryBoxesUnticked > 0) fuzzFault("the command line unticked a category box");
     if (port.messagesShown > 0) fuzzFault("the command line showed a message");
-    checkFlags(staging.catalogue.nRows, eighthEdition.nRowCount, "N");
-    checkFlags(staging.catalogue.mRows, eighthEdition.mRowCount, "M");
+    checkFlags(staging.catalogue.nRows, edition.nRowCount, "N");
+    checkFlags(staging.catalogue.mRows, edition.mRowCount, "M");
 
     const StagingState& state = staging.state;
     if (state.nxInForce && state.n0InForce) fuzzFault("NX and N0 both in force after the command line");
@@ -47,9 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // At most one box per group: the switch names one category.
     int ticked[3] = {0, 0, 0};
-    for (int row = 1; row <= eighthEdition.categoryRowCount; row++) {
+    for (int row = 1; row <= edition.categoryRowCount; row++) {
         if (!port.box(CategoryBox, row)) continue;
-        ticked[row <= lastTCategoryRow ? 0 : row <= eighthEdition.lastNCategoryRow ? 1 : 2]++;
+        ticked[row <= lastTCategoryRow ? 0 : row <= edition.lastNCategoryRow ? 1 : 2]++;
     }
     if (ticked[0] > 1 || ticked[1] > 1 || ticked[2] > 1)
         fuzzFault("the command line ticked more than one category box of a group");

@@ -128,7 +128,7 @@ int highestTickedCategory(const FuzzPort& port, int first, int last) {
 
 void checkFlagsEqualBoxes(Session& session, BoxGroup group) {
     const DescriptorRow* rows = rowsOf(session.staging, group);
-    for (int row = 1; row <= boxCount(group); row++) {
+    for (int row = 1; row <= boxCount(*session.staging.edition, group); row++) {
         const Text& flag = rows[row].flag;
         if (flag != "1" && flag != "0" && !(group == SizeBox && flag.empty()))
             session.fault("row " + std::to_string(row) + " of the pane flagged \"" + readable(flag) + "\"");
@@ -178,9 +178,9 @@ void confirm(Session& session) {
     if (group == MBox && staging.state.m0InForce != isTickedRow(staging.catalogue.mRows[m0Row]))
         session.fault("m0InForce disagrees with the M0 flag after the M confirm");
     if (group == NBox) {
-        checkMark(session, eighthEdition.firstNCategoryRow, eighthEdition.lastNCategoryRow);
+        checkMark(session, staging.edition->firstNCategoryRow, staging.edition->lastNCategoryRow);
     } else if (group == MBox) {
-        checkMark(session, eighthEdition.firstMCategoryRow, eighthEdition.lastMCategoryRow);
+        checkMark(session, staging.edition->firstMCategoryRow, staging.edition->lastMCategoryRow);
     } else if (!sizesRefused) {
         checkMark(session, firstTCategoryRow, lastTCategoryRow);
     } else if (port.marksDrawn) {
@@ -192,13 +192,14 @@ void confirm(Session& session) {
 // from the table without the lookup's code.
 Text expectedStageLine(const Staging& staging, const Text& t, const Text& n, const Text& m) {
     const StageRow* rows = staging.stageTable.stageRows;
+    const Edition& edition = *staging.edition;
     int found = 0;
-    for (int row = eighthEdition.stageRowCount; row >= 33 && !found; row--)
+    for (int row = edition.stageRowCount; row > edition.lastM0StageRow && !found; row--)
         if (rows[row].m == m) found = row;
-    for (int row = 32; row >= 1 && !found; row--)
+    for (int row = edition.lastM0StageRow; row >= 1 && !found; row--)
         if (rows[row].t == t && rows[row].n == n) found = row;
-    if (!found) return "stage: ?";
-    return "stage： " + rows[found].stage + " , " + t + ", " + n + ", " + m;
+    if (!found) return Text("stage: ?") + edition.resultSuffix;
+    return "stage： " + rows[found].stage + " , " + t + ", " + n + ", " + m + edition.resultSuffix;
 }
 
 void checkResultText(Session& session) {
@@ -244,12 +245,13 @@ void pressStage(Session& session) {
     FuzzPort& port = session.port;
     const CategoryRow* categories = staging.categoryTable.categoryRows;
     // What the command must read from the boxes.
-    int mRow = highestTickedCategory(port, eighthEdition.firstMCategoryRow, eighthEdition.lastMCategoryRow);
+    const Edition& edition = *staging.edition;
+    int mRow = highestTickedCategory(port, edition.firstMCategoryRow, edition.lastMCategoryRow);
     bool t2 = port.box(CategoryBox, t2CategoryRow);
     int tRow = highestTickedCategory(port, firstTCategoryRow, lastTCategoryRow);
     if (t2 && tRow < t2aCategoryRow) tRow = t2aCategoryRow;
     bool nx = isTickedRow(staging.catalogue.nRows[nxRow]);
-    int nRow = highestTickedCategory(port, eighthEdition.firstNCategoryRow, eighthEdition.lastNCategoryRow);
+    int nRow = highestTickedCategory(port, edition.firstNCategoryRow, edition.lastNCategoryRow);
     bool goesThrough = mRow && tRow && !nx && nRow;
 
     StageWindowPainter painter(staging, port);
@@ -291,13 +293,13 @@ void runStep(Session& session, FuzzedDataProvider& input) {
     FuzzPort& port = session.port;
     switch (input.ConsumeIntegralInRange<int>(ClickCategoryBox, RepaintStageWindow)) {
         case ClickCategoryBox: {
-            int row = input.ConsumeIntegralInRange<int>(1, eighthEdition.categoryRowCount);
+            int row = input.ConsumeIntegralInRange<int>(1, session.staging.edition->categoryRowCount);
             click(session, CategoryBox, row, input.ConsumeBool());
             break;
         }
         case ClickPaneBox: {
             BoxGroup group = paneGroups[input.ConsumeIntegralInRange<int>(0, 3)];
-            int row = input.ConsumeIntegralInRange<int>(1, boxCount(group));
+            int row = input.ConsumeIntegralInRange<int>(1, boxCount(*session.staging.edition, group));
             click(session, group, row, input.ConsumeBool());
             break;
         }
@@ -338,7 +340,11 @@ void runStep(Session& session, FuzzedDataProvider& input) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
     Session session(&input);
-    BuildCatalogue(session.staging, eighthEdition);
+    // Either edition, as a start may choose.
+    const Edition& edition = input.ConsumeBool() ? ninthEdition : eighthEdition;
+    BuildCatalogue(session.staging, edition);
+    session.port.edition = &edition;
+    trace(std::string("edition ") + std::to_string(edition.number));
 
     // Started with no switches (the short case) or with any of them.
     Text commandLine;

@@ -51,19 +51,24 @@ std::string readable(const Text& text) {
     return result;
 }
 
-int boxCount(BoxGroup group) {
+int boxCount(const Edition& edition, BoxGroup group) {
     switch (group) {
-        case CategoryBox: return 20;
+        case CategoryBox: return edition.categoryRowCount;
         case SizeBox: return 9;
         case TBox: return 24;
-        case NBox: return 11;
-        case MBox: return 9;
+        case NBox: return edition.nRowCount;
+        case MBox: return edition.mRowCount;
     }
     return 0;
 }
 
 FuzzPort::FuzzPort(FuzzedDataProvider* answers)
-    : messagesShown(0), categoryBoxesUnticked(0), marksDrawn(0), answers(answers), paneGroup(-1) {
+    : edition(&eighthEdition),
+      messagesShown(0),
+      categoryBoxesUnticked(0),
+      marksDrawn(0),
+      answers(answers),
+      paneGroup(-1) {
     memset(boxes, 0, sizeof boxes);
 }
 
@@ -75,7 +80,7 @@ void FuzzPort::openPane(BoxGroup group) {
 }
 
 void FuzzPort::click(BoxGroup group, int row, bool ticked) {
-    if (exists(group) && row >= 1 && row <= boxCount(group)) boxes[group][row] = ticked;
+    if (exists(group) && row >= 1 && row <= boxCount(*edition, group)) boxes[group][row] = ticked;
 }
 
 void FuzzPort::type(EditBox box, const Text& text) {
@@ -99,7 +104,7 @@ void FuzzPort::startStep() {
 }
 
 void FuzzPort::checkRow(const char* call, BoxGroup group, int row) const {
-    if (row < 1 || row > boxCount(group))
+    if (row < 1 || row > boxCount(*edition, group))
         fuzzFault(std::string(call) + " of " + boxGroupName(group) + " box " + std::to_string(row) +
                   ", which does not exist");
 }

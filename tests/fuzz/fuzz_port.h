@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "staging/edition.h"
 #include "support/port.h"
 
 namespace qorvex {
@@ -24,7 +25,7 @@ namespace qorvex {
 std::string readable(const Text& text);
 
 // Rows of each box group: category 20, size 9, T 24, N 11, M 9.
-int boxCount(BoxGroup group);
+int boxCount(const Edition& edition, BoxGroup group);
 
 struct MarkCell {
     Text text;
@@ -34,6 +35,9 @@ struct MarkCell {
 class FuzzPort : public Port {
 public:
     explicit FuzzPort(FuzzedDataProvider* answers);
+
+    // The edition whose boxes exist; the 8th until told otherwise.
+    const Edition* edition;
 
     // Destroys the pane on show with its boxes and edits, and creates the
     // pane of the group (SizeBox, TBox, NBox or MBox) with unticked boxes

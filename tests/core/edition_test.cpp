@@ -1,0 +1,225 @@
+#include "staging/edition.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/command_line.h"
+#include "panes/pane_content.h"
+#include "panes/stage_window_content.h"
+#include "staging/catalogue.h"
+#include "staging/n_m_category_rules.h"
+#include "staging/size_validation.h"
+#include "staging/stage_command.h"
+#include "tests/fake_port.h"
+#include "tests/sjis.h"
+
+namespace qorvex {
+namespace {
+
+// The user's saved choice: none, a value, or a value that cannot be read;
+// every save is recorded.
+class FakeSettings : public EditionSettings {
+public:
+    FakeSettings() : saved(false), readable(true), value(0) {}
+
+    void save(uint32_t number) {
+        saved = true;
+        value = number;
+    }
+
+    bool readSavedEdition(uint32_t& number) override {
+        if (!saved || !readable) return false;
+        number = value;
+        return true;
+    }
+    void saveEdition(uint32_t number) override {
+        saves.push_back(number);
+        save(number);
+    }
+
+    bool saved;
+    bool readable;
+    uint32_t value;
+    std::vector<uint32_t> saves;
+};
+
+TEST(EditionTest, EachEditionNamesItselfOnTheButton) {
+    EXPECT_TEXT_EQ("TNM 第8版", eighthEdition.buttonText);
+    EXPECT_TEXT_EQ("TNM 第9版", ninthEdition.buttonText);
+    EXPECT_EQ(&ninthEdition, &otherEdition(eighthEdition));
+    EXPECT_EQ(&eighthEdition, &otherEdition(ninthEdition));
+    EXPECT_EQ(&eighthEdition, editionNumbered(8));
+    EXPECT_EQ(&ninthEdition, editionNumbered(9));
+    EXPECT_EQ(NULL, editionNumbered(0));
+    EXPECT_EQ(NULL, editionNumbered(10));
+}
+
+TEST(EditionTest, EveryEditionFitsTheTablesAndBoxes) {
+    const Edition* editions[] = {&eighthEdition, &ninthEdition};
+    for (const Edition* edition : editions) {
+        SCOPED_TRACE(edition->number);
+        EXPECT_LE(edition->nRowCount, maxNRowCount);
+        EXPECT_LE(edition->mRowCount, maxMRowCount);
+        EXPECT_LE(edition->categoryRowCount, maxCategoryRowCount);
+        EXPECT_LE(edition->stageRowCount, maxStageRowCount);
+        EXPECT_EQ(edition->lastMCategoryRow, edition->categoryRowCount);
+        EXPECT_EQ(edition->lastNCategoryRow + 1, edition->firstMCategoryRow);
+    }
+    EXPECT_EQ(12, ninthEdition.nRowCount);
+    EXPECT_EQ(22, ninthEdition.categoryRowCount);
+    EXPECT_EQ(43, ninthEdition.stageRowCount);
+}
+
+// The saved value as the registry may hold it, and "/E=" on the command line.
+struct StartCase {
+    const char* name;
+    bool saved;
+    bool readable;
+    uint32_t value;
+    const char* commandLine;
+    int expected;
+};
+
+const StartCase startCases[] = {
+    {"nothing saved: the 8th", false, true, 0, "q.exe", 8},
+    {"saved 9", true, true, 9, "q.exe", 9},
+    {"saved 8", true, true, 8, "q.exe", 8},
+    {"saved another value: the 8th", true, true, 7, "q.exe", 8},
+    {"saved a value far out: the 8th", true, true, 0xFFFFFFFFu, "q.exe", 8},
+    {"saved but unreadable: the 8th", true, false, 9, "q.exe", 8},
+    {"/E=9 over nothing saved", false, true, 0, "q.exe /E=9", 9},
+    {"/E=8 over a saved 9", true, true, 9, "q.exe /E=8", 8},
+    {"/E=9 over a saved 8", true, true, 8, "q.exe /C=12 /E=9", 9},
+    {"another /E= value is ignored", true, true, 9, "q.exe /E=10", 9},
+};
+
+void PrintTo(const StartCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class EditionAtStartTest : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(EditionAtStartTest, UsesTheCommandLineThenTheSavedChoiceThenTheEighthAndSavesNothing) {
+    const StartCase& c = GetParam();
+    FakeSettings settings;
+    settings.saved = c.saved;
+    settings.readable = c.readable;
+    settings.value = c.value;
+    const Edition& edition = EditionAtStart(settings, editionChosenOnCommandLine(c.commandLine));
+    EXPECT_EQ(c.expected, edition.number);
+    EXPECT_TRUE(settings.saves.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EditionAtStartTest, ::testing::ValuesIn(startCases));
+
+class SwitchEditionTest : public ::testing::Test {
+protected:
+    void SetUp() {
+        BuildCatalogue(staging, eighthEdition);
+        // A case under way: a T descriptor, a diameter, N1 in place of N0.
+        staging.catalogue.tRows[5].flag = "1";
+        staging.catalogue.nRows[2].flag = "0";
+        staging.catalogue.nRows[3].flag = "1";
+        staging.state.n0InForce = false;
+        staging.state.solidSizeText = "15";
+        staging.state.solidSizeMm = 15;
+    }
+
+    void expectQuestion(const char* text, MessageAnswer answer) {
+        port.expectMessage(MainWindowOwner, "TNM 版", text, YesNoButtons, QuestionIcon, answer);
+    }
+
+    Staging staging;
+    FakePort port;
+    FakeSettings settings;
+};
+
+const char* const toNinthQuestion = "TNM 第9版に切り替えますか？\n入力中の症例は消去されます。";
+const char* const toEighthQuestion = "TNM 第8版に切り替えますか？\n入力中の症例は消去されます。";
+
+TEST_F(SwitchEditionTest, YesStartsANewCaseInTheOtherEditionAndSavesIt) {
+    expectQuestion(toNinthQuestion, AnsweredYes);
+    EXPECT_TRUE(SwitchEditionCommand(staging, port, settings));
+    port.verifyAllMessagesShown();
+
+    EXPECT_EQ(&ninthEdition, staging.edition);
+    EXPECT_EQ(std::vector<uint32_t>(1, 9), settings.saves);
+    EXPECT_TEXT_EQ("0", staging.catalogue.tRows[5].flag);
+    EXPECT_TEXT_EQ("1", staging.catalogue.nRows[2].flag);
+    EXPECT_TEXT_EQ("0", staging.catalogue.nRows[3].flag);
+    EXPECT_TRUE(staging.state.n0InForce);
+    EXPECT_TRUE(staging.state.m0InForce);
+    EXPECT_TEXT_EQ("", staging.state.solidSizeText);
+    EXPECT_EQ(0, staging.state.solidSizeMm);
+    EXPECT_TEXT_EQ("N2b", staging.categoryTable.categoryRows[16].category);
+    EXPECT_TEXT_EQ("N2 同側の縦隔（複数ステーション）", staging.catalogue.nRows[9].label);
+
+    // The new case starts as a plain start does, in the new edition's boxes.
+    SetPlainStartDefaults(staging, port);
+    EXPECT_EQ(std::vector<int>({13, 18}), port.tickedRows(CategoryBox));
+
+    // And back again.
+    expectQuestion(toEighthQuestion, AnsweredYes);
+    EXPECT_TRUE(SwitchEditionCommand(staging, port, settings));
+    port.verifyAllMessagesShown();
+    EXPECT_EQ(&eighthEdition, staging.edition);
+    EXPECT_EQ(std::vector<uint32_t>({9, 8}), settings.saves);
+    EXPECT_TEXT_EQ("N2", staging.categoryTable.categoryRows[15].category);
+}
+
+TEST_F(SwitchEditionTest, NoClearsNothingAndSavesNothing) {
+    expectQuestion(toNinthQuestion, AnsweredNo);
+    EXPECT_FALSE(SwitchEditionCommand(staging, port, settings));
+    port.verifyAllMessagesShown();
+
+    EXPECT_EQ(&eighthEdition, staging.edition);
+    EXPECT_TRUE(settings.saves.empty());
+    EXPECT_TEXT_EQ("1", staging.catalogue.tRows[5].flag);
+    EXPECT_TEXT_EQ("1", staging.catalogue.nRows[3].flag);
+    EXPECT_FALSE(staging.state.n0InForce);
+    EXPECT_TEXT_EQ("15", staging.state.solidSizeText);
+    EXPECT_EQ(1u, port.calls.size()) << "only the question is asked";
+}
+
+// A switch saved at one start is the edition of the next plain start.
+TEST_F(SwitchEditionTest, TheSavedSwitchIsTheNextStartsEdition) {
+    expectQuestion(toNinthQuestion, AnsweredYes);
+    SwitchEditionCommand(staging, port, settings);
+    EXPECT_EQ(&ninthEdition, &EditionAtStart(settings, editionChosenOnCommandLine("q.exe")));
+    EXPECT_EQ(&eighthEdition, &EditionAtStart(settings, editionChosenOnCommandLine("q.exe /E=8")));
+}
+
+// The user presses "TNM 第8版", answers Yes and enters a 15 mm tumour (T1b),
+// one N1 descriptor and M0.
+TEST_F(SwitchEditionTest, ANinthEditionCaseFromThePanesToTheClipboard) {
+    expectQuestion(toNinthQuestion, AnsweredYes);
+    ASSERT_TRUE(SwitchEditionCommand(staging, port, settings));
+    SetPlainStartDefaults(staging, port);
+
+    port.type(SolidSizeEdit, "15");
+    port.type(WholeSizeEdit, "15");
+    confirmSizes(staging, port);
+
+    buildNPane(staging, port);
+    port.tick(NBox, 2, false);
+    port.tick(NBox, 3);
+    confirmNDescriptors(staging, port);
+
+    buildMPane(staging, port);
+    confirmMDescriptors(staging, port);
+
+    StageWindowPainter painter(staging, port);
+    ASSERT_TRUE(StageCommand(staging, port, painter));
+    port.verifyAllMessagesShown();
+    EXPECT_TEXT_EQ(
+        "stage： ⅡＡ期 , T1b, N1, M0 (TNM第9版)\r\n"
+        "Size:充実成分径:15(mm)  ,全体径:15(mm)\r\n"
+        "T: \r\n"
+        "N: 同側の気管支周囲 ,\r\n"
+        "M: 遠隔転移なし ,\r\n",
+        port.clipboard);
+}
+
+}  // namespace
+}  // namespace qorvex
