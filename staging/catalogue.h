@@ -1,5 +1,5 @@
-// The fixed vocabulary of the tool (descriptors, categories, stage
-// groupings) and the one case record of the process.
+// The vocabulary of the tool (descriptors, categories, stage groupings),
+// filled from the edition in force, and the one case record of the process.
 #pragma once
 
 #include "staging/edition.h"

@@ -103,8 +103,10 @@ TEST(CategoryRowLabelsTest, NinthEditionHasTwentyTwoRowsInTheEighthsManner) {
         EXPECT_EQ(600, labels[2 * (row - 1)].x);
         EXPECT_TEXT_EQ(categories[row - 1], labels[2 * (row - 1)].text);
         EXPECT_EQ(650, labels[2 * row - 1].x);
-        // Readable: a box's height and more between rows.
-        if (row > 1) EXPECT_LE(labels[2 * (row - 2)].y + 20, labels[2 * (row - 1)].y);
+        // Readable: no closer than the 8th's closest rows.
+        if (row > 1) {
+            EXPECT_LE(labels[2 * (row - 2)].y + 20, labels[2 * (row - 1)].y);
+        }
     }
     EXPECT_LE(labels[42].y, 500 + 40);
     EXPECT_TEXT_EQ("同側縦隔,気管分岐下リンパ節（単一ステーション）", labels[29].text);
