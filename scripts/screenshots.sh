@@ -40,6 +40,8 @@ finish() {
 start_virtual_display
 trap finish EXIT
 prepare_wine_prefix
+# The 8th edition's screenshots come from plain starts.
+forget_saved_edition
 
 # Wine draws the window frames and captions itself on a desktop of its own;
 # every program of one desktop name shares it.

@@ -19,10 +19,6 @@ windows_path() {
   printf 'Z:%s' "${path//\//\\}"
 }
 
-forget_saved_edition() {
-  wine reg delete 'HKCU\Software\Qorvex' /f
-}
-
 start_session() {
   mkdir -p "$state"
   # Nothing started here may hold the test runner's output open.
