@@ -17,17 +17,22 @@ const int switchLength = 3;
 // Shorter than this, the work text holds no switch worth reading.
 const int shortestWorkText = 5;
 
+// The position of the first of the one-byte texts in `ends` at or after
+// start, or the position after the work text when none of them follows.
+int firstEnd(const Text& workText, int start, const char* ends) {
+    int first = static_cast<int>(workText.size()) + 1;
+    for (const char* end = ends; *end; end++) {
+        int found = findText(start, workText, Text(1, *end));
+        if (found >= 1 && found < first) first = found;
+    }
+    return first;
+}
+
 // A value runs up to the next blank. A line break ends it too: a value goes
 // into the result text, whose lines a calling program must not be able to
 // add to.
 int valueEnd(const Text& workText, int p) {
-    int end = findText(p, workText, " ");
-    const char* const lineBreaks[] = {"\r", "\n"};
-    for (size_t i = 0; i < sizeof lineBreaks / sizeof lineBreaks[0]; i++) {
-        int lineBreak = findText(p, workText, lineBreaks[i]);
-        if (lineBreak >= 1 && lineBreak < end) end = lineBreak;
-    }
-    return end;
+    return firstEnd(workText, p, " \r\n");
 }
 
 // Finds the first occurrence of the switch from start on; it counts only
@@ -60,14 +65,17 @@ int categoryRowOf(const Staging& staging, int first, int last, const Text& value
     return 0;
 }
 
-void readDiameter(const Text& workText, int start, const Text& name, Text& sizeText, int& sizeMm) {
+void readDiameterSwitch(const Text& workText, int start, const Text& name, Text& sizeText, int& sizeMm) {
     sizeText = "";
     Text value;
     if (!findSwitch(workText, start, name, value)) return;
-    sizeText = value;
-    // Held as the size confirm holds it: out of range counts as 0 mm and the
-    // next confirm refuses the text.
-    sizeMm = wholeMillimetres(textToNumber(value));
+    // A value that the size confirm would refuse is ignored, as a value that
+    // is no category label is: no text of the calling program but a checked
+    // number reaches the size pane, the result text or the clipboard.
+    Diameter diameter = readDiameter(value);
+    if (diameter.reading != AcceptedDiameter) return;
+    sizeText = diameter.text;
+    sizeMm = diameter.mm;
 }
 
 void readNCategory(Staging& staging, Port& port, const Text& workText, int start) {
@@ -143,9 +151,9 @@ int positionAfterProgramName(const Text& workText) {
         if (closingQuote < 1) return static_cast<int>(workText.size()) + 1;
         return closingQuote + 1;
     }
-    int blank = findText(1, workText, " ");
-    if (blank < 1) return static_cast<int>(workText.size()) + 1;
-    return blank;
+    // As Windows splits a command line, a tab ends an unquoted name as a
+    // blank does.
+    return firstEnd(workText, 1, " \t");
 }
 
 void SetPlainStartDefaults(Staging& staging, Port& port) {
@@ -172,8 +180,8 @@ bool ReadCommandLine(Staging& staging, Port& port, const Text& commandLine) {
     // A switch inside the program's own path is no switch.
     int start = positionAfterProgramName(workText);
     StagingState& state = staging.state;
-    readDiameter(workText, start, solidSizeSwitch, state.solidSizeText, state.solidSizeMm);
-    readDiameter(workText, start, wholeSizeSwitch, state.wholeSizeText, state.wholeSizeMm);
+    readDiameterSwitch(workText, start, solidSizeSwitch, state.solidSizeText, state.solidSizeMm);
+    readDiameterSwitch(workText, start, wholeSizeSwitch, state.wholeSizeText, state.wholeSizeMm);
     readNCategory(staging, port, workText, start);
     readMCategory(staging, port, workText, start);
     readTCategory(staging, port, workText, start);

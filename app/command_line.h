@@ -24,7 +24,7 @@ const Edition* editionChosenOnCommandLine(const Text& commandLine);
 bool ReadCommandLine(Staging& staging, Port& port, const Text& commandLine);
 
 // The 1-based position of the first byte after the program name: a quoted
-// path up to its closing quote, or the text up to the first blank.
+// path up to its closing quote, or the text up to the first blank or tab.
 int positionAfterProgramName(const Text& workText);
 
 }  // namespace qorvex

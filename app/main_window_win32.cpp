@@ -107,8 +107,7 @@ void OnCreate(HWND window) {
     CreateMainWindowControls(window);
     ShowEditionInForce(window);
 
-    guardMapping = SingleInstanceGuard(window, "AppName");
-    if (!guardMapping) {
+    if (!SingleInstanceGuard(window, "AppName", guardMapping)) {
         // Another copy runs (and has been brought forward): this one ends.
         SendMessageA(window, WM_CLOSE, 0, 0);
         return;

@@ -41,6 +41,34 @@ HWND MessageOwnerWindow(MessageOwner owner) {
     return mainWindow;
 }
 
+// CF_LOCALE of the result text: Japanese (Japan).
+const LCID japaneseLocale = 0x0411;
+const UINT shiftJisCodePage = 932;
+
+// A movable block holding the bytes, for the clipboard; NULL when it could
+// not be made.
+HGLOBAL ClipboardBlock(const void* bytes, size_t size) {
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
+    if (!block) return NULL;
+    void* locked = GlobalLock(block);
+    if (!locked) {
+        GlobalFree(block);
+        return NULL;
+    }
+    memcpy(locked, bytes, size);
+    GlobalUnlock(block);
+    return block;
+}
+
+// The text in UTF-16, NUL included.
+std::vector<WCHAR> UnicodeOfShiftJis(const Text& text) {
+    int length = static_cast<int>(text.size());
+    int needed = length > 0 ? MultiByteToWideChar(shiftJisCodePage, 0, text.data(), length, NULL, 0) : 0;
+    std::vector<WCHAR> unicode(needed + 1, 0);
+    if (needed > 0) MultiByteToWideChar(shiftJisCodePage, 0, text.data(), length, &unicode[0], needed);
+    return unicode;
+}
+
 UINT MessageStyle(MessageButtons buttons, MessageIcon icon) {
     UINT style = buttons == YesNoButtons ? MB_YESNO : MB_OK;
     if (icon == WarningIcon) style |= MB_ICONWARNING;
@@ -99,29 +127,49 @@ Text Win32Port::editText(EditBox box) {
 }
 
 bool Win32Port::copyToClipboard(const Text& text) {
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    if (!block) return false;
-    char* bytes = static_cast<char*>(GlobalLock(block));
-    if (!bytes) {
-        GlobalFree(block);
-        return false;
-    }
-    memcpy(bytes, text.c_str(), text.size() + 1);
-    GlobalUnlock(block);
+    HGLOBAL ansiBlock = ClipboardBlock(text.c_str(), text.size() + 1);
+    std::vector<WCHAR> unicode = UnicodeOfShiftJis(text);
+    HGLOBAL unicodeBlock = ClipboardBlock(&unicode[0], unicode.size() * sizeof(WCHAR));
+    LCID japanese = japaneseLocale;
+    HGLOBAL localeBlock = ClipboardBlock(&japanese, sizeof(japanese));
 
-    SetLastError(0);
+    bool taken = false;
     // OpenClipboard does not wait: while another program holds the
     // clipboard it fails at once and the copy does not take.
-    if (!OpenClipboard(windowTable[MainWindowSlot].window)) {
-        GlobalFree(block);
-        return false;
+    if (ansiBlock && unicodeBlock && localeBlock && OpenClipboard(windowTable[MainWindowSlot].window)) {
+        EmptyClipboard();
+        // Each block the clipboard takes belongs to it from then on.
+        if (SetClipboardData(CF_TEXT, ansiBlock)) ansiBlock = NULL;
+        if (SetClipboardData(CF_UNICODETEXT, unicodeBlock)) unicodeBlock = NULL;
+        if (SetClipboardData(CF_LOCALE, localeBlock)) localeBlock = NULL;
+        taken = !ansiBlock && !unicodeBlock;
+        CloseClipboard();
     }
-    EmptyClipboard();
-    bool taken = SetClipboardData(CF_TEXT, block) != NULL;
-    CloseClipboard();
-    // Once taken the block belongs to the clipboard.
-    if (!taken) GlobalFree(block);
+    if (ansiBlock) GlobalFree(ansiBlock);
+    if (unicodeBlock) GlobalFree(unicodeBlock);
+    if (localeBlock) GlobalFree(localeBlock);
     return taken;
+}
+
+void Win32Port::waitBeforeRetry(int milliseconds) {
+    const UINT waitedFor = QS_SENDMESSAGE | QS_POSTMESSAGE | QS_TIMER | QS_PAINT;
+    const UINT handled = PM_REMOVE | PM_QS_SENDMESSAGE | PM_QS_POSTMESSAGE | PM_QS_PAINT;
+    DWORD start = GetTickCount();
+    for (;;) {
+        MSG message;
+        while (PeekMessageA(&message, NULL, 0, 0, handled)) {
+            if (message.message == WM_QUIT) {
+                // Left for the message loop, which ends on it.
+                PostQuitMessage(static_cast<int>(message.wParam));
+                return;
+            }
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        DWORD passed = GetTickCount() - start;
+        if (passed >= static_cast<DWORD>(milliseconds)) return;
+        MsgWaitForMultipleObjects(0, NULL, FALSE, milliseconds - passed, waitedFor);
+    }
 }
 
 }  // namespace qorvex

@@ -23,8 +23,13 @@ public:
     Text editText(EditBox box) override;
 
     // Never waits for the clipboard: when another program holds it open,
-    // the copy does not take.
+    // the copy does not take. CF_TEXT keeps the Shift-JIS bytes; the
+    // Unicode text is converted from code page 932, so that it does not
+    // depend on the keyboard layout's locale at copy time.
     bool copyToClipboard(const Text& text) override;
+    // Handles sent, posted and paint messages meanwhile; the user's input
+    // waits in the queue until the copy is done.
+    void waitBeforeRetry(int milliseconds) override;
 };
 
 // The port every window procedure hands to the rules.

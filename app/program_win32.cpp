@@ -38,7 +38,11 @@ void FillPaneLogFont() {
     paneLogFont.lfCharSet = DEFAULT_CHARSET;
 }
 
-void RegisterWindowClass(const char* className, WNDPROC procedure, HBRUSH background) {
+// A start-up that cannot make its windows ends with this code at once,
+// rather than running a message loop with no window.
+const UINT startUpFailed = 1;
+
+bool RegisterWindowClass(const char* className, WNDPROC procedure, HBRUSH background) {
     WNDCLASSEXA windowClass;
     ZeroMemory(&windowClass, sizeof(windowClass));
     windowClass.cbSize = sizeof(windowClass);
@@ -50,7 +54,11 @@ void RegisterWindowClass(const char* className, WNDPROC procedure, HBRUSH backgr
     windowClass.hCursor = LoadCursorA(NULL, IDC_ARROW);
     windowClass.hbrBackground = background;
     windowClass.lpszClassName = className;
-    RegisterClassExA(&windowClass);
+    return RegisterClassExA(&windowClass) != 0;
+}
+
+void RegisterWindowClassOrEnd(const char* className, WNDPROC procedure, HBRUSH background) {
+    if (!RegisterWindowClass(className, procedure, background)) ExitProcess(startUpFailed);
 }
 
 void RunMessageLoop() {
@@ -87,7 +95,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         windowTable[slot].controlFont = CreateControlFont();
     }
     btnFaceBrush = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
-    RegisterWindowClass("NORMALDLG", PaneClassProcedure, btnFaceBrush);
+    RegisterWindowClassOrEnd("NORMALDLG", PaneClassProcedure, btnFaceBrush);
     InitialiseCommonControls(ICC_BAR_CLASSES);
     FillPaneLogFont();
     whiteBrush = CreateSolidBrush(0x00FFFFFF);
@@ -96,11 +104,16 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
 
     // The main window builds itself, checks for another copy, reads the
     // command line and shows the first pane, all inside CreateWindowExA.
-    RegisterWindowClass("NORMAL0", MainWindowProcedure, btnFaceBrush);
-    CreateWindowExA(WS_EX_TOPMOST, "NORMAL0", "Qorvex ver1.2", mainWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                    mainWindowWidth, mainWindowHeight(staging), NULL, NULL, instance, NULL);
+    RegisterWindowClassOrEnd("NORMAL0", MainWindowProcedure, btnFaceBrush);
+    HWND mainWindow = CreateWindowExA(WS_EX_TOPMOST, "NORMAL0", "Qorvex ver1.2", mainWindowStyle,
+                                      CW_USEDEFAULT, CW_USEDEFAULT, mainWindowWidth,
+                                      mainWindowHeight(staging), NULL, NULL, instance, NULL);
+    // A second copy's main window closes during its creation, as it should;
+    // any other missing main window is a failed start.
+    if (!mainWindow && !anotherCopyRuns) ExitProcess(startUpFailed);
 
-    RegisterWindowClass("NORMAL1", StageWindowProcedure, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    RegisterWindowClassOrEnd("NORMAL1", StageWindowProcedure,
+                             static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     CreateWindowExA(WS_EX_TOPMOST, "NORMAL1", "stageWnd", stageWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, 300,
                     680, NULL, NULL, instance, NULL);
 

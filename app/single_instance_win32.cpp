@@ -3,11 +3,14 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <string>
+
 #include "app/single_instance_win32.h"
 
 namespace qorvex {
 
 HANDLE guardMapping;
+bool anotherCopyRuns;
 
 namespace {
 
@@ -21,11 +24,19 @@ const SIZE_T handleBytes = 4;
 const int handleWaitSteps = 500;
 const DWORD handleWaitStepMs = 10;
 
+// Window class names are at most 256 characters long.
+const int longestClassName = 256;
+
 HWND StoredWindow(const unsigned char* view) {
     int32_t stored;
     memcpy(&stored, view, handleBytes);
     // Sign-extended, as handles are widened on 64-bit Windows.
     return reinterpret_cast<HWND>(static_cast<INT_PTR>(stored));
+}
+
+void StoreWindow(unsigned char* view, HWND window) {
+    int32_t own = static_cast<int32_t>(reinterpret_cast<INT_PTR>(window));
+    memcpy(view, &own, handleBytes);
 }
 
 HWND WaitForStoredWindow(const unsigned char* view) {
@@ -37,37 +48,59 @@ HWND WaitForStoredWindow(const unsigned char* view) {
     return stored;
 }
 
+std::string ClassNameOf(HWND window) {
+    char name[longestClassName + 1];
+    int length = GetClassNameA(window, name, sizeof name);
+    return std::string(name, length > 0 ? length : 0);
+}
+
+// Any program can write the mapping: only a live main window of another copy
+// (a window of this window's class) counts as the first copy.
+bool IsFirstCopyWindow(HWND stored, HWND own) {
+    if (!stored || stored == own || !IsWindow(stored)) return false;
+    std::string storedClass = ClassNameOf(stored);
+    return !storedClass.empty() && storedClass == ClassNameOf(own);
+}
+
 }  // namespace
 
-HANDLE SingleInstanceGuard(HWND window, const char* name) {
-    HANDLE mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, NULL, PAGE_READWRITE, 0, mappingSize, name);
-    if (!mapping) return NULL;
-    bool anotherCopy = GetLastError() == ERROR_ALREADY_EXISTS;
+bool SingleInstanceGuard(HWND window, const char* name, HANDLE& mapping) {
+    anotherCopyRuns = false;
+    mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, NULL, PAGE_READWRITE, 0, mappingSize, name);
+    // The name may be taken by another program's mutex or event: this copy
+    // then runs without the guard rather than not at all.
+    if (!mapping) return true;
+    bool mappingExisted = GetLastError() == ERROR_ALREADY_EXISTS;
 
     HWND otherWindow = NULL;
     unsigned char* view = static_cast<unsigned char*>(MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, 0));
     if (view) {
-        if (anotherCopy) {
-            otherWindow = WaitForStoredWindow(view);
-        } else {
-            int32_t own = static_cast<int32_t>(reinterpret_cast<INT_PTR>(window));
-            memcpy(view, &own, handleBytes);
+        if (mappingExisted) otherWindow = WaitForStoredWindow(view);
+        if (!IsFirstCopyWindow(otherWindow, window)) {
+            // No first copy after all: this one takes its place, so that
+            // later copies find it.
+            otherWindow = NULL;
+            StoreWindow(view, window);
         }
         FlushViewOfFile(view, handleBytes);
         UnmapViewOfFile(view);
     }
+    if (!otherWindow) return true;
 
-    // Still a zero handle: the first copy never wrote it, so carry on as a
-    // first copy.
-    if (!anotherCopy || !otherWindow) return mapping;
+    anotherCopyRuns = true;
     BringToFront(otherWindow);
-    return NULL;
+    // This copy's handle to the mapping ends with its process.
+    mapping = NULL;
+    return false;
 }
 
 void BringToFront(HWND window) {
-    ShowWindow(window, SW_SHOWNORMAL);
-    SetWindowPos(window, HWND_TOPMOST, -1, -1, -1, -1, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-    SetWindowPos(window, HWND_NOTOPMOST, -1, -1, -1, -1, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    // Each request is posted to the window's own thread: a first copy that
+    // does not answer cannot hold this copy up.
+    const UINT inPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_ASYNCWINDOWPOS;
+    ShowWindowAsync(window, SW_SHOWNORMAL);
+    SetWindowPos(window, HWND_TOPMOST, -1, -1, -1, -1, inPlace);
+    SetWindowPos(window, HWND_NOTOPMOST, -1, -1, -1, -1, inPlace);
 }
 
 }  // namespace qorvex

@@ -6,14 +6,21 @@
 
 namespace qorvex {
 
-// The mapping handle for the first copy; none (NULL) when another copy runs
-// or the mapping cannot be made, after bringing the other copy forward.
-HANDLE SingleInstanceGuard(HWND window, const char* name);
+// True when this copy carries on as the first; the mapping it then keeps
+// open goes into mapping, NULL when the mapping cannot be made (another
+// program's object may bear the name): the guard is then not in force.
+// False when another copy runs; that copy's window has been brought forward.
+bool SingleInstanceGuard(HWND window, const char* name, HANDLE& mapping);
 
-// Shows and restores the window and puts it in front, not topmost.
+// Shows and restores the window and puts it in front, not topmost, without
+// waiting for the window's thread to answer.
 void BringToFront(HWND window);
 
 // The first copy's mapping, open until its main window is destroyed.
 extern HANDLE guardMapping;
+
+// Set when the guard found another copy running: this copy's main window
+// closes during its creation, and the program ends as a second copy does.
+extern bool anotherCopyRuns;
 
 }  // namespace qorvex

@@ -8,10 +8,10 @@ if(QORVEX_WIN32_SOURCES)
   target_link_libraries(Qorvex PRIVATE qorvex_core comctl32 gdi32 user32 advapi32 kernel32)
   # No symbols in the release build: a smaller file to copy.
   target_link_options(Qorvex PRIVATE $<$<CONFIG:Release>:-s>)
-  # The icon is read by the resource compiler, which does not see it as a
-  # dependency of its own.
+  # The icon and the headers are read by the resource compiler, which does
+  # not see them as dependencies of its own.
   set_source_files_properties(app/qorvex.rc PROPERTIES
-    OBJECT_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/app/qorvex.ico;${CMAKE_CURRENT_SOURCE_DIR}/app/resource.h")
+    OBJECT_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/app/qorvex.ico;${CMAKE_CURRENT_SOURCE_DIR}/app/resource.h;${CMAKE_CURRENT_SOURCE_DIR}/app/version.h")
 endif()
 
 if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/e2e/CMakeLists.txt)

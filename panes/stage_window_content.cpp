@@ -1,7 +1,5 @@
 #include "panes/stage_window_content.h"
 
-#include "staging/stage_command.h"
-
 namespace qorvex {
 
 namespace {
@@ -69,10 +67,14 @@ void StageWindowPainter::MarkFound(int row, unsigned cells) {
     drawStage(staging, port, mCellX, row, stageRow.m, magenta);
 }
 
-void PaintStageWindow(Staging& staging, Port& port) {
+void PaintStageWindow(const Staging& staging, Port& port) {
     DrawStageList(staging, port);
-    StageWindowPainter painter(staging, port);
-    LookUpAndComposeResult(staging, port, painter);
+    // The lookup is repeated for its marks only, on a copy: the stage, the
+    // result box and the clipboard are the last Stage command's, and the
+    // user may have copied or edited something else since.
+    Staging lookedUp = staging;
+    StageWindowPainter painter(lookedUp, port);
+    LookUpStage(lookedUp, painter);
 }
 
 }  // namespace qorvex

@@ -26,8 +26,9 @@ private:
     Port& port;
 };
 
-// What the stage window's paint does: the list, the lookup with its marks,
-// the result text.
-void PaintStageWindow(Staging& staging, Port& port);
+// What the stage window's paint does: the list and the marks of the last
+// Stage command's categories. It changes nothing else: no state, no result
+// box, no clipboard.
+void PaintStageWindow(const Staging& staging, Port& port);
 
 }  // namespace qorvex

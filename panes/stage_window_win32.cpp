@@ -27,7 +27,8 @@ void OnCreate(HWND window) {
     stageDC = TakeLabelContext(window);
 }
 
-// Every repaint repeats the lookup and copies the result again.
+// A repaint draws the list and the marks again; only the Stage command
+// writes the result box and the clipboard.
 void OnPaint(HWND window) {
     PAINTSTRUCT paint;
     BeginPaint(window, &paint);

@@ -51,4 +51,6 @@ require_japanese_locale() {
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth locales
   fonts-ipafont-gothic imagemagick x11-utils libx11-dev)
 # What the native core and its tests need.
-native_packages=(cmake g++ make libgtest-dev libgmock-dev clang libclang-rt-14-dev libbenchmark-dev)
+native_packages=(cmake g++ make python3 libgtest-dev libgmock-dev clang libclang-rt-14-dev libbenchmark-dev)
+# What the release package needs: the Windows build and the packaging script.
+release_packages=(g++-mingw-w64-x86-64-posix cmake make python3)

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the native core tests, then the
-# Windows program and its end-to-end tests under Wine on a virtual display.
+# Windows program and its end-to-end tests under Wine on a virtual display,
+# then the release package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-require_packages "${native_packages[@]}" "${windows_packages[@]}"
+require_packages "${native_packages[@]}" "${windows_packages[@]}" "${release_packages[@]}"
 require_japanese_locale
 
 jobs="$(nproc 2>/dev/null || echo 2)"
@@ -26,5 +27,9 @@ echo "== Windows program and end-to-end tests under Wine"
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$jobs"
 ctest --preset windows
+
+echo "== release package"
+bash scripts/release.sh
+python3 tests/release/check_package.py . build/windows/Qorvex.exe build/release
 
 echo "== all tests passed"

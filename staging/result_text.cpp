@@ -5,6 +5,14 @@ namespace qorvex {
 namespace {
 
 const char* const lineBreak = "\r\n";
+
+// Another program may hold the clipboard open for a moment: after the
+// second try, ten more, each after a short wait, about a second in all.
+const int clipboardRetries = 10;
+const int clipboardRetryWaitMilliseconds = 100;
+const char* const copyFailedCaption = "クリップボード";
+const char* const copyFailedText =
+    "結果をクリップボードにコピーできませんでした。もう一度「Stage　表示」を押して下さい。";
 // Follows every descriptor of the T, N and M lines.
 const char* const descriptorEnd = " ,";
 
@@ -86,9 +94,8 @@ void ComposeResult(Staging& staging, Port& port) {
     text += state.mLine + lineBreak;
     port.setResultText(text);
 
-    // Another program may hold the clipboard for a moment; one more try is
-    // enough, and the result box shows the text either way.
-    if (!port.copyToClipboard(text)) port.copyToClipboard(text);
+    // The result box shows the text whether or not the copy takes.
+    CopyResultToClipboard(port, text);
 }
 
 Text TextAfterLastSpace(const Text& text) {
@@ -100,6 +107,15 @@ Text TextAfterLastSpace(const Text& text) {
         if (text[position - 1] == ' ') after = midText(text, position + 1, 0);
     }
     return after;
+}
+
+void CopyResultToClipboard(Port& port, const Text& text) {
+    if (port.copyToClipboard(text) || port.copyToClipboard(text)) return;
+    for (int retry = 1; retry <= clipboardRetries; retry++) {
+        port.waitBeforeRetry(clipboardRetryWaitMilliseconds);
+        if (port.copyToClipboard(text)) return;
+    }
+    port.showMessage(MainWindowOwner, copyFailedCaption, copyFailedText, OkButton, WarningIcon);
 }
 
 }  // namespace qorvex

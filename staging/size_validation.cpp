@@ -10,10 +10,81 @@ namespace {
 const char* const solidCaption = "？　充実成分径　？";
 const char* const wholeCaption = "？　病変全体径　？";
 
+// What a Japanese input method gives for the characters of a diameter.
+struct FullWidthForm {
+    const char* fullWidth;
+    char ascii;
+};
+
+const FullWidthForm fullWidthForms[] = {
+    {"０", '0'}, {"１", '1'}, {"２", '2'}, {"３", '3'}, {"４", '4'}, {"５", '5'}, {"６", '6'},
+    {"７", '7'}, {"８", '8'}, {"９", '9'}, {"．", '.'}, {"－", '-'}, {"　", ' '},
+};
+
+// A byte in these ranges begins a two-byte Shift-JIS character.
+bool isLeadByte(char byte) {
+    unsigned char value = static_cast<unsigned char>(byte);
+    return (value >= 0x81 && value <= 0x9F) || (value >= 0xE0 && value <= 0xFC);
+}
+
+Text asciiForm(const Text& character) {
+    for (size_t i = 0; i < sizeof fullWidthForms / sizeof fullWidthForms[0]; i++)
+        if (textEquals(character, fullWidthForms[i].fullWidth)) return Text(1, fullWidthForms[i].ascii);
+    return character;
+}
+
+// Walks the text character by character, so that the second byte of one
+// character and the first of the next are never taken for a full-width form.
+Text withAsciiForms(const Text& typed) {
+    Text narrowed;
+    size_t position = 0;
+    while (position < typed.size()) {
+        size_t length = isLeadByte(typed[position]) && position + 1 < typed.size() ? 2 : 1;
+        narrowed += asciiForm(typed.substr(position, length));
+        position += length;
+    }
+    return narrowed;
+}
+
+bool isBlank(char byte) {
+    return byte == ' ' || byte == '\t';
+}
+
+Text withoutSurroundingBlanks(const Text& text) {
+    size_t first = 0;
+    size_t end = text.size();
+    while (first < end && isBlank(text[first])) first++;
+    while (end > first && isBlank(text[end - 1])) end--;
+    return text.substr(first, end - first);
+}
+
+// Digits with at most one decimal point: no sign, no unit, no exponent.
+bool isPlainDecimal(const Text& text) {
+    int digits = 0;
+    int points = 0;
+    for (size_t i = 0; i < text.size(); i++) {
+        if (text[i] >= '0' && text[i] <= '9')
+            digits++;
+        else if (text[i] == '.')
+            points++;
+        else
+            return false;
+    }
+    return digits > 0 && points <= 1;
+}
+
+// The number as this program writes numbers, so that no length or form of
+// the typed text is carried on ("0012.50" gives "12.5"). Below 0.0001 that
+// writing takes the exponent form, which no diameter field may hold; such a
+// diameter is written as its whole millimetres, 0.
+Text plainNumberText(double number) {
+    Text text = numberToText(number);
+    return isPlainDecimal(text) ? text : numberToText(wholeMillimetres(number));
+}
+
 // The size pane owns the boxes of its confirm.
-void refuse(Staging& staging, Port& port, const Text& caption) {
+void refuse(Port& port, const Text& caption) {
     port.showMessage(SizePaneOwner, caption, "入力を確認して下さい", OkButton, NoIcon);
-    clearSizeRows(staging, port);
 }
 
 }  // namespace
@@ -28,30 +99,43 @@ int wholeMillimetres(double diameter) {
     return static_cast<int>(diameter);  // truncates toward zero
 }
 
+Diameter readDiameter(const Text& typed) {
+    Diameter diameter = {RefusedDiameter, Text(), 0};
+    Text number = withoutSurroundingBlanks(withAsciiForms(typed));
+    if (number.empty()) {
+        diameter.reading = EmptyDiameter;
+        return diameter;
+    }
+    if (!isPlainDecimal(number)) return diameter;
+    double value = textToNumber(number);
+    if (!isAcceptedDiameter(value)) return diameter;
+    diameter.reading = AcceptedDiameter;
+    diameter.text = plainNumberText(value);
+    diameter.mm = wholeMillimetres(value);
+    return diameter;
+}
+
 void confirmSizes(Staging& staging, Port& port) {
+    Diameter whole = readDiameter(port.editText(WholeSizeEdit));
+    Diameter solid = readDiameter(port.editText(SolidSizeEdit));
+
+    // A refused confirm leaves the case as it was, so that nothing reports
+    // or stages a diameter that was not taken; the edit boxes keep what was
+    // typed, to be corrected.
+    if (solid.reading != AcceptedDiameter) {
+        refuse(port, solidCaption);
+        return;
+    }
+    if (whole.reading == RefusedDiameter) {
+        refuse(port, wholeCaption);
+        return;
+    }
+
     StagingState& state = staging.state;
-
-    state.wholeSizeText = port.editText(WholeSizeEdit);
-    state.solidSizeText = port.editText(SolidSizeEdit);
-    double solidDiameter = textToNumber(state.solidSizeText);
-    double wholeDiameter = textToNumber(state.wholeSizeText);
-    state.solidSizeMm = wholeMillimetres(solidDiameter);
-    state.wholeSizeMm = wholeMillimetres(wholeDiameter);
-
-    if (state.solidSizeText.empty()) {
-        refuse(staging, port, solidCaption);
-        return;
-    }
-    // A diameter beyond what the bands can mean would otherwise give a
-    // plainly wrong T category.
-    if (!isAcceptedDiameter(solidDiameter)) {
-        refuse(staging, port, solidCaption);
-        return;
-    }
-    if (!isAcceptedDiameter(wholeDiameter)) {
-        refuse(staging, port, wholeCaption);
-        return;
-    }
+    state.wholeSizeText = whole.text;
+    state.wholeSizeMm = whole.mm;
+    state.solidSizeText = solid.text;
+    state.solidSizeMm = solid.mm;
 
     if (state.wholeSizeMm < state.solidSizeMm || state.wholeSizeMm == 0) {
         MessageAnswer answer = port.showMessage(SizePaneOwner, wholeCaption, "充実成分径 と同じにしますか？",
@@ -65,21 +149,14 @@ void confirmSizes(Staging& staging, Port& port) {
 
     state.solidSizeText = numberToText(state.solidSizeMm);
     port.setEditText(SolidSizeEdit, state.solidSizeText);
-    if (!state.wholeSizeText.empty()) {
-        state.wholeSizeText = numberToText(state.wholeSizeMm);
-        port.setEditText(WholeSizeEdit, state.wholeSizeText);
-    }
+    // An empty whole-lesion diameter stays empty; blanks typed alone are
+    // wiped from its edit box.
+    if (!state.wholeSizeText.empty()) state.wholeSizeText = numberToText(state.wholeSizeMm);
+    port.setEditText(WholeSizeEdit, state.wholeSizeText);
 
     deriveSizeRows(staging, port);
     ComposeSizeLine(staging, port);
     refreshTCategoryBoxes(staging, port);
-}
-
-void clearSizeRows(Staging& staging, Port& port) {
-    for (int row = 1; row <= sizeRowCount; row++) {
-        port.setTick(SizeBox, row, false);
-        staging.catalogue.sizeRows[row].flag = Text();
-    }
 }
 
 }  // namespace qorvex

@@ -18,9 +18,24 @@ int wholeMillimetres(double diameter);
 // Whether a diameter read as a number lies within the accepted range.
 bool isAcceptedDiameter(double diameter);
 
-void confirmSizes(Staging& staging, Port& port);
+enum DiameterReading { EmptyDiameter, AcceptedDiameter, RefusedDiameter };
 
-// Unticks the nine size boxes and empties their flags.
-void clearSizeRows(Staging& staging, Port& port);
+// A typed diameter as the size confirm and the command line take it.
+struct Diameter {
+    DiameterReading reading;
+    Text text;  // the number in plain decimal digits ("12.9"); empty unless accepted
+    int mm;     // its whole millimetres; 0 unless accepted
+};
+
+// Full-width digits, "．" and "－" read as their ASCII forms, and blanks
+// (also the full-width "　") around the number are dropped. What is left is
+// empty, or accepted when it is a plain decimal number (digits with at most
+// one decimal point, no sign) within the accepted range; anything else is
+// refused.
+Diameter readDiameter(const Text& typed);
+
+// Takes both diameters into the case, or refuses them with a message and
+// leaves the case exactly as it was.
+void confirmSizes(Staging& staging, Port& port);
 
 }  // namespace qorvex

@@ -58,9 +58,13 @@ public:
     // GetWindowTextLengthA and GetWindowTextA of an edit box of the size pane.
     virtual Text editText(EditBox box) = 0;
 
-    // Puts the text on the clipboard as CF_TEXT; false when the copy did not
-    // take (the thread's last-error code is not zero afterwards).
+    // Puts the text on the clipboard as CF_TEXT, with its Unicode form and
+    // the Japanese locale beside it; false when the copy did not take.
     virtual bool copyToClipboard(const Text& text) = 0;
+
+    // Lets about this many milliseconds pass while the windows go on
+    // painting and answering other programs, before a copy is tried again.
+    virtual void waitBeforeRetry(int milliseconds) = 0;
 };
 
 }  // namespace qorvex

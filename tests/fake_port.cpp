@@ -37,6 +37,8 @@ std::string describe(MessageOwner owner, const Text& caption, const Text& text, 
 
 }  // namespace
 
+FakePort::FakePort() : waitedMilliseconds(0) {}
+
 FakePort::~FakePort() {
     verifyAllMessagesShown();
 }
@@ -101,6 +103,7 @@ void FakePort::clearRecords() {
     resultTexts.clear();
     clipboardCopies.clear();
     shownMessages.clear();
+    waitedMilliseconds = 0;
 }
 
 bool FakePort::isTicked(BoxGroup group, int row) {
@@ -175,6 +178,11 @@ bool FakePort::copyToClipboard(const Text& text) {
     }
     if (takes) clipboard = text;
     return takes;
+}
+
+void FakePort::waitBeforeRetry(int milliseconds) {
+    calls.push_back("waitBeforeRetry " + std::to_string(milliseconds));
+    waitedMilliseconds += milliseconds;
 }
 
 }  // namespace qorvex

@@ -34,6 +34,7 @@ struct DrawnText {
 
 class FakePort : public Port {
 public:
+    FakePort();
     ~FakePort();
 
     // Queue a message box that the code under test must show next, and the
@@ -61,7 +62,8 @@ public:
     // prefix; -1 if there is none.
     int callIndex(const std::string& prefix, bool last = false) const;
 
-    // Forgets the recorded calls, draws, result texts and clipboard copies.
+    // Forgets the recorded calls, draws, result texts, clipboard copies and
+    // waits.
     void clearRecords();
 
     // Everything recorded, oldest first.
@@ -70,7 +72,11 @@ public:
     std::vector<Text> resultTexts;  // every text put into the result box
     std::vector<Text> clipboardCopies;
     std::vector<ExpectedMessage> shownMessages;
-    Text clipboard;  // what the clipboard holds now
+    Text clipboard;          // what the clipboard holds now
+    int waitedMilliseconds;  // all the waits before a retry together
+
+    // Port: a wait before a retry is recorded; no time passes.
+    void waitBeforeRetry(int milliseconds) override;
 
     // Port
     bool isTicked(BoxGroup group, int row) override;

@@ -36,6 +36,8 @@ public:
         benchmark::DoNotOptimize(text.data());
         return true;
     }
+    // Every copy takes: there is never a retry to wait for.
+    void waitBeforeRetry(int) {}
 
     bool boxes[5][25];
     Text edits[2];

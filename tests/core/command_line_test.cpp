@@ -105,6 +105,8 @@ TEST_F(CommandLineTest, SwitchesAreSearchedAfterTheProgramName) {
         {"\"C:\\a /C=99\\q.exe\" /W=20", "", "20"},
         {"C:\\a/C=99\\q.exe /W=20", "", "20"},
         {"C:\\a/C=99\\q.exe /W=20 /C=5", "5", "20"},
+        {"C:\\Qorvex\\Qorvex.exe\t/C=12 /W=25", "12", "25"},
+        {"q.exe\t\t/W=25", "", "25"},
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
         SCOPED_TRACE(cases[i].commandLine);
@@ -115,32 +117,56 @@ TEST_F(CommandLineTest, SwitchesAreSearchedAfterTheProgramName) {
     }
 }
 
-TEST_F(CommandLineTest, ProgramNameEndsAtTheClosingQuoteOrTheFirstBlank) {
+TEST_F(CommandLineTest, ProgramNameEndsAtTheClosingQuoteOrTheFirstBlankOrTab) {
     EXPECT_EQ(4, positionAfterProgramName("abc def "));
     EXPECT_EQ(6, positionAfterProgramName("\"a b\" x "));
     EXPECT_EQ(6, positionAfterProgramName("\"a b\"/C=1 "));
     EXPECT_EQ(1, positionAfterProgramName(" x "));
-    EXPECT_EQ(9, positionAfterProgramName("\"a b /C="));  // no closing quote: all of it
+    EXPECT_EQ(4, positionAfterProgramName("abc\tdef "));
+    EXPECT_EQ(4, positionAfterProgramName("abc\t/C=1 x "));
+    EXPECT_EQ(6, positionAfterProgramName("\"a\tb\" x "));  // a quoted tab belongs to the name
+    EXPECT_EQ(9, positionAfterProgramName("\"a b /C="));    // no closing quote: all of it
 }
 
-TEST_F(CommandLineTest, DiametersAreHeldAsTheSizeConfirmHoldsThem) {
+// A diameter is taken as the size confirm takes it; a value that the
+// confirm would refuse is ignored, as a value that is no category label is:
+// the diameter stays empty and its number as it was, as without the switch.
+TEST_F(CommandLineTest, DiametersAreTakenAsTheSizeConfirmTakesThem) {
     struct Case {
-        const char* value;
+        std::string value;
+        const char* text;  // "" when the value is ignored
         int millimetres;
     };
-    const Case cases[] = {{"12.9", 12}, {"0", 0},   {"999", 999}, {"1000", 0},
-                          {"-5", 0},    {"abc", 0}, {"25mm", 25}};
-    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
-        SCOPED_TRACE(cases[i].value);
+    const int kept = 77;
+    const Case cases[] = {
+        {"12.9", "12.9", 12},
+        {"0", "0", 0},
+        {"999", "999", 999},
+        {"１２", "12", 12},
+        {"１２．５", "12.5", 12},
+        {"12\t", "12", 12},  // a tab does not end the value; blanks around it are dropped
+        {"0012.50", "12.5", 12},
+        {"1000", "", kept},
+        {"-5", "", kept},
+        {"abc", "", kept},
+        {"25mm", "", kept},
+        {"2.5cm", "", kept},
+        {"\"12\"", "", kept},
+        {std::string(30000, '9'), "", kept},
+        {"1" + std::string(30000, 'x'), "", kept},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("value \"" + toUtf8(c.value.substr(0, 20)) + "\"");
         FreshStart fresh;
-        fresh.staging.state.solidSizeMm = 77;
-        fresh.staging.state.wholeSizeMm = 77;
-        Text value = cases[i].value;
-        fresh.read("q.exe /C=" + value + " /W=" + value);
-        EXPECT_TEXT_EQ(value, fresh.staging.state.solidSizeText);
-        EXPECT_EQ(cases[i].millimetres, fresh.staging.state.solidSizeMm);
-        EXPECT_TEXT_EQ(value, fresh.staging.state.wholeSizeText);
-        EXPECT_EQ(cases[i].millimetres, fresh.staging.state.wholeSizeMm);
+        fresh.staging.state.solidSizeMm = kept;
+        fresh.staging.state.wholeSizeMm = kept;
+        fresh.read("q.exe /C=" + c.value + " /W=" + c.value + " /T=T1b");
+        EXPECT_TEXT_EQ(c.text, fresh.staging.state.solidSizeText);
+        EXPECT_EQ(c.millimetres, fresh.staging.state.solidSizeMm);
+        EXPECT_TEXT_EQ(c.text, fresh.staging.state.wholeSizeText);
+        EXPECT_EQ(c.millimetres, fresh.staging.state.wholeSizeMm);
+        // The switches after an ignored value still count.
+        EXPECT_EQ(Rows({6, 13, 17}), fresh.port.tickedRows(CategoryBox));
     }
 }
 
@@ -155,10 +181,19 @@ TEST_F(CommandLineTest, IgnoresLowerCaseEmptyAndRepeatedSwitches) {
 
 TEST_F(CommandLineTest, ValueRunsToTheNextBlankOnly) {
     read("q.exe /C=12\t/W=3 /T=T1b/N=N1");
-    EXPECT_TEXT_EQ("12\t/W=3", staging.state.solidSizeText);  // a tab does not end it
+    // A tab does not end a value: "12\t/W=3" is no number and is ignored.
+    EXPECT_TEXT_EQ("", staging.state.solidSizeText);
     EXPECT_TEXT_EQ("3", staging.state.wholeSizeText);
     // "T1b/N=N1" is no T label, but the "/N=" inside it is a switch.
     EXPECT_EQ(Rows({14, 17}), tickedCategories());
+}
+
+// A tab after the program name no longer hides the first switch in the name.
+TEST_F(CommandLineTest, TabAfterTheProgramNameKeepsTheFirstSwitch) {
+    read("C:\\Qorvex\\Qorvex.exe\t/N=N1 /M=M1b");
+    EXPECT_EQ(Rows({14, 19}), tickedCategories());  // N1, M1b
+    EXPECT_TEXT_EQ("0", nFlag(2));
+    EXPECT_FALSE(staging.state.n0InForce);
 }
 
 // A calling program cannot smuggle extra lines into the report: a line

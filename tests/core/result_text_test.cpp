@@ -249,16 +249,49 @@ TEST_F(ComposeResultTest, CopiesOnceMoreWhenTheFirstCopyFails) {
     EXPECT_TEXT_EQ(foundText, port.clipboard);
 }
 
-TEST_F(ComposeResultTest, TriesNoThirdCopy) {
-    port.queueCopyOutcome(false);
-    port.queueCopyOutcome(false);
+const char* const copyFailedText =
+    "結果をクリップボードにコピーできませんでした。もう一度「Stage　表示」を押して下さい。";
+
+// Another program holds the clipboard for a while: after the two quick tries
+// the copy is tried again after each short wait, about a second in all.
+TEST_F(ComposeResultTest, KeepsTryingForAboutASecondWhileTheClipboardIsHeld) {
+    struct Case {
+        int failedCopies;
+        size_t copies;
+        int waitedMilliseconds;
+    };
+    const Case cases[] = {{2, 3, 100}, {5, 6, 400}, {11, 12, 1000}};
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+        SCOPED_TRACE(cases[i].failedCopies);
+        FakePort held;
+        staging.state.stageText = "　ⅠA2期";  // the lookup's label again
+        for (int copy = 0; copy < cases[i].failedCopies; copy++) held.queueCopyOutcome(false);
+
+        ComposeResult(staging, held);
+
+        EXPECT_EQ(cases[i].copies, held.clipboardCopies.size());
+        EXPECT_EQ(cases[i].waitedMilliseconds, held.waitedMilliseconds);
+        EXPECT_TEXT_EQ(foundText, held.clipboard);
+        // No wait before the second try, one before each later try.
+        EXPECT_EQ(2, held.callIndex("waitBeforeRetry") - held.callIndex("copyToClipboard"));
+        EXPECT_TRUE(held.shownMessages.empty());
+    }
+}
+
+TEST_F(ComposeResultTest, TellsTheUserWhenTheCopyNeverTook) {
+    port.clipboard = "an earlier patient";
+    for (int copy = 0; copy < 12; copy++) port.queueCopyOutcome(false);
+    port.expectMessage(MainWindowOwner, "クリップボード", copyFailedText, OkButton, WarningIcon, AnsweredOk);
 
     ComposeResult(staging, port);
 
-    EXPECT_EQ(2u, port.clipboardCopies.size());
-    EXPECT_TEXT_EQ("", port.clipboard);
-    // The result box shows the text in any case.
+    EXPECT_EQ(12u, port.clipboardCopies.size());
+    EXPECT_EQ(1000, port.waitedMilliseconds);
+    EXPECT_TEXT_EQ("an earlier patient", port.clipboard);
+    // The result box shows the text in any case, before the warning.
     EXPECT_TEXT_EQ(foundText, port.resultTexts.back());
+    EXPECT_LT(port.callIndex("setResultText", true), port.callIndex("showMessage"));
+    EXPECT_LT(port.callIndex("copyToClipboard", true), port.callIndex("showMessage"));
 }
 
 }  // namespace

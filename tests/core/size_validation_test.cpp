@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "staging/catalogue.h"
+#include "staging/stage_command.h"
+#include "staging/stage_lookup.h"
+#include "staging/t_category_rule.h"
 #include "tests/fake_port.h"
 #include "tests/sjis.h"
 
@@ -36,6 +39,31 @@ void expectSameQuestion(FakePort& port, MessageAnswer answer) {
                        QuestionIcon, answer);
 }
 
+std::string rowList(const Rows& rows) {
+    std::string list;
+    for (size_t i = 0; i < rows.size(); i++) list += " " + std::to_string(rows[i]);
+    return list.empty() ? " none" : list;
+}
+
+// Everything of the case that a size confirm may change, readable in a
+// failure.
+std::string caseOf(const Staging& staging, const FakePort& port) {
+    const StagingState& state = staging.state;
+    return "solid \"" + toUtf8(state.solidSizeText) + "\" " + std::to_string(state.solidSizeMm) +
+           " mm, whole \"" + toUtf8(state.wholeSizeText) + "\" " + std::to_string(state.wholeSizeMm) +
+           " mm; size rows" + rowList(flaggedRows(staging.catalogue.sizeRows, sizeRowCount)) + "; T rows" +
+           rowList(flaggedRows(staging.catalogue.tRows, tRowCount)) + "; size boxes" +
+           rowList(port.tickedRows(SizeBox)) + "; category boxes" + rowList(port.tickedRows(CategoryBox)) +
+           "; size line \"" + toUtf8(state.sizeLine) + "\"; result \"" + toUtf8(state.stageText) + "\"";
+}
+
+// The stage window is not under test here: its marks go nowhere.
+class NoMarks : public MarkPainter {
+public:
+    void MarkMatch(int, StageColumn) override {}
+    void MarkFound(int, unsigned) override {}
+};
+
 class SizeValidationTest : public ::testing::Test {
 protected:
     void SetUp() { BuildCatalogue(staging, eighthEdition); }
@@ -47,6 +75,13 @@ protected:
     }
 
     Rows sizeFlags() const { return flaggedRows(staging.catalogue.sizeRows, sizeRowCount); }
+
+    // The Stage command; the text it puts on the clipboard.
+    Text stage(FakePort& port) {
+        NoMarks marks;
+        EXPECT_TRUE(StageCommand(staging, port, marks));
+        return port.clipboard;
+    }
 
     Staging staging;
 };
@@ -77,7 +112,7 @@ TEST(DiameterTest, OnlyZeroTo999IsAcceptedAndTruncatedTowardZero) {
 
 TEST_F(SizeValidationTest, ConfirmNormalisesTheDiametersThenDerivesComposesAndRefreshes) {
     FakePort port;
-    confirm(port, "12.7", "25mm");
+    confirm(port, "12.7", " ２５ ");
 
     const StagingState& state = staging.state;
     EXPECT_TEXT_EQ("12", state.solidSizeText);
@@ -107,60 +142,181 @@ TEST_F(SizeValidationTest, ConfirmNormalisesTheDiametersThenDerivesComposesAndRe
     EXPECT_LT(port.callIndex("setResultText"), port.callIndex("setTick category "));
 }
 
-TEST_F(SizeValidationTest, RefusedDiametersClearTheSizeRowsAndStop) {
-    const std::string digits400(400, '9');
+// What a clinician types through the Japanese input method reads as the
+// digits it shows; anything that is not a plain number is refused, never
+// read as 0 or as its leading digits.
+TEST(DiameterTest, TypedTextReadsAsAPlainNumberOrIsRefused) {
+    struct Case {
+        std::string typed;
+        DiameterReading reading;
+        const char* text;
+        int mm;
+    };
+    const Case cases[] = {
+        {"12", AcceptedDiameter, "12", 12},
+        {"１２", AcceptedDiameter, "12", 12},
+        {"２５", AcceptedDiameter, "25", 25},
+        {"１２．９", AcceptedDiameter, "12.9", 12},
+        {"1２.５", AcceptedDiameter, "12.5", 12},
+        {"  12\t", AcceptedDiameter, "12", 12},
+        {"　１５　", AcceptedDiameter, "15", 15},
+        {"12.9", AcceptedDiameter, "12.9", 12},
+        {"0.4", AcceptedDiameter, "0.4", 0},
+        {"0", AcceptedDiameter, "0", 0},
+        {".5", AcceptedDiameter, "0.5", 0},
+        {"3.", AcceptedDiameter, "3", 3},
+        {"0012.50", AcceptedDiameter, "12.5", 12},
+        {"0.00001", AcceptedDiameter, "0", 0},  // no exponent form in a diameter field
+        {"999", AcceptedDiameter, "999", 999},
+        {"９９９", AcceptedDiameter, "999", 999},
+        {"1000", RefusedDiameter, "", 0},
+        {"999.5", RefusedDiameter, "", 0},
+        {std::string(400, '9'), RefusedDiameter, "", 0},
+        {"00000000000000000000000012", AcceptedDiameter, "12", 12},
+        {"abc", RefusedDiameter, "", 0},
+        {"2.5cm", RefusedDiameter, "", 0},
+        {"12mm", RefusedDiameter, "", 0},
+        {"１２ｍｍ", RefusedDiameter, "", 0},
+        {"\"12\"", RefusedDiameter, "", 0},
+        {"1 2", RefusedDiameter, "", 0},
+        {"１　２", RefusedDiameter, "", 0},
+        {"+12", RefusedDiameter, "", 0},
+        {"-5", RefusedDiameter, "", 0},
+        {"－５", RefusedDiameter, "", 0},
+        {"-0", RefusedDiameter, "", 0},
+        {"1e3", RefusedDiameter, "", 0},
+        {"1,000", RefusedDiameter, "", 0},
+        {"1.2.3", RefusedDiameter, "", 0},
+        {"１．２．３", RefusedDiameter, "", 0},
+        {".", RefusedDiameter, "", 0},
+        {"&H1F", RefusedDiameter, "", 0},
+        {"12\r\n", RefusedDiameter, "", 0},
+        {"12\x82", RefusedDiameter, "", 0},  // a lead byte without its second byte
+        {"", EmptyDiameter, "", 0},
+        {" \t ", EmptyDiameter, "", 0},
+        {"　", EmptyDiameter, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("typed \"" + toUtf8(c.typed.substr(0, 30)) + "\"");
+        Diameter diameter = readDiameter(c.typed);
+        EXPECT_EQ(c.reading, diameter.reading);
+        EXPECT_TEXT_EQ(c.text, diameter.text);
+        EXPECT_EQ(c.mm, diameter.mm);
+    }
+}
+
+// After a refusal the case is exactly what the accepted confirm before it
+// left: the diameters, the size rows, the T category boxes and the result.
+TEST_F(SizeValidationTest, ARefusedConfirmLeavesTheCaseAsItWas) {
     struct Case {
         const char* solid;
         std::string whole;
         const char* caption;
-        int solidMm;  // as stored before the stop
-        int wholeMm;
     };
     const Case cases[] = {
-        {"", "20", solidCaption, 0, 20},
-        {"", "1000", solidCaption, 0, 0},  // the empty solid diameter is told first
-        {"-5", "20", solidCaption, 0, 20},
-        {"1000", "20", solidCaption, 0, 20},
-        {"999.5", "", solidCaption, 0, 0},
-        {"-0.5", "20", solidCaption, 0, 20},
-        {digits400.c_str(), "20", solidCaption, 0, 20},
-        {"1000", "1000", solidCaption, 0, 0},
-        {"12", "-5", wholeCaption, 12, 0},
-        {"12", "1000", wholeCaption, 12, 0},
-        {"12", "999.5", wholeCaption, 12, 0},
-        {"12", digits400, wholeCaption, 12, 0},
+        {"", "20", solidCaption},
+        {"　", "20", solidCaption},
+        {"", "abc", solidCaption},  // the solid diameter is told first
+        {"abc", "25", solidCaption},
+        {"2.5cm", "25", solidCaption},
+        {"12mm", "25", solidCaption},
+        {"-5", "20", solidCaption},
+        {"1000", "25", solidCaption},
+        {"999.5", "", solidCaption},
+        {"1000", "1000", solidCaption},
+        {"12", "abc", wholeCaption},
+        {"12", "2.5cm", wholeCaption},
+        {"12", "25mm", wholeCaption},
+        {"12", "-5", wholeCaption},
+        {"12", "1000", wholeCaption},
+        {"12", std::string(400, '9'), wholeCaption},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("solid \"") + c.solid + "\", whole \"" + c.whole.substr(0, 12) + "\"");
+        SCOPED_TRACE(std::string("solid \"") + toUtf8(c.solid) + "\", whole \"" + c.whole.substr(0, 12) +
+                     "\"");
         BuildCatalogue(staging, eighthEdition);
-        staging.catalogue.sizeRows[4].flag = "1";
-        staging.catalogue.tRows[1].flag = "1";
-        staging.state.sizeLine = "Size:";
         FakePort port;
-        port.tick(SizeBox, 4);
-        port.tick(CategoryBox, 6);
+        confirm(port, "12", "25");
+        staging.state.stageText = "stage： 　ⅠA2期 , T1b, N0, M0";
+        const std::string before = caseOf(staging, port);
+        port.clearRecords();
         expectRefusal(port, c.caption);
 
         confirm(port, c.solid, c.whole);
         port.verifyAllMessagesShown();
 
-        for (int row = 1; row <= sizeRowCount; row++)
-            EXPECT_TEXT_EQ("", staging.catalogue.sizeRows[row].flag) << "size row " << row;
-        EXPECT_EQ(Rows(), port.tickedRows(SizeBox));
-        // Nothing after the stop: the T rows, the category boxes, the result
-        // and what was typed stay as they were.
-        EXPECT_TEXT_EQ("1", staging.catalogue.tRows[1].flag);
-        EXPECT_EQ(Rows{6}, port.tickedRows(CategoryBox));
+        EXPECT_EQ(before, caseOf(staging, port));
+        // Only the message: no box, no mark, no result text, no edit written.
+        EXPECT_EQ(1u, port.shownMessages.size());
+        EXPECT_EQ(-1, port.callIndex("setTick"));
+        EXPECT_EQ(-1, port.callIndex("setEditText"));
         EXPECT_TRUE(port.drawn.empty());
         EXPECT_TRUE(port.resultTexts.empty());
-        EXPECT_TEXT_EQ("Size:", staging.state.sizeLine);
+        // What was typed stays, to be corrected.
         EXPECT_TEXT_EQ(c.solid, port.edit(SolidSizeEdit));
         EXPECT_TEXT_EQ(c.whole, port.edit(WholeSizeEdit));
-        EXPECT_TEXT_EQ(c.solid, staging.state.solidSizeText);
-        EXPECT_TEXT_EQ(c.whole, staging.state.wholeSizeText);
-        EXPECT_EQ(c.solidMm, staging.state.solidSizeMm);
-        EXPECT_EQ(c.wholeMm, staging.state.wholeSizeMm);
     }
+}
+
+TEST_F(SizeValidationTest, ARefusedFirstConfirmLeavesTheStartingCase) {
+    FakePort port;
+    port.tick(CategoryBox, 13);
+    port.tick(CategoryBox, 17);
+    const std::string before = caseOf(staging, port);
+    expectRefusal(port, solidCaption);
+    confirm(port, "abc", "25");
+    port.verifyAllMessagesShown();
+    EXPECT_EQ(before, caseOf(staging, port));
+    EXPECT_TEXT_EQ("", staging.state.solidSizeText);
+    EXPECT_TEXT_EQ("", staging.state.wholeSizeText);
+}
+
+// The reports of a case: the diameters typed in full width stage as typed,
+// and a refused confirm cannot put its value under the stage of the sizes
+// taken before it.
+TEST_F(SizeValidationTest, TheStageAndTheSizeLineFollowOnlyAcceptedDiameters) {
+    const Text road =
+        "stage： 　ⅠA2期 , T1b, N0, M0\r\nSize:充実成分径:12(mm)  ,全体径:25(mm)\r\nT: \r\n"
+        "N: 所属リンパ節転移なし ,\r\nM: 遠隔転移なし ,\r\n";
+    FakePort port;
+    port.tick(CategoryBox, 13);
+    port.tick(CategoryBox, 17);
+    confirm(port, "１２", "２５");
+    EXPECT_EQ((Rows{3, 6, 13, 17}), port.tickedRows(CategoryBox));  // T1, T1b
+    EXPECT_TEXT_EQ(road, stage(port));
+
+    struct Refused {
+        const char* solid;
+        const char* whole;
+        const char* caption;
+    };
+    const Refused refused[] = {
+        {"1000", "25", solidCaption}, {"12", "abc", wholeCaption}, {"", "25", solidCaption}};
+    for (const Refused& sizes : refused) {
+        SCOPED_TRACE(std::string("solid \"") + sizes.solid + "\", whole \"" + sizes.whole + "\"");
+        expectRefusal(port, sizes.caption);
+        confirm(port, sizes.solid, sizes.whole);
+        port.verifyAllMessagesShown();
+        port.clipboard = Text();
+        EXPECT_TEXT_EQ(road, stage(port));
+    }
+}
+
+// A refused whole diameter after solid 0 must not leave 0 mm for the TX
+// question to take as both diameters 0.
+TEST_F(SizeValidationTest, TxAfterARefusedConfirmStillSeesTheAcceptedDiameters) {
+    FakePort port;
+    confirm(port, "0", "25");
+    expectRefusal(port, wholeCaption);
+    confirm(port, "0", "abc");
+    port.tick(TBox, 1);
+    port.expectMessage(MainWindowOwner, "TX", "TX を設定しますか？", YesNoButtons, QuestionIcon, AnsweredYes);
+    port.expectMessage(MainWindowOwner, "サイズの確認！", "充実成分径：0　全体径：25", OkButton, WarningIcon,
+                       AnsweredOk);
+    confirmTDescriptors(staging, port);
+    port.verifyAllMessagesShown();
+    EXPECT_TEXT_EQ("0", staging.catalogue.tRows[1].flag);
+    EXPECT_FALSE(staging.state.txInForce);
 }
 
 TEST_F(SizeValidationTest, AMissingOrSmallerWholeDiameterMayTakeTheSolidOne) {
@@ -188,7 +344,9 @@ TEST_F(SizeValidationTest, AMissingOrSmallerWholeDiameterMayTakeTheSolidOne) {
         {"12.9", "", true, AnsweredYes, "12", "12", {4}, false},
         {"12.9", "20", false, AnsweredOk, "12", "20", {4}, false},
         {"0.4", "20", false, AnsweredOk, "0", "20", {1, 3}, false},
-        {"abc", "20", false, AnsweredOk, "0", "20", {1, 3}, false},  // not a number reads as 0
+        {"１２", "２５", false, AnsweredOk, "12", "25", {4}, false},
+        {" 15 ", "　", true, AnsweredNo, "15", "", {4}, false},  // blanks alone are an empty diameter
+        {"１５", "", true, AnsweredYes, "15", "15", {4}, false},
         {"5", "30", false, AnsweredOk, "5", "30", {2, 3}, false},
     };
     for (const Case& c : cases) {

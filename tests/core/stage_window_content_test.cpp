@@ -129,20 +129,58 @@ TEST_F(StageWindowTest, FoundRowIsMagentaWithItsMarkWhereThePassPutsIt) {
     expectDrawn(port.drawn[3], 220, 190, "M0", magenta);
 }
 
-TEST_F(StageWindowTest, PaintDrawsTheListThenTheMarksAndCopiesTheResult) {
-    setCategories("T1b", "N0", "M0");
-    PaintStageWindow(staging, port);
+// The index among the draws of the found-row mark "** " of the row, or -1.
+int foundMarkIndex(const StageWindow& window, int row) {
+    for (size_t i = 0; i < window.port.drawn.size(); i++) {
+        const DrawnText& drawn = window.port.drawn[i];
+        if (drawn.surface == StageSurface && drawn.x == 32 && drawn.y == stageRowPosition(*window.staging.edition, row) &&
+            drawn.colour == magenta && drawn.text == Text("** ") + window.stageRow(row).stage)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// What the case reports, for comparing before and after a repaint.
+std::string reportOf(const StagingState& state) {
+    return toUtf8(state.tCategory + "|" + state.nCategory + "|" + state.mCategory + "|" +
+                  (state.stageFound ? "found" : "not found") + "|" + state.stageText + "|" + state.sizeLine +
+                  "|" + state.tLine + "|" + state.nLine + "|" + state.mLine);
+}
+
+// A repaint draws the list and the marks of the last Stage command and
+// changes nothing else: the user may have copied something else or edited
+// the result box since.
+TEST(StageWindowPaintTest, DrawsTheListThenTheMarksAndChangesNothingElse) {
+    StageWindow window;
+    window.tickCategories(Rows({6, 13, 17}));
+    ASSERT_TRUE(window.stageCommand());
+    const std::string reported = reportOf(window.staging.state);
+    window.port.clipboard = "ID 12345";
+    window.port.clearRecords();
+
+    PaintStageWindow(window.staging, window.port);
+
     size_t firstColoured = 0;
-    while (firstColoured < port.drawn.size() && port.drawn[firstColoured].colour == black) firstColoured++;
+    while (firstColoured < window.port.drawn.size() && window.port.drawn[firstColoured].colour == black)
+        firstColoured++;
     EXPECT_EQ(35u * 2 + 14 + 3, firstColoured);  // the whole list first
-    bool markedRow6 = false;
-    for (size_t i = firstColoured; i < port.drawn.size(); i++)
-        if (port.drawn[i].x == 32 && port.drawn[i].y == 100 && port.drawn[i].colour == magenta &&
-            port.drawn[i].text == Text("** ") + stageRow(6).stage)
-            markedRow6 = true;
-    EXPECT_TRUE(markedRow6);
-    ASSERT_FALSE(port.clipboardCopies.empty());
-    EXPECT_TEXT_EQ("stage： 　ⅠA2期 , T1b, N0, M0\r\n", firstLine(port.clipboard));
+    EXPECT_LE(static_cast<int>(firstColoured), foundMarkIndex(window, 6));
+    EXPECT_TRUE(window.port.clipboardCopies.empty());
+    EXPECT_TEXT_EQ("ID 12345", window.port.clipboard);
+    EXPECT_TRUE(window.port.resultTexts.empty());
+    EXPECT_TRUE(window.port.shownMessages.empty());
+    EXPECT_EQ(reported, reportOf(window.staging.state));
+
+    // A second repaint draws the same again.
+    std::vector<DrawnText> firstPaint = window.port.drawn;
+    window.port.clearRecords();
+    PaintStageWindow(window.staging, window.port);
+    ASSERT_EQ(firstPaint.size(), window.port.drawn.size());
+    for (size_t i = 0; i < firstPaint.size(); i++) {
+        EXPECT_EQ(firstPaint[i].y, window.port.drawn[i].y);
+        EXPECT_TEXT_EQ(firstPaint[i].text, window.port.drawn[i].text);
+        EXPECT_EQ(firstPaint[i].colour, window.port.drawn[i].colour);
+    }
 }
 
 TEST(StageCommandTest, RefusesMissingInputInOrderAndKeepsTheLastCategories) {
@@ -180,7 +218,7 @@ TEST(StageCommandTest, RefusesMissingInputInOrderAndKeepsTheLastCategories) {
 
 // A refused command must not leave a stage behind for the next repaint of a
 // stage window that is still shown.
-TEST(StageCommandTest, RepaintAfterARefusedCommandReportsTheLastStage) {
+TEST(StageCommandTest, RepaintAfterARefusedCommandMarksTheLastStage) {
     StageWindow window;
     window.tickCategories(Rows({6, 13, 17}));
     ASSERT_TRUE(window.stageCommand());
@@ -190,7 +228,10 @@ TEST(StageCommandTest, RepaintAfterARefusedCommandReportsTheLastStage) {
     EXPECT_FALSE(window.stageCommand());
     window.port.clearRecords();
     PaintStageWindow(window.staging, window.port);
-    EXPECT_TEXT_EQ("stage： 　ⅠA2期 , T1b, N0, M0\r\n", firstLine(window.port.clipboard));
+    EXPECT_LE(0, foundMarkIndex(window, 6));   // T1b N0 M0
+    EXPECT_EQ(-1, foundMarkIndex(window, 1));  // not the TX N0 of the refused command
+    EXPECT_TRUE(window.port.clipboardCopies.empty());
+    EXPECT_TRUE(window.port.resultTexts.empty());
 }
 
 TEST(StageCommandTest, LooksUpTheHighestTickedCategoryOfEachGroup) {
@@ -242,14 +283,7 @@ TEST(StageCommandTest, MarksTheFoundRowOnTheStageWindow) {
     StageWindow window;
     window.tickCategories(Rows({6, 13, 17}));
     window.stageCommand();
-    bool marked = false;
-    for (size_t i = 0; i < window.port.drawn.size(); i++) {
-        const DrawnText& drawn = window.port.drawn[i];
-        if (drawn.surface == StageSurface && drawn.x == 32 && drawn.y == 100 && drawn.colour == magenta &&
-            drawn.text == Text("** ") + window.stageRow(6).stage)
-            marked = true;
-    }
-    EXPECT_TRUE(marked);
+    EXPECT_LE(0, foundMarkIndex(window, 6));
 }
 
 // The 9th's 43 rows, 14 pixels apart (the label font's height), end above

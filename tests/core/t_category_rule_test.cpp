@@ -310,11 +310,16 @@ TEST_F(TCategoryRuleTest, TxIsKeptOnlyWhenSettledAndAlone) {
         Names categories;
     };
     const Box sizes = {"サイズの確認！", "充実成分径：12　全体径：30"};
+    const Box solidZero = {"サイズの確認！", "充実成分径：0　全体径：25"};
+    const Box wholeZero = {"サイズの確認！", "充実成分径：25　全体径：0"};
     const Case cases[] = {
         {"only TX, No", false, {1}, "", "", {AnsweredNo}, {}, {}, false, {}},
         {"only TX, Yes, no diameters", false, {1}, "", "", {AnsweredYes}, {}, {1}, true, {"TX"}},
         {"only TX, Yes, both 0", false, {1}, "0", "0", {AnsweredYes}, {}, {1}, true, {"TX"}},
         {"only TX, Yes, solid 12", false, {1}, "12", "30", {AnsweredYes}, {sizes}, {}, false, {}},
+        // Only one diameter 0 is not both 0.
+        {"only TX, Yes, solid 0 whole 25", false, {1}, "0", "25", {AnsweredYes}, {solidZero}, {}, false, {}},
+        {"only TX, Yes, solid 25 whole 0", false, {1}, "25", "0", {AnsweredYes}, {wholeZero}, {}, false, {}},
         {"TX and 206, Yes, no diameters", false, {1, 6}, "", "", {AnsweredYes}, {}, {1}, true, {"TX"}},
         {"TX and 206, No", false, {1, 6}, "", "", {AnsweredNo}, {}, {6}, false, {"T2"}},
         {"TX and 206, Yes, solid 12", false, {1, 6}, "12", "30", {AnsweredYes}, {sizes}, {6}, false, {"T2"}},

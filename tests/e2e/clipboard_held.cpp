@@ -1,55 +1,118 @@
 // The clipboard held open by another program while "Stage　表示" is pressed:
-// the result box still gets the text, the program does not hang, and the
-// next press puts the text on the clipboard.
+// the copy is tried again for about a second; a hold that outlasts it is
+// told to the user, a shorter one ends in the right text. The text goes onto
+// the clipboard in Unicode too, converted from code page 932.
 #include "tests/e2e/qorvex_screen.h"
 
 namespace e2e {
 
-// Waits until the stage window has painted the found row (row 6, magenta),
-// so that its own copy to the clipboard has been tried.
-static bool StagePainted(const Qorvex& qorvex) {
-    POINT corner = ClientToScreenPoint(qorvex.stage, 32, 18 * 6 - 8);
-    RECT rect = {corner.x, corner.y, corner.x + 70, corner.y + 14};
-    DWORD start = GetTickCount();
-    while (GetTickCount() - start < 3000) {
-        Pixels pixels;
-        if (CaptureScreen(rect, pixels) && CountPixels(pixels, IsMagenta) > 0) {
-            Pause(100);
-            return true;
-        }
-        Pause(20);
+static const ExpectedBox copyFailed = {
+    "クリップボード", "結果をクリップボードにコピーできませんでした。もう一度「Stage　表示」を押して下さい。",
+    "OK", "warning", IDOK};
+
+static std::string RoadResult() {
+    return FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", "Size:充実成分径:12(mm)  ,全体径:25(mm)",
+                     "T: ", "N: 所属リンパ節転移なし ,", "M: 遠隔転移なし ,");
+}
+
+// The driver writes a text of its own, then keeps the clipboard open until
+// the given time from now.
+static void HoldClipboardFor(Context& context, DWORD milliseconds) {
+    std::string why;
+    Require(context, WriteClipboardText("held by the driver", why), "", why);
+    Require(context, HoldClipboard(why), "opening the clipboard: ", why);
+    ReleaseClipboardAfter(milliseconds);
+}
+
+static std::string Utf8OfWide(const std::wstring& wide) {
+    int size = WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), static_cast<int>(wide.size()), nullptr, 0,
+                                   nullptr, nullptr);
+    std::string utf8(size > 0 ? size : 0, '\0');
+    if (size > 0) {
+        WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), static_cast<int>(wide.size()), &utf8[0], size, nullptr,
+                            nullptr);
     }
-    return false;
+    return utf8;
+}
+
+// CF_UNICODETEXT is the CF_TEXT converted from code page 932, and CF_LOCALE
+// names Japanese (0x0411).
+static void CheckUnicodeAndLocale(Context& context, const std::string& shiftJis) {
+    std::wstring expected(shiftJis.size() + 1, L'\0');
+    int length = MultiByteToWideChar(932, 0, shiftJis.c_str(), static_cast<int>(shiftJis.size()),
+                                     &expected[0], static_cast<int>(expected.size()));
+    expected.resize(length > 0 ? length : 0);
+
+    std::string bytes;
+    std::string why;
+    Require(context, ReadClipboardData(CF_UNICODETEXT, bytes, why), "reading CF_UNICODETEXT: ", why);
+    std::wstring unicode(bytes.size() / sizeof(wchar_t), L'\0');
+    memcpy(&unicode[0], bytes.data(), unicode.size() * sizeof(wchar_t));
+    unicode.resize(wcsnlen(unicode.c_str(), unicode.size()));
+    Check(context, unicode == expected,
+          "CF_UNICODETEXT is \"" + Utf8OfWide(unicode) + "\", wanted \"" + Utf8OfWide(expected) + "\"");
+
+    // Formats are listed in the order they were placed, those the system
+    // derives after them: the program placed all three itself.
+    std::vector<UINT> formats;
+    Require(context, ClipboardFormats(formats, why), "listing the clipboard formats: ", why);
+    std::string listed;
+    for (UINT format : formats) {
+        listed += " " + std::to_string(format);
+    }
+    Check(
+        context,
+        formats.size() >= 3 && formats[0] == CF_TEXT && formats[1] == CF_UNICODETEXT &&
+            formats[2] == CF_LOCALE,
+        "clipboard formats" + listed + ", wanted CF_TEXT (1), CF_UNICODETEXT (13) and CF_LOCALE (16) first");
+
+    Require(context, ReadClipboardData(CF_LOCALE, bytes, why), "reading CF_LOCALE: ", why);
+    DWORD locale = 0;
+    Require(context, bytes.size() >= sizeof locale,
+            "CF_LOCALE holds " + std::to_string(bytes.size()) + " bytes");
+    memcpy(&locale, bytes.data(), sizeof locale);
+    Check(context, locale == 0x0411, "CF_LOCALE is " + std::to_string(locale) + ", wanted 1041 (0x0411)");
 }
 
 void ClipboardHeld(Context& context) {
-    RunCase(context, "Stage while the clipboard is held", [&] {
+    RunCase(context, "clipboard held 3 s during Stage: the warning", [&] {
         Qorvex qorvex;
         Start(context, qorvex, "");
         ConfirmRoadSizes(context, qorvex);
-        std::string why;
-        Require(context, WriteClipboardText("held by the driver", why), "", why);
-        Require(context, HoldClipboard(why), "opening the clipboard: ", why);
+        HoldClipboardFor(context, 3000);
         PressResult held =
-            Press(qorvex.process.info.dwProcessId, Control(context, qorvex, stageButton), {}, 10000);
+            Press(qorvex.process.info.dwProcessId, Control(context, qorvex, stageButton), {}, 20000, IDOK);
         std::string shown = ResultText(context, qorvex);
-        bool visible = IsWindowVisible(qorvex.stage) != FALSE;
-        bool painted = visible && StagePainted(qorvex);
         ReleaseClipboard();
         Require(context, held.returned && held.problem.empty(),
                 "Stage while the clipboard is held: " + held.problem);
-        std::string expected =
-            FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", "Size:充実成分径:12(mm)  ,全体径:25(mm)",
-                      "T: ", "N: 所属リンパ節転移なし ,", "M: 遠隔転移なし ,");
-        CheckText(context, "result box while the clipboard is held", expected, shown);
-        Check(context, visible, "the stage window was not shown");
-        Check(context, painted, "the stage window did not paint its found row while the clipboard was held");
-        CheckText(context, "clipboard that was held", "held by the driver", Clipboard(context));
+        Note("  " + std::to_string(held.boxes.size()) + " warning(s), the first " +
+             std::to_string(held.boxes.empty() ? 0 : held.boxes.front().seenAfter) + " ms after the click");
+        // Every lookup that copies while the clipboard is held warns once.
+        Require(context, !held.boxes.empty(), "no warning while the clipboard was held for 3 s");
+        CheckBoxes(context, qorvex, held, std::vector<ExpectedBox>(held.boxes.size(), copyFailed),
+                   "Stage while the clipboard is held");
+        Check(context, held.boxes.front().seenAfter >= 900,
+              "the warning came " + std::to_string(held.boxes.front().seenAfter) +
+                  " ms after the click; the copy is to be tried for about a second first");
+        CheckText(context, "result box while the clipboard is held", RoadResult(), shown);
+        Check(context, IsWindowVisible(qorvex.stage), "the stage window was not shown");
 
         // The stage window is shown: the next press hides it and copies.
         PressExpecting(context, qorvex, stageButton, {}, "Stage　表示 once the clipboard is free");
-        CheckText(context, "clipboard after the next press", expected, Clipboard(context));
-        CheckText(context, "result box after the next press", expected, ResultText(context, qorvex));
+        CheckResultAndClipboard(context, qorvex, RoadResult(), " after the next press");
+        CloseAndCheckExit(context, qorvex);
+    });
+
+    RunCase(context, "clipboard held 0.3 s during Stage: no warning, the text copied", [&] {
+        Qorvex qorvex;
+        Start(context, qorvex, "");
+        ConfirmRoadSizes(context, qorvex);
+        HoldClipboardFor(context, 300);
+        PressExpecting(context, qorvex, stageButton, {}, "Stage while the clipboard is held for 0.3 s");
+        ReleaseClipboard();
+        CheckResultAndClipboard(context, qorvex, RoadResult(), " after a short hold");
+        CheckUnicodeAndLocale(context, RoadResult());
         CloseAndCheckExit(context, qorvex);
     });
 }

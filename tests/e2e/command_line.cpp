@@ -33,7 +33,9 @@ static const CommandLineCase commandLineCases[] = {
      "302", "401"},
     {"program name only, unquoted", "Qorvex.exe", 'S', "", "", "N0 M0", "302", "401"},
     {"command line of 3 bytes: no pane", "q.e", 0, nullptr, nullptr, "N0 M0", nullptr, nullptr},
-    {"solid 1000 kept as typed", "@ /C=1000 /W=20", 'S', "1000", "20", "N0 M0", "302", "401"},
+    // A diameter that the size confirm would refuse is ignored.
+    {"solid 1000 ignored", "@ /C=1000 /W=20", 'S', "", "20", "N0 M0", "302", "401"},
+    {"quoted and unit values ignored", "@ /C=\"12\" /W=25mm /T=T1b", 'S', "", "", "T1b N0 M0", "302", "401"},
 };
 
 static std::string Expand(const Context& context, const char* commandLine) {
@@ -79,29 +81,50 @@ void CommandLine(Context& context) {
         CheckResultAndClipboard(context, qorvex, expected, "");
     });
 
-    struct Refused {
+    // An ignored diameter is empty when the size pane is confirmed.
+    struct Ignored {
         const char* name;
         const char* switches;
         ExpectedBox box;
+        const char* sizeBoxes;
+        const char* categories;
+        const char* result;
     };
-    const Refused refused[] = {
-        {"solid 1000 refused at the size confirm",
+    const Ignored ignored[] = {
+        {"solid 1000 ignored: the size confirm asks for it",
          "/C=1000 /W=20",
-         {"？　充実成分径　？", "入力を確認して下さい", "OK", "none", IDOK}},
-        {"whole 1000 refused at the size confirm",
+         {"？　充実成分径　？", "入力を確認して下さい", "OK", "none", IDOK},
+         "",
+         "N0 M0",
+         ""},
+        {"whole 1000 ignored: the size confirm offers the solid one",
          "/C=12 /W=1000",
-         {"？　病変全体径　？", "入力を確認して下さい", "OK", "none", IDOK}},
+         {"？　病変全体径　？", "充実成分径 と同じにしますか？", "YESNO", "question", IDNO},
+         "104",
+         "T1 T1b N0 M0",
+         "Size:充実成分径:12(mm)  ,"},
     };
-    for (const Refused& c : refused) {
+    for (const Ignored& c : ignored) {
         RunCase(context, c.name, [&] {
             Qorvex qorvex;
             Start(context, qorvex, c.switches);
             PressExpecting(context, qorvex, confirmButton, {c.box}, "the size confirm");
-            CheckText(context, "size boxes", "", TickedCodes(context, qorvex));
-            CheckText(context, "category boxes", "N0 M0", TickedCategories(context, qorvex));
-            CheckText(context, "result box", "", ResultText(context, qorvex));
+            CheckText(context, "size boxes", c.sizeBoxes, TickedCodes(context, qorvex));
+            CheckText(context, "category boxes", c.categories, TickedCategories(context, qorvex));
+            CheckText(context, "result box", c.result, ResultText(context, qorvex));
         });
     }
+
+    // A 30,000-byte value reaches neither the result nor the clipboard.
+    RunCase(context, "a long diameter value, then Stage at once", [&] {
+        Qorvex qorvex;
+        Start(context, qorvex, "/C=" + std::string(30000, '9') + " /W=25 /N=N0 /M=M0 /T=T1b");
+        CheckText(context, "solid edit", "", EditText(context, qorvex, solidSizeEditId));
+        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示");
+        std::string expected = FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", "Size:全体径:25(mm)",
+                                         "T: ", "N: 所属リンパ節転移なし ,", "M: 遠隔転移なし ,");
+        CheckResultAndClipboard(context, qorvex, expected, "");
+    });
 
     RunCase(context, "solid 12.9 from the command line confirmed", [&] {
         Qorvex qorvex;

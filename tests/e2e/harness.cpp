@@ -265,7 +265,8 @@ static bool AnswerMessageBox(HWND box, int answer) {
     return true;
 }
 
-PressResult Press(DWORD processId, HWND button, const std::vector<int>& answers, DWORD boundMilliseconds) {
+PressResult Press(DWORD processId, HWND button, const std::vector<int>& answers, DWORD boundMilliseconds,
+                  int answerForMore) {
     PressResult result;
     if (!IsWindow(button)) {
         result.problem = "the button to press does not exist";
@@ -290,10 +291,14 @@ PressResult Press(DWORD processId, HWND button, const std::vector<int>& answers,
             Pause(5);
             continue;
         }
+        DWORD seenAfter = GetTickCount() - start;
         Pause(50);  // let it paint
         MessageBoxSeen seen = ReadMessageBox(box);
+        seen.seenAfter = seenAfter;
         if (nextAnswer < answers.size()) {
             seen.answer = answers[nextAnswer++];
+        } else if (answerForMore != 0) {
+            seen.answer = answerForMore;
         } else {
             seen.answer = seen.buttons.empty() ? IDOK : seen.buttons.front();
             result.problem +=
@@ -511,27 +516,47 @@ static bool OpenClipboardWithRetry(std::string& why) {
     return true;
 }
 
-bool ReadClipboardText(std::string& text, std::string& why) {
+bool ReadClipboardData(UINT format, std::string& bytes, std::string& why) {
     if (!OpenClipboardWithRetry(why)) {
         return false;
     }
     bool ok = false;
-    HANDLE data = GetClipboardData(CF_TEXT);
+    HANDLE data = GetClipboardData(format);
     if (data == nullptr) {
-        why = "no CF_TEXT on the clipboard";
+        why = "no clipboard format " + std::to_string(format) + " on the clipboard";
     } else {
-        const char* bytes = static_cast<const char*>(GlobalLock(data));
-        SIZE_T size = GlobalSize(data);
-        if (bytes == nullptr) {
-            why = "the CF_TEXT block could not be locked";
+        const char* locked = static_cast<const char*>(GlobalLock(data));
+        if (locked == nullptr) {
+            why = "the block of clipboard format " + std::to_string(format) + " could not be locked";
         } else {
-            text.assign(bytes, strnlen(bytes, size));
+            bytes.assign(locked, GlobalSize(data));
             ok = true;
             GlobalUnlock(data);
         }
     }
     CloseClipboard();
     return ok;
+}
+
+bool ClipboardFormats(std::vector<UINT>& formats, std::string& why) {
+    if (!OpenClipboardWithRetry(why)) {
+        return false;
+    }
+    formats.clear();
+    for (UINT format = EnumClipboardFormats(0); format != 0; format = EnumClipboardFormats(format)) {
+        formats.push_back(format);
+    }
+    CloseClipboard();
+    return true;
+}
+
+bool ReadClipboardText(std::string& text, std::string& why) {
+    std::string bytes;
+    if (!ReadClipboardData(CF_TEXT, bytes, why)) {
+        return false;
+    }
+    text.assign(bytes.c_str(), strnlen(bytes.c_str(), bytes.size()));
+    return true;
 }
 
 bool WriteClipboardText(const std::string& text, std::string& why) {
@@ -556,8 +581,24 @@ bool HoldClipboard(std::string& why) {
     return OpenClipboardWithRetry(why);
 }
 
+static UINT_PTR releaseTimer = 0;
+
 void ReleaseClipboard() {
+    if (releaseTimer != 0) {
+        KillTimer(nullptr, releaseTimer);
+        releaseTimer = 0;
+    }
     CloseClipboard();
+}
+
+static void CALLBACK ReleaseOnTimer(HWND, UINT, UINT_PTR, DWORD) {
+    ReleaseClipboard();
+}
+
+void ReleaseClipboardAfter(DWORD milliseconds) {
+    // A thread timer: it fires on this thread, the one that holds the
+    // clipboard, whenever the driver pumps its messages.
+    releaseTimer = SetTimer(nullptr, 0, milliseconds, ReleaseOnTimer);
 }
 
 // ---- resource counts

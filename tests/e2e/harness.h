@@ -63,7 +63,8 @@ struct MessageBoxSeen {
     std::vector<int> buttons;  // IDOK, IDYES, IDNO ... in the box
     std::string icon;          // "question", "warning", "error", "information", "none" or "unknown"
     HWND owner = nullptr;
-    int answer = 0;  // the button the driver pressed
+    int answer = 0;       // the button the driver pressed
+    DWORD seenAfter = 0;  // milliseconds from the click until the driver saw the box
 };
 
 struct PressResult {
@@ -75,9 +76,10 @@ struct PressResult {
 // Clicks the button (BM_CLICK, sent from a worker thread so that the driver
 // is free while the program shows a modal box). Each message box of the
 // process is read and answered with the next of answers; a box beyond them
-// is answered with its first button and reported in problem.
+// is answered with answerForMore when that is not 0 (how many boxes come is
+// then left open), otherwise with its first button and reported in problem.
 PressResult Press(DWORD processId, HWND button, const std::vector<int>& answers,
-                  DWORD boundMilliseconds = 20000);
+                  DWORD boundMilliseconds = 20000, int answerForMore = 0);
 
 // Which standard icon a message box shows: its icon control's pixels on the
 // screen compared with the system's icons drawn by the driver.
@@ -89,9 +91,16 @@ std::string IconOfMessageBox(HWND box);
 HWND DriverWindow();
 // CF_TEXT of the clipboard; retries while another process holds it open.
 bool ReadClipboardText(std::string& text, std::string& why);
+// The whole block of a clipboard format, as bytes.
+bool ReadClipboardData(UINT format, std::string& bytes, std::string& why);
+// The formats on the clipboard, in the order EnumClipboardFormats gives.
+bool ClipboardFormats(std::vector<UINT>& formats, std::string& why);
 bool WriteClipboardText(const std::string& text, std::string& why);
 bool HoldClipboard(std::string& why);
 void ReleaseClipboard();
+// Lets go of the held clipboard that many milliseconds from now, while the
+// driver waits in Pause or Press.
+void ReleaseClipboardAfter(DWORD milliseconds);
 
 // ---- pixels
 

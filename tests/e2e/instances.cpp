@@ -1,6 +1,11 @@
 // One copy at a time: a second start brings the running copy to the front,
 // shows nothing and ends with 0; after the first copy closes a new one
-// starts; ten copies started at once leave one.
+// starts; ten copies started at once leave one. Another program's object
+// named "AppName", or whatever another program wrote into the mapping, never
+// keeps the program from starting, nor makes it show another window.
+#include <stdint.h>
+#include <string.h>
+
 #include <vector>
 
 #include "tests/e2e/qorvex_screen.h"
@@ -176,6 +181,175 @@ void TenCopies(Context& context) {
             CloseAndCheckExit(context, *survivor);
         });
     }
+}
+
+// The mapping "AppName" made by the driver before Qorvex starts, holding
+// a value of the driver's choosing.
+struct ForeignMapping {
+    HANDLE handle = nullptr;
+    unsigned char* view = nullptr;
+    ForeignMapping() = default;
+    ForeignMapping(const ForeignMapping&) = delete;
+    ForeignMapping& operator=(const ForeignMapping&) = delete;
+    ~ForeignMapping() { Close(); }
+    void Close() {
+        if (view != nullptr) {
+            UnmapViewOfFile(view);
+            view = nullptr;
+        }
+        if (handle != nullptr) {
+            CloseHandle(handle);
+            handle = nullptr;
+        }
+    }
+    uint32_t Stored() const {
+        uint32_t stored = 0;
+        memcpy(&stored, view, sizeof stored);
+        return stored;
+    }
+};
+
+static void MakeMapping(Context& context, ForeignMapping& mapping, uint32_t value) {
+    mapping.handle = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 8, "AppName");
+    DWORD error = GetLastError();
+    Require(context, mapping.handle != nullptr && error != ERROR_ALREADY_EXISTS,
+            "the driver could not make a fresh mapping \"AppName\" (error " + std::to_string(error) + ")");
+    mapping.view = static_cast<unsigned char*>(MapViewOfFile(mapping.handle, FILE_MAP_WRITE, 0, 0, 0));
+    Require(context, mapping.view != nullptr, "the driver could not map \"AppName\"");
+    memcpy(mapping.view, &value, sizeof value);
+}
+
+static uint32_t HandleValue(HWND window) {
+    return static_cast<uint32_t>(reinterpret_cast<UINT_PTR>(window));
+}
+
+// The copy shows exactly one main window, with its size pane.
+static void CheckOneMainWindow(Context& context, const Qorvex& qorvex) {
+    int shown = 0;
+    for (HWND window : TopLevelWindows(qorvex.process.info.dwProcessId, "NORMAL0")) {
+        shown += IsWindowVisible(window) ? 1 : 0;
+    }
+    Check(context, shown == 1, std::to_string(shown) + " main windows shown, wanted 1");
+    Check(context, PaneShown(qorvex) == 'S', "the copy shows no size pane");
+}
+
+// The copy took the mapping over: its own handle is there, and a later copy
+// finds it even when the driver has let go of the mapping.
+static void CheckGuardTakenOver(Context& context, Qorvex& qorvex, ForeignMapping& mapping) {
+    Check(context, mapping.Stored() == HandleValue(qorvex.main),
+          "the mapping holds " + std::to_string(mapping.Stored()) + ", not the main window " +
+              std::to_string(HandleValue(qorvex.main)));
+    mapping.Close();
+    RunSecondCopy(context, "");
+    CheckOneMainWindow(context, qorvex);
+}
+
+// A window of class "NORMAL0" whose thread does not answer until told to.
+struct UnansweringWindow {
+    HANDLE created = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE answer = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE thread = nullptr;
+    HWND window = nullptr;
+    ~UnansweringWindow() {
+        SetEvent(answer);
+        if (thread != nullptr) {
+            WaitForSingleObject(thread, 10000);
+            CloseHandle(thread);
+        }
+        CloseHandle(created);
+        CloseHandle(answer);
+    }
+};
+
+static DWORD WINAPI UnansweringThread(LPVOID parameter) {
+    UnansweringWindow& unanswering = *static_cast<UnansweringWindow*>(parameter);
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "NORMAL0";
+    RegisterClassA(&windowClass);
+    unanswering.window = CreateWindowExA(0, "NORMAL0", "not answering", WS_POPUP | WS_CAPTION, 0, 0, 200, 100,
+                                         nullptr, nullptr, windowClass.hInstance, nullptr);
+    SetEvent(unanswering.created);
+    // Not a message is handled until the driver says so.
+    WaitForSingleObject(unanswering.answer, 60000);
+    DWORD start = GetTickCount();
+    while (GetTickCount() - start < 1000) {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            DispatchMessageA(&message);
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
+    DestroyWindow(unanswering.window);
+    UnregisterClassA("NORMAL0", windowClass.hInstance);
+    return 0;
+}
+
+void ForeignGuard(Context& context) {
+    RunCase(context, "an event named AppName made by another program", [&] {
+        HANDLE event = CreateEventA(nullptr, TRUE, FALSE, "AppName");
+        Require(context, event != nullptr && GetLastError() != ERROR_ALREADY_EXISTS,
+                "the driver could not make a fresh event \"AppName\"");
+        Qorvex qorvex;
+        Start(context, qorvex, "");
+        CheckOneMainWindow(context, qorvex);
+        CloseAndCheckExit(context, qorvex);
+        CloseHandle(event);
+    });
+
+    // Zero: the copy waits for a first copy's handle, then carries on as the
+    // first. A value that is no window: it carries on at once.
+    struct Held {
+        const char* what;
+        uint32_t value;
+    };
+    const Held helds[] = {{"zero", 0}, {"a value that is no window", 0x12345678}};
+    for (const Held& held : helds) {
+        RunCase(context, std::string("a mapping holding ") + held.what, [&] {
+            ForeignMapping mapping;
+            MakeMapping(context, mapping, held.value);
+            Qorvex qorvex;
+            Start(context, qorvex, "");
+            CheckOneMainWindow(context, qorvex);
+            CheckGuardTakenOver(context, qorvex, mapping);
+            CloseAndCheckExit(context, qorvex);
+        });
+    }
+
+    RunCase(context, "a mapping holding the driver's own hidden window", [&] {
+        HWND driverWindow = DriverWindow();
+        Require(context, !IsWindowVisible(driverWindow), "the driver's window is visible already");
+        ForeignMapping mapping;
+        MakeMapping(context, mapping, HandleValue(driverWindow));
+        Qorvex qorvex;
+        Start(context, qorvex, "");
+        CheckOneMainWindow(context, qorvex);
+        Pause(300);  // time for a request to show it, had one been made
+        Check(context, !IsWindowVisible(driverWindow), "the driver's hidden window was made visible");
+        CheckGuardTakenOver(context, qorvex, mapping);
+        CloseAndCheckExit(context, qorvex);
+    });
+
+    RunCase(context, "a first copy whose window does not answer", [&] {
+        UnansweringWindow unanswering;
+        unanswering.thread = CreateThread(nullptr, 0, UnansweringThread, &unanswering, 0, nullptr);
+        Require(context,
+                WaitForSingleObject(unanswering.created, 5000) == WAIT_OBJECT_0 && unanswering.window,
+                "the driver's window of class NORMAL0 was not made");
+        ForeignMapping mapping;
+        MakeMapping(context, mapping, HandleValue(unanswering.window));
+        // It counts as the first copy: the new copy asks it forward and ends
+        // at once, without waiting for an answer.
+        RunSecondCopy(context, "");
+        SetEvent(unanswering.answer);
+        DWORD start = GetTickCount();
+        while (!IsWindowVisible(unanswering.window) && GetTickCount() - start < 3000) {
+            Pause(20);
+        }
+        Check(context, IsWindowVisible(unanswering.window),
+              "the request to show the first copy's window never arrived");
+    });
 }
 
 }  // namespace e2e

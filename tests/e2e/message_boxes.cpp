@@ -7,8 +7,8 @@
 
 namespace e2e {
 
-static const ExpectedBox solidMissing = {"？　充実成分径　？", "入力を確認して下さい", "OK", "none", IDOK};
-static const ExpectedBox wholeOutOfRange = {"？　病変全体径　？", "入力を確認して下さい", "OK", "none", IDOK};
+static const ExpectedBox solidRefused = {"？　充実成分径　？", "入力を確認して下さい", "OK", "none", IDOK};
+static const ExpectedBox wholeRefused = {"？　病変全体径　？", "入力を確認して下さい", "OK", "none", IDOK};
 static const ExpectedBox sameAsSolidYes = {"？　病変全体径　？", "充実成分径 と同じにしますか？", "YESNO",
                                            "question", IDYES};
 static const ExpectedBox sameAsSolidNo = {"？　病変全体径　？", "充実成分径 と同じにしますか？", "YESNO",
@@ -48,14 +48,46 @@ struct SizeCase {
 };
 
 static const SizeCase sizeCases[] = {
+    // A refused confirm leaves the case of the one before it: its size
+    // boxes, its categories and its result; the edits keep what was typed.
     {"solid empty after 12 and 25",
      {"12", "25", nullptr},
      "",
      "20",
-     {solidMissing},
+     {solidRefused},
      "",
      "20",
-     "",
+     "104",
+     "T1 T1b N0 M0",
+     "Size:充実成分径:12(mm)  ,全体径:25(mm)"},
+    {"solid abc after 12 and 25",
+     {"12", "25", nullptr},
+     "abc",
+     "25",
+     {solidRefused},
+     "abc",
+     "25",
+     "104",
+     "T1 T1b N0 M0",
+     "Size:充実成分径:12(mm)  ,全体径:25(mm)"},
+    {"solid 2.5cm after 0 and 25",
+     {"0", "25", nullptr},
+     "2.5cm",
+     "25",
+     {solidRefused},
+     "2.5cm",
+     "25",
+     "101 103",
+     "T1 N0 M0",
+     "Size:充実成分径:0(mm)  ,全体径:25(mm)"},
+    {"whole 12mm after 12 and 25",
+     {"12", "25", nullptr},
+     "12",
+     "12mm",
+     {wholeRefused},
+     "12",
+     "12mm",
+     "104",
      "T1 T1b N0 M0",
      "Size:充実成分径:12(mm)  ,全体径:25(mm)"},
     {"solid 15 whole empty, Yes",
@@ -158,19 +190,19 @@ static const SizeCase sizeCases[] = {
      "109",
      "T4 N0 M0",
      "Size:充実成分径:300(mm)  ,全体径:300(mm)"},
-    {"full-width digits read as 0",
+    {"full-width digits as typed by the input method",
      {},
      "１２",
-     "25",
+     "２５",
      {},
-     "0",
+     "12",
      "25",
-     "101 103",
-     "T1 N0 M0",
-     "Size:充実成分径:0(mm)  ,全体径:25(mm)"},
-    {"solid 1000 refused", {}, "1000", "20", {solidMissing}, "1000", "20", "", "N0 M0", ""},
-    {"solid -5 refused", {}, "-5", "20", {solidMissing}, "-5", "20", "", "N0 M0", ""},
-    {"whole 1000 refused", {}, "12", "1000", {wholeOutOfRange}, "12", "1000", "", "N0 M0", ""},
+     "104",
+     "T1 T1b N0 M0",
+     "Size:充実成分径:12(mm)  ,全体径:25(mm)"},
+    {"solid 1000 refused", {}, "1000", "20", {solidRefused}, "1000", "20", "", "N0 M0", ""},
+    {"solid -5 refused", {}, "-5", "20", {solidRefused}, "-5", "20", "", "N0 M0", ""},
+    {"whole 1000 refused", {}, "12", "1000", {wholeRefused}, "12", "1000", "", "N0 M0", ""},
 };
 
 void SizeMessages(Context& context) {

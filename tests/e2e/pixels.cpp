@@ -83,6 +83,36 @@ static void ExpectFound(Context& context, HWND stage, const char* what, int x, i
     ExpectColour(context, stage, StageCell(what, x, row, width), IsMagenta, atLeast, IsRed, "magenta");
 }
 
+// The driver paints the stage window's client area white, as an uncovering
+// without composition leaves it, so that only a repaint can bring its
+// texts back.
+static void WipeClientArea(Context& context, HWND window) {
+    HDC dc = GetDC(window);
+    Require(context, dc != nullptr, "no drawing context of the stage window for the driver");
+    RECT client;
+    GetClientRect(window, &client);
+    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    GdiFlush();
+    ReleaseDC(window, dc);
+}
+
+// A repaint of the stage window, the erasing included, handled before the
+// call returns.
+static void Repaint(Context& context, HWND window) {
+    Require(context, RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW) != 0,
+            "RedrawWindow of the stage window failed");
+}
+
+// The marks of T1b N0 M0 (row 6 found) and none of TX N0 M0 (row 1).
+static void ExpectMarksOfTheRoad(Context& context, HWND stage, const char* when) {
+    std::string found = std::string("found row 6 ") + when;
+    ExpectFound(context, stage, found.c_str(), 32, 6, 70, 20);
+    std::string match = std::string("T1b cell of row 11 ") + when;
+    ExpectColour(context, stage, StageCell(match.c_str(), 120, 11, 40), IsRed, 6, IsMagenta, "red");
+    std::string notFound = std::string("mark column of row 1 ") + when;
+    ExpectNone(context, stage, StageCell(notFound.c_str(), 32, 1, 16), IsMagenta, "magenta");
+}
+
 void ScreenPixels(Context& context) {
     RunCase(context, "marks beside the categories", [&] {
         Qorvex qorvex;
@@ -184,6 +214,45 @@ void ScreenPixels(Context& context) {
                          10, IsNotBlackOrWhite, "black");
         }
         ExpectNone(context, stage, StageCell("mark column of row 7", 32, 7, 16), IsMagenta, "magenta");
+    });
+
+    // Only the Stage command writes the result box and the clipboard: the
+    // user may have copied a patient's ID or edited the result since.
+    RunCase(context, "a repaint draws the marks again and leaves the clipboard and the result box", [&] {
+        Qorvex qorvex;
+        Start(context, qorvex, "");
+        ConfirmRoadSizes(context, qorvex);
+        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示");
+        HWND stage = qorvex.stage;
+        ExpectMarksOfTheRoad(context, stage, "after Stage");
+        std::string why;
+        Require(context, WriteClipboardText("ID 0012345", why), "", why);
+        HWND resultBox = Control(context, qorvex, resultBoxId);
+        Require(context, SetText(resultBox, "edited by the user"), "editing the result box");
+
+        WipeClientArea(context, stage);
+        ExpectNone(context, stage, {"the wiped stage window", 0, 0, 290, 636}, IsMagenta, "magenta");
+        Repaint(context, stage);
+        ExpectMarksOfTheRoad(context, stage, "after the repaint");
+        ExpectColour(context, stage, {"list drawn again, stage label of row 10", 50, 172, 50, 14}, IsBlack,
+                     10, IsNotBlackOrWhite, "black");
+        CheckText(context, "clipboard after the repaint", "ID 0012345", Clipboard(context));
+        CheckText(context, "result box after the repaint", "edited by the user", ResultText(context, qorvex));
+
+        // A refused command writes "stage: " and stages nothing: the next
+        // repaint still marks the last stage and copies nothing.
+        SetCategories(context, qorvex, "N0 M0");
+        PressExpecting(context, qorvex, stageButton,
+                       {{"Ｔ 項目", "Ｔ項目　のチェックをして下さい", "OK", "question", IDOK}},
+                       "Stage without T");
+        Require(context, WriteClipboardText("ID 0067890", why), "", why);
+        // The message box's owner came up over the stage window.
+        SetWindowPos(stage, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        WipeClientArea(context, stage);
+        Repaint(context, stage);
+        ExpectMarksOfTheRoad(context, stage, "after a refused command and a repaint");
+        CheckText(context, "clipboard after the second repaint", "ID 0067890", Clipboard(context));
+        CheckText(context, "result box after the second repaint", "stage: ", ResultText(context, qorvex));
     });
 
     RunCase(context, "stage window marks of M1c", [&] {

@@ -103,6 +103,8 @@ static const Scenario scenarios[] = {
     {"edition_start", EditionStart},
     {"ninth_edition", NinthEdition},
     {"ninth_stage_window", NinthStageWindow},
+    {"foreign_guard", ForeignGuard},
+    {"start_failure", StartFailure},
 };
 
 // A scenario that overruns its time ends the driver, and with it (through

@@ -64,5 +64,7 @@ void EditionSwitch(Context& context);
 void EditionStart(Context& context);
 void NinthEdition(Context& context);
 void NinthStageWindow(Context& context);
+void ForeignGuard(Context& context);
+void StartFailure(Context& context);
 
 }  // namespace e2e

@@ -1,6 +1,5 @@
 // The stage window as the user meets it: shown and hidden by the stage
-// command, closed by its own button, repainted with the last categories,
-// and left alone by a refused command.
+// command, closed by its own button, and left alone by a refused command.
 #include "tests/e2e/qorvex_screen.h"
 
 namespace e2e {
@@ -15,17 +14,6 @@ static void ShowStageForRoad(Context& context, Qorvex& qorvex) {
     ConfirmRoadSizes(context, qorvex);
     PressExpecting(context, qorvex, stageButton, {}, "Stage　表示");
     Require(context, IsWindowVisible(qorvex.stage), "the stage window is not shown after Stage");
-}
-
-// Waits until the clipboard holds another text than the one put there.
-static std::string ClipboardAfterChange(Context& context, const std::string& put) {
-    DWORD start = GetTickCount();
-    std::string text = Clipboard(context);
-    while (text == put && GetTickCount() - start < 5000) {
-        Pause(20);
-        text = Clipboard(context);
-    }
-    return text;
 }
 
 struct StageCase {
@@ -59,27 +47,16 @@ void StageWindow(Context& context) {
         });
     }
 
-    RunCase(context, "a refused command leaves the window and the categories", [&] {
+    // What a repaint then shows and leaves alone is a case of the pixels.
+    RunCase(context, "a refused command leaves the window", [&] {
         Qorvex qorvex;
         ShowStageForRoad(context, qorvex);
-        std::string road = FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", roadSize, "T: ", roadN, roadM);
         SetCategories(context, qorvex, "N0 M0");
         PressExpecting(context, qorvex, stageButton,
                        {{"Ｔ 項目", "Ｔ項目　のチェックをして下さい", "OK", "question", IDOK}},
                        "Stage without T");
         Check(context, IsWindowVisible(qorvex.stage), "the refused command hid the stage window");
-        // A repaint of the still visible window composes the text again from
-        // the categories of the last accepted command.
-        std::string why;
-        Require(context, WriteClipboardText("before the repaint", why), "", why);
-        InvalidateRect(qorvex.stage, nullptr, TRUE);
-        std::string copied = ClipboardAfterChange(context, "before the repaint");
-        Check(context, copied != "before the repaint",
-              "no repaint of the stage window copied a text within 5 s");
-        std::string repainted = ResultText(context, qorvex);
-        CheckText(context, "result box after the repaint", road, repainted);
-        Check(context, repainted.find("潜伏癌") == std::string::npos, "the repaint reports 潜伏癌");
-        CheckText(context, "clipboard after the repaint", road, Clipboard(context));
+        CheckText(context, "result box after the refused command", "stage: ", ResultText(context, qorvex));
     });
 
     RunCase(context, "the command toggles, the close button and WM_CLOSE hide", [&] {

@@ -1,10 +1,12 @@
 // ReadCommandLine on any bytes (up to 64 KiB with -max_len=65536): no crash,
 // no hang, the short case exactly for command lines of 3 bytes or fewer, no
-// category box unticked, and a case the panes can show afterwards.
+// category box unticked, diameters only as checked numbers, and a case the
+// panes can show afterwards.
 
 #include <stdint.h>
 
 #include "app/command_line.h"
+#include "staging/size_validation.h"
 #include "tests/fuzz/fuzz_port.h"
 
 using namespace qorvex;
@@ -42,6 +44,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkFlags(staging.catalogue.mRows, edition.mRowCount, "M");
 
     const StagingState& state = staging.state;
+    // A diameter is empty or a short plain number that the size confirm
+    // takes as it stands: no text of the caller reaches the report.
+    const Text* diameters[2] = {&state.solidSizeText, &state.wholeSizeText};
+    for (int i = 0; i < 2; i++) {
+        const Text& text = *diameters[i];
+        if (text.empty()) continue;
+        Diameter diameter = readDiameter(text);
+        if (diameter.reading != AcceptedDiameter || diameter.text != text || text.size() > 20)
+            fuzzFault("diameter \"" + readable(text.substr(0, 40)) + "\" after the command line");
+    }
     if (state.nxInForce && state.n0InForce) fuzzFault("NX and N0 both in force after the command line");
     if (state.nxInForce != (staging.catalogue.nRows[1].flag == "1"))
         fuzzFault("nxInForce disagrees with the NX flag after the command line");

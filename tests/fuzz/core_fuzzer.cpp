@@ -2,10 +2,12 @@
 // order of clicks on any box, typing into the diameters, showing and
 // confirming any pane, Yes or No to every question, the Stage command and
 // repaints of the stage window. After each step what must always hold:
-// after a confirm every flag of its group equals its box and the "**" of
-// the group stands beside its highest ticked category only; the stage line
-// names the categories the lookup was given; the result text has five lines,
-// each ended by CR LF, and the clipboard gets the same text.
+// after a confirm that is taken every flag of its group equals its box and
+// the "**" of the group stands beside its highest ticked category only; a
+// refused size confirm changes nothing of the case; the stage line names the
+// categories the lookup was given; the result text has five lines, each
+// ended by CR LF, and the clipboard gets the same text; a repaint writes
+// neither the result box nor the clipboard.
 
 #include <stdint.h>
 #include <stdio.h>
@@ -155,26 +157,54 @@ void checkMark(Session& session, int first, int last) {
     }
 }
 
+// What a size confirm may change: the diameters, the size rows and their
+// boxes, the T flags and category boxes and the size line.
+std::string sizeCase(Session& session) {
+    const StagingState& state = session.staging.state;
+    std::string described = "solid \"" + readable(state.solidSizeText) + "\" " +
+                            std::to_string(state.solidSizeMm) + " mm, whole \"" +
+                            readable(state.wholeSizeText) + "\" " + std::to_string(state.wholeSizeMm) +
+                            " mm, size line \"" + readable(state.sizeLine) + "\", flags ";
+    for (int row = 1; row <= sizeRowCount; row++)
+        described += readable(session.staging.catalogue.sizeRows[row].flag) +
+                     (session.port.box(SizeBox, row) ? "+" : "-");
+    described += " T ";
+    for (int row = 1; row <= tRowCount; row++)
+        described += readable(session.staging.catalogue.tRows[row].flag);
+    described += " boxes ";
+    for (int row = firstTCategoryRow; row <= lastTCategoryRow; row++)
+        described += session.port.box(CategoryBox, row) ? "1" : "0";
+    return described;
+}
+
 void confirm(Session& session) {
     Staging& staging = session.staging;
     FuzzPort& port = session.port;
     BoxGroup group = paneGroupOf(session.paneOnShow);
-    // What a size confirm will read, to know whether it refuses.
+    // What a size confirm will read, to know whether it refuses, and the
+    // case that a refusal must leave as it is.
     bool sizesRefused = false;
+    std::string caseBefore;
     if (group == SizeBox) {
-        Text solid = port.edit(SolidSizeEdit);
-        sizesRefused = solid.empty() || !isAcceptedDiameter(textToNumber(solid)) ||
-                       !isAcceptedDiameter(textToNumber(port.edit(WholeSizeEdit)));
+        sizesRefused = readDiameter(port.edit(SolidSizeEdit)).reading != AcceptedDiameter ||
+                       readDiameter(port.edit(WholeSizeEdit)).reading == RefusedDiameter;
+        caseBefore = sizeCase(session);
     }
 
     ConfirmCommand(staging, port, session.paneOnShow);
+
+    if (sizesRefused && sizeCase(session) != caseBefore)
+        session.fault("a refused size confirm changed the case from " + caseBefore + " to " +
+                      sizeCase(session));
 
     if (group == CategoryBox) {
         if (port.messagesShown || !port.resultTexts.empty() || port.marksDrawn)
             session.fault("a confirm with no pane on show did something");
         return;
     }
-    checkFlagsEqualBoxes(session, group);
+    // A refused size confirm touches no box: what the user clicked in the
+    // size pane stays until a confirm is taken.
+    if (!sizesRefused) checkFlagsEqualBoxes(session, group);
     if (group == MBox && staging.state.m0InForce != isTickedRow(staging.catalogue.mRows[m0Row]))
         session.fault("m0InForce disagrees with the M0 flag after the M confirm");
     if (group == NBox) {
@@ -240,6 +270,20 @@ void checkResultText(Session& session) {
                           "\"");
 }
 
+// A repaint draws the list and the marks; the result box, the clipboard and
+// the case stay as the last Stage command left them.
+void repaint(Session& session) {
+    FuzzPort& port = session.port;
+    const StagingState& state = session.staging.state;
+    const std::string reported = readable(state.stageText) + "|" + (state.stageFound ? "found" : "none");
+    port.startStep();
+    PaintStageWindow(session.staging, port);
+    if (!port.resultTexts.empty() || !port.clipboardCopies.empty() || port.messagesShown)
+        session.fault("a repaint of the stage window wrote the result box or the clipboard");
+    if (readable(state.stageText) + "|" + (state.stageFound ? "found" : "none") != reported)
+        session.fault("a repaint of the stage window changed the stage to " + readable(state.stageText));
+}
+
 void pressStage(Session& session) {
     Staging& staging = session.staging;
     FuzzPort& port = session.port;
@@ -275,13 +319,9 @@ void pressStage(Session& session) {
                       ", " + readable(state.mCategory) + " for the boxes ticked");
     checkResultText(session);
 
-    // The window toggles; on show it is looked up and painted once more.
+    // The window toggles; on show it is painted.
     session.stageWindowVisible = !session.stageWindowVisible;
-    if (session.stageWindowVisible) {
-        port.startStep();
-        PaintStageWindow(staging, port);
-        checkResultText(session);
-    }
+    if (session.stageWindowVisible) repaint(session);
 }
 
 void click(Session& session, BoxGroup group, int row, bool ticked) {
@@ -328,8 +368,7 @@ void runStep(Session& session, FuzzedDataProvider& input) {
         case RepaintStageWindow:
             if (session.stageWindowVisible) {
                 trace("repaint the stage window");
-                PaintStageWindow(session.staging, port);
-                checkResultText(session);
+                repaint(session);
             }
             break;
     }

@@ -64,6 +64,10 @@ public:
     int categoryBoxesUnticked;
     int marksDrawn;
 
+    // Port: no time passes; another program's hold on the clipboard is
+    // what the fuzz input says of each copy.
+    void waitBeforeRetry(int) override {}
+
     // Port
     bool isTicked(BoxGroup group, int row) override;
     void setTick(BoxGroup group, int row, bool ticked) override;

@@ -1,5 +1,5 @@
 // confirmSizes on any two typed texts and either answer: no crash, no hang;
-// a refused confirm clears the size rows and touches nothing else; an
+// a refused confirm shows its message and changes nothing of the case; an
 // accepted one writes both diameters back as plain whole millimetres and
 // sets exactly the size rows (or TX) that the diameters give.
 
@@ -26,13 +26,35 @@ void expectedSizeRows(int s, int w, bool rows[10]) {
     rows[2] = s >= 1 && s <= 5 && w <= 30;
 }
 
-void checkRefused(const Staging& staging, FuzzPort& port, const std::string& input) {
-    for (int row = 1; row <= sizeRowCount; row++) {
-        if (!staging.catalogue.sizeRows[row].flag.empty())
-            fuzzFault("a refused size confirm left size row " + std::to_string(row) + " flagged" + input);
-        if (port.box(SizeBox, row))
-            fuzzFault("a refused size confirm left size box " + std::to_string(row) + " ticked" + input);
+// Byte by byte: ASCII digits, points and blanks, and the two-byte
+// full-width digits, point and blank. No letter, sign or unit.
+bool onlyNumberCharacters(const Text& typed) {
+    for (size_t i = 0; i < typed.size(); i++) {
+        unsigned char byte = static_cast<unsigned char>(typed[i]);
+        if ((byte >= '0' && byte <= '9') || byte == '.' || byte == ' ' || byte == '\t') continue;
+        if (i + 1 >= typed.size()) return false;
+        unsigned char second = static_cast<unsigned char>(typed[++i]);
+        bool fullWidthDigit = byte == 0x82 && second >= 0x4F && second <= 0x58;
+        bool fullWidthPointOrBlank = byte == 0x81 && (second == 0x44 || second == 0x40);
+        if (!fullWidthDigit && !fullWidthPointOrBlank) return false;
     }
+    return true;
+}
+
+void checkRefused(const Staging& before, const Staging& staging, FuzzPort& port, const std::string& input) {
+    const StagingState& was = before.state;
+    const StagingState& state = staging.state;
+    if (state.solidSizeText != was.solidSizeText || state.wholeSizeText != was.wholeSizeText ||
+        state.solidSizeMm != was.solidSizeMm || state.wholeSizeMm != was.wholeSizeMm)
+        fuzzFault("a refused size confirm took the diameters \"" + readable(state.solidSizeText) +
+                  "\" and \"" + readable(state.wholeSizeText) + "\"" + input);
+    for (int row = 1; row <= sizeRowCount; row++)
+        if (staging.catalogue.sizeRows[row].flag != before.catalogue.sizeRows[row].flag)
+            fuzzFault("a refused size confirm changed size row " + std::to_string(row) + input);
+    for (int row = 1; row <= tRowCount; row++)
+        if (staging.catalogue.tRows[row].flag != before.catalogue.tRows[row].flag)
+            fuzzFault("a refused size confirm changed T row " + std::to_string(row) + input);
+    if (port.messagesShown != 1) fuzzFault("a refused size confirm showed no single message" + input);
     if (!port.resultTexts.empty()) fuzzFault("a refused size confirm wrote the result box" + input);
     if (port.marksDrawn > 0) fuzzFault("a refused size confirm refreshed the T category boxes" + input);
 }
@@ -89,18 +111,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     port.type(WholeSizeEdit, whole);
     port.startStep();
 
+    const Staging before = staging;
+
     confirmSizes(staging, port);
 
     std::string words = typed(solid, whole);
-    double solidNumber = textToNumber(solid);
-    double wholeNumber = textToNumber(whole);
-    bool refused = solid.empty() || !isAcceptedDiameter(solidNumber) || !isAcceptedDiameter(wholeNumber);
+    Diameter solidDiameter = readDiameter(solid);
+    bool refused =
+        solidDiameter.reading != AcceptedDiameter || readDiameter(whole).reading == RefusedDiameter;
     if (refused) {
-        checkRefused(staging, port, words);
-    } else {
-        checkAccepted(staging, port, words);
-        if (staging.state.solidSizeMm != (int)solidNumber)
-            fuzzFault("solid diameter " + std::to_string(staging.state.solidSizeMm) + " mm" + words);
+        checkRefused(before, staging, port, words);
+        return 0;
     }
+    checkAccepted(staging, port, words);
+    if (!onlyNumberCharacters(solid) || !onlyNumberCharacters(whole))
+        fuzzFault("a size confirm accepted a text that is no plain number" + words);
+    if (staging.state.solidSizeMm != (int)textToNumber(solidDiameter.text))
+        fuzzFault("solid diameter " + std::to_string(staging.state.solidSizeMm) + " mm" + words);
     return 0;
 }
