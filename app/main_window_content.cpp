@@ -11,6 +11,18 @@ namespace {
 const int categoryLabelX = 600;
 const int categorySummaryX = 650;
 
+// The window as the 8th edition's category list fills it.
+const int plainWindowHeight = 560;
+const int plainWhiteBandBottom = 530;
+const int plainLastCategoryY = 500;
+
+// How much lower the last category row stands than in the plain window.
+int categoryListGrowth(const Staging& staging) {
+    const CategoryRow& last = staging.categoryTable.categoryRows[staging.edition->categoryRowCount];
+    int growth = rowPosition(last.y) - plainLastCategoryY;
+    return growth > 0 ? growth : 0;
+}
+
 }  // namespace
 
 void ConfirmCommand(Staging& staging, Port& port, Pane paneOnShow) {
@@ -34,6 +46,19 @@ std::vector<Label> categoryRowLabels(const Staging& staging) {
         labels.push_back(summary);
     }
     return labels;
+}
+
+void TickNewCaseCategories(const Staging& staging, Port& port) {
+    port.setTick(CategoryBox, staging.edition->n0CategoryRow, true);
+    port.setTick(CategoryBox, staging.edition->m0CategoryRow, true);
+}
+
+int mainWindowHeight(const Staging& staging) {
+    return plainWindowHeight + categoryListGrowth(staging);
+}
+
+int whiteBandBottom(const Staging& staging) {
+    return plainWhiteBandBottom + categoryListGrowth(staging);
 }
 
 }  // namespace qorvex

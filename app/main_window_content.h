@@ -17,4 +17,19 @@ void ConfirmCommand(Staging& staging, Port& port, Pane paneOnShow);
 // row of the edition in force.
 std::vector<Label> categoryRowLabels(const Staging& staging);
 
+// Ticks the category boxes of a new case as a start without switches does:
+// N0 and M0 of the edition in force.
+void TickNewCaseCategories(const Staging& staging, Port& port);
+
+const int mainWindowWidth = 994;
+
+// The main window's height: 560, which holds a category list whose last row
+// stands at y 500, as the 8th edition's does; a list whose last row stands
+// lower makes the window as much taller.
+int mainWindowHeight(const Staging& staging);
+
+// The bottom of the white band under the pane area and the category rows:
+// 530 in a window of 560, as much lower as the window is taller.
+int whiteBandBottom(const Staging& staging);
+
 }  // namespace qorvex

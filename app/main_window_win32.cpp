@@ -1,10 +1,11 @@
-// The main window: pane buttons, confirm, Stage and exit, the result box
-// and the 20 category rows.
+// The main window: pane buttons, confirm, Stage, the edition button and
+// exit, the result box and the category rows of the edition in force.
 #include <windows.h>
 
 #include "app/command_line.h"
 #include "app/main_window_content.h"
 #include "app/port_win32.h"
+#include "app/settings_win32.h"
 #include "app/shell_win32.h"
 #include "app/single_instance_win32.h"
 #include "panes/entry_panes_win32.h"
@@ -23,7 +24,8 @@ enum MainWindowControl {
     SizePaneButton = 1005,
     ConfirmButton = 1006,
     ResultBoxControl = 1007,
-    PaneButtonFrame = 1008
+    PaneButtonFrame = 1008,
+    EditionButton = 1009
 };
 
 struct ControlDefinition {
@@ -46,12 +48,13 @@ const ControlDefinition mainWindowControls[] = {
     {ConfirmButton, "BUTTON", "確　　定　：　チェック", WS_CHILD | WS_VISIBLE, 0, 147, 36, 243, 20},
     {ResultBoxControl, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE, WS_EX_CLIENTEDGE, 8, 454, 525, 71},
     {PaneButtonFrame, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, 87, 0, 370, 60},
+    // Between "Stage　表示" and "終了"; its text names the edition in force.
+    {EditionButton, "BUTTON", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 700, 15, 90, 24},
 };
 
 const int categoryBoxX = 630;
-// The white band under the pane area and the category rows.
+// The top of the white band under the pane area and the category rows.
 const int whiteBandTop = 60;
-const int whiteBandBottom = 530;
 
 void CreateMainWindowControls(HWND window) {
     HFONT font = windowTable[MainWindowSlot].controlFont;
@@ -80,17 +83,29 @@ void CreateCategoryBoxes(HWND window) {
     }
 }
 
+void DestroyCategoryBoxes() {
+    for (int row = 1; row <= maxCategoryRowCount; row++) {
+        if (categoryBoxes[row]) DestroyWindow(categoryBoxes[row]);
+        categoryBoxes[row] = NULL;
+    }
+}
+
 void FillWhiteBand(HWND window) {
     RECT band;
     GetClientRect(window, &band);
     band.top = whiteBandTop;
-    band.bottom = whiteBandBottom;
+    band.bottom = whiteBandBottom(staging);
     FillRect(mainDC, &band, whiteBrush);
+}
+
+void ShowEditionInForce(HWND window) {
+    SetWindowTextA(GetDlgItem(window, EditionButton), staging.edition->buttonText);
 }
 
 void OnCreate(HWND window) {
     windowTable[MainWindowSlot].window = window;
     CreateMainWindowControls(window);
+    ShowEditionInForce(window);
 
     if (!SingleInstanceGuard(window, "AppName", guardMapping)) {
         // Another copy runs (and has been brought forward): this one ends.
@@ -107,12 +122,65 @@ void OnCreate(HWND window) {
     }
 }
 
+// Where the glyphs of a label drawn at x end: its advance less the blank
+// that its last character leaves on its right.
+int InkRight(HDC dc, int x, const Text& text) {
+    SIZE extent;
+    if (text.empty() || !GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &extent))
+        return x;
+    int right = x + extent.cx;
+    UINT last = static_cast<unsigned char>(text[text.size() - 1]);
+    ABC widths;
+    if (last < 0x80 && GetCharABCWidthsA(dc, last, last, &widths) && widths.abcC > 0) right -= widths.abcC;
+    return right;
+}
+
+// A category name whose glyphs would run under its box (the 9th's "M1c1"
+// and "M1c2", whose last figure the box would hide) is drawn so that they
+// end at the box.
+void DrawCategoryRowLabels() {
+    std::vector<Label> labels = categoryRowLabels(staging);
+    for (size_t i = 0; i < labels.size(); i++) {
+        const Label& label = labels[i];
+        int x = label.x;
+        if (x < categoryBoxX) {
+            int overrun = InkRight(mainDC, x, label.text) - categoryBoxX;
+            if (overrun > 0) x -= overrun;
+        }
+        DrawLabel(mainDC, x, label.y, label.text);
+    }
+}
+
 // The rows are drawn whole through mainDC, not clipped to the update region.
 void OnPaint(HWND window) {
     PAINTSTRUCT paint;
     BeginPaint(window, &paint);
-    DrawLabels(mainDC, categoryRowLabels(staging));
+    DrawCategoryRowLabels();
     EndPaint(window, &paint);
+}
+
+// The window as a plain start leaves it, for the new case of the edition
+// in force: only the command line's switches are not read again.
+void ShowNewCase(HWND window) {
+    ShowWindow(windowTable[StageWindowSlot].window, SW_HIDE);
+    // The pane on show was built from the old case; the size pane is built
+    // from the new one.
+    ShowPane(SizePane);
+    DestroyCategoryBoxes();
+    SetWindowPos(window, NULL, 0, 0, mainWindowWidth, mainWindowHeight(staging),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowEditionInForce(window);
+    SetWindowTextA(resultBox, "");
+    CreateCategoryBoxes(window);
+    TickNewCaseCategories(staging, shellPort);
+    // The old rows and marks go; the band is white again before the rows are
+    // painted, as at start-up.
+    RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW);
+    FillWhiteBand(window);
+}
+
+void EditionButtonCommand(HWND window) {
+    if (SwitchEditionCommand(staging, shellPort, editionSettings)) ShowNewCase(window);
 }
 
 void OnCommand(HWND window, WPARAM wParam) {
@@ -124,6 +192,7 @@ void OnCommand(HWND window, WPARAM wParam) {
         case MPaneButton: ShowPane(MPane); break;
         case ConfirmButton: ConfirmCommand(staging, shellPort, paneOnShow); break;
         case StageButton: StageButtonCommand(); break;
+        case EditionButton: EditionButtonCommand(window); break;
         case ExitButton: SendMessageA(window, WM_CLOSE, 0, 0); break;
     }
 }

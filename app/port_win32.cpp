@@ -13,8 +13,8 @@ Win32Port shellPort;
 
 namespace {
 
-// The kept handle of a box, or NULL for a row outside the group or a box of
-// a pane that is not open.
+// The kept handle of a box, or NULL for a row outside the group in the
+// edition in force or a box of a pane that is not open.
 HWND BoxHandle(BoxGroup group, int row) {
     const Edition& edition = *staging.edition;
     switch (group) {

@@ -3,6 +3,9 @@
 
 #include <commctrl.h>
 
+#include "app/command_line.h"
+#include "app/main_window_content.h"
+#include "app/settings_win32.h"
 #include "app/shell_win32.h"
 #include "app/single_instance_win32.h"
 #include "panes/entry_panes_win32.h"
@@ -96,13 +99,15 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     InitialiseCommonControls(ICC_BAR_CLASSES);
     FillPaneLogFont();
     whiteBrush = CreateSolidBrush(0x00FFFFFF);
-    BuildCatalogue(staging, eighthEdition);
+    // "/E=" chooses the edition for this start; else the user's saved one.
+    BuildCatalogue(staging, EditionAtStart(editionSettings, editionChosenOnCommandLine(GetCommandLineA())));
 
     // The main window builds itself, checks for another copy, reads the
     // command line and shows the first pane, all inside CreateWindowExA.
     RegisterWindowClassOrEnd("NORMAL0", MainWindowProcedure, btnFaceBrush);
     HWND mainWindow = CreateWindowExA(WS_EX_TOPMOST, "NORMAL0", "Qorvex ver1.2", mainWindowStyle,
-                                      CW_USEDEFAULT, CW_USEDEFAULT, 994, 560, NULL, NULL, instance, NULL);
+                                      CW_USEDEFAULT, CW_USEDEFAULT, mainWindowWidth,
+                                      mainWindowHeight(staging), NULL, NULL, instance, NULL);
     // A second copy's main window closes during its creation, as it should;
     // any other missing main window is a failed start.
     if (!mainWindow && !anotherCopyRuns) ExitProcess(startUpFailed);

@@ -9,6 +9,7 @@
 
 #include "app/main_window_content.h"
 #include "staging/catalogue.h"
+#include "staging/edition.h"
 
 namespace qorvex {
 
@@ -44,7 +45,9 @@ extern HWND resultBox;
 // The stage window's kept drawing context.
 extern HDC stageDC;
 
-// Kept handle arrays, indexed from row 1; empty while their pane is not open.
+// Kept handle arrays, indexed from row 1, as large as the larger edition
+// needs; the edition in force fills its rows. Empty while their pane is not
+// open.
 extern HWND categoryBoxes[maxCategoryRowCount + 1];
 extern HWND sizeBoxes[sizeRowCount + 1];
 extern HWND tBoxes[tRowCount + 1];

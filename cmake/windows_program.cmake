@@ -5,7 +5,7 @@ enable_language(RC)
 file(GLOB QORVEX_WIN32_SOURCES CONFIGURE_DEPENDS app/*_win32.cpp panes/*_win32.cpp)
 if(QORVEX_WIN32_SOURCES)
   add_executable(Qorvex WIN32 ${QORVEX_WIN32_SOURCES} app/qorvex.rc)
-  target_link_libraries(Qorvex PRIVATE qorvex_core comctl32 gdi32 user32 kernel32)
+  target_link_libraries(Qorvex PRIVATE qorvex_core comctl32 gdi32 user32 advapi32 kernel32)
   # No symbols in the release build: a smaller file to copy.
   target_link_options(Qorvex PRIVATE $<$<CONFIG:Release>:-s>)
   # The icon and the headers are read by the resource compiler, which does

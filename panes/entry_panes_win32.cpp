@@ -96,7 +96,7 @@ struct DescriptorPane {
     WindowSlot slot;
     PaneDrawing* drawing;
     HWND* boxes;
-    int rowCount;  // of the largest edition; the boxes made are those of the edition in force
+    int rowCount;  // the size of boxes; the edition in force fills as many as its pane has places
     std::vector<PaneBox> (*boxPlaces)(const Staging& staging);
     std::vector<Label> (*labels)(const Staging& staging);
     void (*build)(Staging& staging, Port& port);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots under Wine on a virtual display: the main
 # window with each of the four panes, and the stage window after one case
-# (12 and 25 typed in the size pane, confirm, "Stage　表示"). Writes docs/*.png.
+# (12 and 25 typed in the size pane, confirm, "Stage　表示"); then the 9th
+# edition's main window with the N and with the M pane, and its stage window
+# after T1b N1 M0. Writes docs/*.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -38,15 +40,17 @@ finish() {
 start_virtual_display
 trap finish EXIT
 prepare_wine_prefix
+# The 8th edition's screenshots come from plain starts.
+forget_saved_edition
 
 # Wine draws the window frames and captions itself on a desktop of its own;
 # every program of one desktop name shares it.
 desktop="/desktop=QorvexScreenshots,1280x1024"
 
-# start_program: Qorvex on the desktop, waited for (at most 60 seconds), so
-# that the steps join its desktop rather than race to create it.
+# start_program [SWITCHES...]: Qorvex on the desktop, waited for (at most 60
+# seconds), so that the steps join its desktop rather than race to create it.
 start_program() {
-  wine explorer "$desktop" "$exe" &
+  wine explorer "$desktop" "$exe" "$@" &
   program=$!
   local waited
   for waited in $(seq 1 120); do
@@ -95,4 +99,15 @@ end_program
 # The stage window after one case, from a fresh start.
 start_program
 shoot stage-window "$(run_step road)"
+end_program
+
+# The 9th edition, chosen for these starts alone ("/E=9" saves nothing).
+start_program /E=9
+shoot main-window-9th-n-pane "$(run_step n)"
+shoot main-window-9th-m-pane "$(run_step m)"
+end_program
+
+# T1b N1 M0, IIA in the 9th: the sizes of the road, N1 and M0 pre-selected.
+start_program /E=9 /N=N1 /M=M0
+shoot stage-window-9th "$(run_step road)"
 end_program

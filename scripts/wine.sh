@@ -61,6 +61,13 @@ map_japanese_font_names() {
   done
 }
 
+# forget_saved_edition: deletes the user's saved choice of edition
+# (HKCU\Software\Qorvex) from the prefix, so that a start without "/E=" uses
+# the 8th, whatever an earlier run saved.
+forget_saved_edition() {
+  wine reg delete 'HKCU\Software\Qorvex' /f >/dev/null 2>&1 || true
+}
+
 # prepare_wine_prefix: creates the prefix once (wineboot), quietly, with the
 # Japanese font names mapped.
 prepare_wine_prefix() {

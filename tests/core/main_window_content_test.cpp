@@ -124,5 +124,45 @@ TEST(CategoryRowLabelsTest, NinthEditionHasTwentyTwoRowsInTheEighthsManner) {
     }
 }
 
+// The window holds the whole category list of the edition in force: the 8th
+// keeps its 560, the 9th's two more rows make it at most 40 taller, and the
+// white band reaches below the last row's box in both.
+TEST(MainWindowLayoutTest, HeightAndWhiteBandFollowTheCategoryList) {
+    struct Case {
+        const Edition* edition;
+        int height;
+        int bandBottom;
+    };
+    const Case cases[] = {{&eighthEdition, 560, 530}, {&ninthEdition, 600, 570}};
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+        SCOPED_TRACE(cases[i].edition->number);
+        Staging staging;
+        BuildCatalogue(staging, *cases[i].edition);
+        EXPECT_EQ(cases[i].height, mainWindowHeight(staging));
+        EXPECT_EQ(cases[i].bandBottom, whiteBandBottom(staging));
+        const int boxHeight = 14;
+        int lastRowY = rowPosition(staging.categoryTable.categoryRows[cases[i].edition->categoryRowCount].y);
+        EXPECT_LE(lastRowY + boxHeight, whiteBandBottom(staging));
+    }
+}
+
+TEST(NewCaseTest, TicksTheN0AndM0BoxesOfTheEditionInForce) {
+    struct Case {
+        const Edition* edition;
+        Rows ticked;
+    };
+    const Case cases[] = {{&eighthEdition, Rows({13, 17})}, {&ninthEdition, Rows({13, 18})}};
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+        SCOPED_TRACE(cases[i].edition->number);
+        Staging staging;
+        BuildCatalogue(staging, *cases[i].edition);
+        FakePort port;
+        TickNewCaseCategories(staging, port);
+        EXPECT_EQ(cases[i].ticked, port.tickedRows(CategoryBox));
+        EXPECT_TEXT_EQ("N0", staging.categoryTable.categoryRows[cases[i].ticked[0]].category);
+        EXPECT_TEXT_EQ("M0", staging.categoryTable.categoryRows[cases[i].ticked[1]].category);
+    }
+}
+
 }  // namespace
 }  // namespace qorvex

@@ -1,6 +1,6 @@
-// Long use: 2,000 pane switches and 500 confirm and Stage cycles leave the
-// program's GDI and USER objects, handles and memory where they were, give
-// or take a small constant.
+// Long use: 2,000 pane switches, 500 confirm and Stage cycles and 110
+// edition switches leave the program's GDI and USER objects, handles and
+// memory where they were, give or take a small constant.
 #include <cstdio>
 
 #include "tests/e2e/qorvex_screen.h"
@@ -73,6 +73,18 @@ static void ConfirmAndStage(Context& context, const Qorvex& qorvex, int cycles) 
     }
 }
 
+// Each switch answers Yes: a new case in the other edition, whose category
+// boxes and pane are made afresh.
+static void SwitchEditions(Context& context, const Qorvex& qorvex, int switches) {
+    for (int step = 0; step < switches; ++step) {
+        PressResult result =
+            Press(qorvex.process.info.dwProcessId, Control(context, qorvex, editionButton), {IDYES});
+        Require(context, result.returned && result.problem.empty() && result.boxes.size() == 1,
+                "edition switch " + std::to_string(step) + ": " + std::to_string(result.boxes.size()) +
+                    " message box(es); " + result.problem);
+    }
+}
+
 // A warm-up, then twice "batch" more of the same steps: the counts after
 // each, the time the two batches took, and no growth between the warm-up
 // and the end.
@@ -112,6 +124,19 @@ void LongUse(Context& context) {
             FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", "Size:充実成分径:12(mm)  ,全体径:25(mm)",
                       "T: ", "N: 所属リンパ節転移なし ,", "M: 遠隔転移なし ,");
         CheckText(context, "result box after the cycles", expected, ResultText(context, qorvex));
+        CloseAndCheckExit(context, qorvex);
+    });
+
+    RunCase(context, "110 edition switches", [&] {
+        SavedEditionForgotten forgotten;
+        Qorvex qorvex;
+        Start(context, qorvex, "");
+        // An even number of switches in all: back in the 8th.
+        RepeatWithoutGrowth(context, qorvex, "edition switches", 10, 50, SwitchEditions);
+        qorvex.edition = EditionShown(qorvex);
+        Check(context, qorvex.edition == 8,
+              "after 110 switches the button names the " + std::to_string(qorvex.edition) + "th edition");
+        CheckText(context, "category boxes after the switches", "N0 M0", TickedCategories(context, qorvex));
         CloseAndCheckExit(context, qorvex);
     });
 }

@@ -2,17 +2,9 @@
 // group, black labels on white, and the stage window's marks.
 #include <cstdio>
 
-#include "tests/e2e/qorvex_screen.h"
+#include "tests/e2e/screen_pixels.h"
 
 namespace e2e {
-
-struct Area {
-    const char* what;
-    int x;
-    int y;
-    int width;
-    int height;
-};
 
 static std::string Counts(const Pixels& pixels) {
     char text[160];
@@ -28,10 +20,8 @@ static bool Capture(HWND window, const Area& area, Pixels& pixels) {
     return CaptureScreen(rect, pixels);
 }
 
-// Waits (the window may not have painted yet) until the area shows enough
-// pixels that pass the test, and none that pass the forbidden one.
-static void ExpectColour(Context& context, HWND window, const Area& area, bool (*wanted)(COLORREF),
-                         int atLeast, bool (*forbidden)(COLORREF), const char* colourName) {
+void ExpectColour(Context& context, HWND window, const Area& area, bool (*wanted)(COLORREF), int atLeast,
+                  bool (*forbidden)(COLORREF), const char* colourName) {
     Pixels pixels;
     DWORD start = GetTickCount();
     for (;;) {
@@ -52,8 +42,8 @@ static void ExpectColour(Context& context, HWND window, const Area& area, bool (
     }
 }
 
-static void ExpectNone(Context& context, HWND window, const Area& area, bool (*forbidden)(COLORREF),
-                       const char* colourName) {
+void ExpectNone(Context& context, HWND window, const Area& area, bool (*forbidden)(COLORREF),
+                const char* colourName) {
     Pixels pixels;
     Pause(100);
     if (!Capture(window, area, pixels)) {
@@ -69,7 +59,7 @@ static bool IsGreyEdge(COLORREF c) {
     return GetRValue(c) == GetGValue(c) && GetGValue(c) == GetBValue(c);
 }
 
-static bool IsNotBlackOrWhite(COLORREF c) {
+bool IsNotBlackOrWhite(COLORREF c) {
     return !IsBlack(c) && !IsWhite(c) && !IsGreyEdge(c);
 }
 

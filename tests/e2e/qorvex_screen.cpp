@@ -1,5 +1,6 @@
 #include "tests/e2e/qorvex_screen.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -11,6 +12,11 @@ const char* const categoryNames[21] = {"",    "TX", "Tis", "T1",  "T1mi", "T1a",
                                        "N1",  "N2", "N3",  "M0",  "M1a",  "M1b", "M1c"};
 const int categoryY[21] = {0,   70,  90,  120, 140, 160, 180, 200, 230, 250, 270,
                            300, 320, 350, 370, 390, 410, 440, 460, 480, 500};
+const char* const ninthCategoryNames[23] = {"",    "TX",  "Tis", "T1",  "T1mi", "T1a",  "T1b", "T1c",
+                                            "T2",  "T2a", "T2b", "T3",  "T4",   "N0",   "N1",  "N2a",
+                                            "N2b", "N3",  "M0",  "M1a", "M1b",  "M1c1", "M1c2"};
+
+static const int categoryColumnX = 630;
 
 // Places of the descriptor boxes in their panes, row 1 first.
 struct PaneLayout {
@@ -28,7 +34,15 @@ static const PaneLayout paneLayouts[] = {
     {'M', 401, 9, {20, 60, 90, 120, 150, 180, 220, 260, 290}},
 };
 
-static const PaneLayout* LayoutOf(char pane) {
+// The 9th edition's N pane: the multi-station row 309 after the one-station
+// row 308, the N3 rows below them.
+static const PaneLayout ninthNPaneLayout = {
+    'N', 301, 12, {20, 50, 80, 110, 140, 170, 190, 220, 240, 260, 290, 310}};
+
+static const PaneLayout* LayoutOf(const Qorvex& qorvex, char pane) {
+    if (qorvex.edition == 9 && pane == 'N') {
+        return &ninthNPaneLayout;
+    }
     for (const PaneLayout& layout : paneLayouts) {
         if (layout.pane == pane) {
             return &layout;
@@ -91,9 +105,13 @@ bool WaitForMainWindow(Qorvex& qorvex, DWORD milliseconds, std::string& why) {
         }
         std::vector<HWND> stages = TopLevelWindows(qorvex.process.info.dwProcessId, "NORMAL1");
         // The stage window is created after the main window; the category
-        // boxes are the last controls the main window makes.
-        if (qorvex.main != nullptr && !stages.empty() && BoxAt(qorvex.main, 630, categoryY[20]) != nullptr) {
+        // boxes are the last controls the main window makes, after the
+        // edition button has its text.
+        int edition = qorvex.main != nullptr ? EditionShown(qorvex) : 0;
+        if (edition != 0 && !stages.empty() &&
+            static_cast<int>(CategoryColumn(qorvex).size()) == CategoryRowCount(edition)) {
             qorvex.stage = stages.front();
+            qorvex.edition = edition;
             return true;
         }
         if (!IsRunning(qorvex.process)) {
@@ -105,8 +123,8 @@ bool WaitForMainWindow(Qorvex& qorvex, DWORD milliseconds, std::string& why) {
         }
         if (GetTickCount() - start > milliseconds) {
             why =
-                "no visible main window (NORMAL0) with its stage window (NORMAL1) and category boxes "
-                "within " +
+                "no visible main window (NORMAL0) with its edition button, its stage window (NORMAL1) and "
+                "category boxes within " +
                 std::to_string(milliseconds / 1000) +
                 " s; windows of the process:" + DescribeWindows(qorvex.process.info.dwProcessId);
             return false;
@@ -134,6 +152,68 @@ HWND Control(Context& context, const Qorvex& qorvex, int id) {
     return control;
 }
 
+int EditionShown(const Qorvex& qorvex) {
+    HWND button = GetDlgItem(qorvex.main, editionButton);
+    if (button == nullptr) {
+        return 0;
+    }
+    std::string text = TextOf(button);
+    return text == "TNM 第8版" ? 8 : text == "TNM 第9版" ? 9 : 0;
+}
+
+static const char* const settingsKey = "Software\\Qorvex";
+
+long SavedEdition() {
+    HKEY key;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, settingsKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
+        return -1;
+    }
+    DWORD type = 0;
+    DWORD value = 0;
+    DWORD size = sizeof value;
+    LONG status = RegQueryValueExA(key, "Edition", nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
+    RegCloseKey(key);
+    return status == ERROR_SUCCESS && type == REG_DWORD && size == sizeof value ? static_cast<long>(value)
+                                                                                : -1;
+}
+
+bool SaveEditionValue(DWORD value, bool asText) {
+    HKEY key;
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, settingsKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                        nullptr) != ERROR_SUCCESS) {
+        return false;
+    }
+    std::string text = std::to_string(value);
+    LONG status = asText
+                      ? RegSetValueExA(key, "Edition", 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                                       static_cast<DWORD>(text.size() + 1))
+                      : RegSetValueExA(key, "Edition", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                                       sizeof value);
+    RegCloseKey(key);
+    return status == ERROR_SUCCESS;
+}
+
+void ForgetSavedEdition() {
+    RegDeleteKeyA(HKEY_CURRENT_USER, settingsKey);
+}
+
+int CategoryRowCount(int edition) {
+    return edition == 9 ? 22 : 20;
+}
+
+std::string CategoryName(const Qorvex& qorvex, int row) {
+    return qorvex.edition == 9 ? ninthCategoryNames[row] : categoryNames[row];
+}
+
+int CategoryRow(const Qorvex& qorvex, const std::string& name) {
+    for (int row = 1; row <= CategoryRowCount(qorvex.edition); ++row) {
+        if (name == CategoryName(qorvex, row)) {
+            return row;
+        }
+    }
+    return 0;
+}
+
 int CategoryRow(const std::string& name) {
     for (int row = 1; row <= 20; ++row) {
         if (name == categoryNames[row]) {
@@ -143,8 +223,29 @@ int CategoryRow(const std::string& name) {
     return 0;
 }
 
+std::vector<HWND> CategoryColumn(const Qorvex& qorvex) {
+    std::vector<HWND> column;
+    for (HWND child : ChildWindows(qorvex.main, "")) {
+        if (IsCheckBox(child) && RectInParent(child).left == categoryColumnX) {
+            column.push_back(child);
+        }
+    }
+    std::sort(column.begin(), column.end(),
+              [](HWND a, HWND b) { return RectInParent(a).top < RectInParent(b).top; });
+    return column;
+}
+
 HWND CategoryBox(Context& context, const Qorvex& qorvex, int row) {
-    HWND box = BoxAt(qorvex.main, 630, categoryY[row]);
+    if (qorvex.edition == 9) {
+        std::vector<HWND> column = CategoryColumn(qorvex);
+        Require(context, column.size() == 22 && row >= 1 && row <= 22,
+                "no category box for row " + std::to_string(row) +
+                    " of the 9th edition; check boxes of the "
+                    "main window at:" +
+                    BoxPlaces(qorvex.main));
+        return column[row - 1];
+    }
+    HWND box = BoxAt(qorvex.main, categoryColumnX, categoryY[row]);
     Require(context, box != nullptr,
             std::string("no category box for ") + categoryNames[row] + " at (630," +
                 std::to_string(categoryY[row]) +
@@ -154,12 +255,11 @@ HWND CategoryBox(Context& context, const Qorvex& qorvex, int row) {
 
 std::string TickedCategories(Context& context, const Qorvex& qorvex) {
     std::string names;
-    for (int row = 1; row <= 20; ++row) {
+    for (int row = 1; row <= CategoryRowCount(qorvex.edition); ++row) {
         int state = CheckState(CategoryBox(context, qorvex, row));
-        Require(context, state >= 0,
-                std::string("the category box ") + categoryNames[row] + " did not answer");
+        Require(context, state >= 0, "the category box " + CategoryName(qorvex, row) + " did not answer");
         if (state == BST_CHECKED) {
-            names += (names.empty() ? "" : " ") + std::string(categoryNames[row]);
+            names += (names.empty() ? "" : " ") + CategoryName(qorvex, row);
         }
     }
     return names;
@@ -172,14 +272,14 @@ static void Click(Context& context, const Qorvex& qorvex, HWND box, const std::s
 
 void SetCategories(Context& context, const Qorvex& qorvex, const std::string& names) {
     std::vector<std::string> wanted = Words(names);
-    for (int row = 1; row <= 20; ++row) {
+    for (int row = 1; row <= CategoryRowCount(qorvex.edition); ++row) {
         bool tick = false;
         for (const std::string& name : wanted) {
-            tick = tick || name == categoryNames[row];
+            tick = tick || name == CategoryName(qorvex, row);
         }
         HWND box = CategoryBox(context, qorvex, row);
         if ((CheckState(box) == BST_CHECKED) != tick) {
-            Click(context, qorvex, box, std::string("the category box ") + categoryNames[row]);
+            Click(context, qorvex, box, "the category box " + CategoryName(qorvex, row));
         }
     }
     Require(
@@ -210,7 +310,8 @@ char PaneShown(const Qorvex& qorvex) {
     if (boxes == 24) {
         return 'T';
     }
-    if (boxes == 11) {
+    // The N pane of the 9th edition has the multi-station row besides.
+    if (boxes == 11 || boxes == 12) {
         return 'N';
     }
     if (boxes == 9) {
@@ -246,7 +347,7 @@ void ShowPane(Context& context, const Qorvex& qorvex, char pane) {
 
 HWND PaneBox(Context& context, const Qorvex& qorvex, int code) {
     char pane = PaneShown(qorvex);
-    const PaneLayout* layout = LayoutOf(pane);
+    const PaneLayout* layout = LayoutOf(qorvex, pane);
     Require(context,
             layout != nullptr && code >= layout->firstCode && code < layout->firstCode + layout->rows,
             "code " + std::to_string(code) + " does not belong to the pane shown");
@@ -261,7 +362,7 @@ HWND PaneBox(Context& context, const Qorvex& qorvex, int code) {
 
 std::string TickedCodes(Context& context, const Qorvex& qorvex) {
     char pane = PaneShown(qorvex);
-    const PaneLayout* layout = LayoutOf(pane);
+    const PaneLayout* layout = LayoutOf(qorvex, pane);
     Require(context, layout != nullptr, "no known pane is shown");
     std::string codes;
     for (int row = 1; row <= layout->rows; ++row) {
@@ -274,7 +375,7 @@ std::string TickedCodes(Context& context, const Qorvex& qorvex) {
 }
 
 void TickCodes(Context& context, const Qorvex& qorvex, const std::string& codes) {
-    const PaneLayout* layout = LayoutOf(PaneShown(qorvex));
+    const PaneLayout* layout = LayoutOf(qorvex, PaneShown(qorvex));
     Require(context, layout != nullptr, "no known pane is shown");
     std::vector<std::string> wanted = Words(codes);
     for (int row = 1; row <= layout->rows; ++row) {

@@ -21,6 +21,7 @@ enum ControlId {
     confirmButton = 1006,
     resultBoxId = 1007,
     frameId = 1008,
+    editionButton = 1009,
     solidSizeEditId = 1010,
     wholeSizeEditId = 1011,
     stageCloseButton = 1006,
@@ -31,6 +32,7 @@ struct Qorvex {
     Process process;
     HWND main = nullptr;
     HWND stage = nullptr;
+    int edition = 0;  // 8 or 9, as the edition button names it
 
     Qorvex() = default;
     Qorvex(const Qorvex&) = delete;
@@ -58,10 +60,43 @@ bool WaitForMainWindow(Qorvex& qorvex, DWORD milliseconds, std::string& why);
 
 HWND Control(Context& context, const Qorvex& qorvex, int id);
 
-// Category rows 1 to 20 (TX ... M1c), their labels and y in the main window.
+// The edition the edition button names: 8 for "TNM 第8版", 9 for
+// "TNM 第9版", 0 for any other text or no button.
+int EditionShown(const Qorvex& qorvex);
+
+// The user's saved edition, HKCU\Software\Qorvex, DWORD "Edition": its
+// value, or -1 when there is none (no key, no value, not a DWORD).
+long SavedEdition();
+// Writes the value as a DWORD, or as a text when asText (a value of the
+// wrong type).
+bool SaveEditionValue(DWORD value, bool asText);
+// Deletes the key: no saved edition, as every test run starts.
+void ForgetSavedEdition();
+
+// A case that saves an edition leaves none behind, whatever way it ends.
+struct SavedEditionForgotten {
+    SavedEditionForgotten() { ForgetSavedEdition(); }
+    ~SavedEditionForgotten() { ForgetSavedEdition(); }
+};
+
+// Category rows 1 to 20 of the 8th edition (TX ... M1c), their labels and y
+// in the main window.
 extern const char* const categoryNames[21];
 extern const int categoryY[21];
+// Category rows 1 to 22 of the 9th edition (TX ... M1c2).
+extern const char* const ninthCategoryNames[23];
+// How many category rows the edition shows.
+int CategoryRowCount(int edition);
+// The label of a category row of the copy's edition.
+std::string CategoryName(const Qorvex& qorvex, int row);
+// Row of the copy's edition with that label, 0 for none.
+int CategoryRow(const Qorvex& qorvex, const std::string& name);
+// Row of the 8th edition.
 int CategoryRow(const std::string& name);
+// The check boxes of the main window's category column (x 630), top first.
+std::vector<HWND> CategoryColumn(const Qorvex& qorvex);
+// The box of a row: in the 8th at its fixed y; in the 9th the row-th box of
+// the column, which must hold exactly 22.
 HWND CategoryBox(Context& context, const Qorvex& qorvex, int row);
 // The ticked category boxes as their names, row order, blank-separated.
 std::string TickedCategories(Context& context, const Qorvex& qorvex);

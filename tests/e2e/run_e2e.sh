@@ -24,6 +24,9 @@ start_session() {
   # Nothing started here may hold the test runner's output open.
   start_virtual_display </dev/null >/dev/null 2>&1 || { echo "no virtual display could be started"; return 1; }
   prepare_wine_prefix </dev/null >/dev/null 2>&1
+  # Every run starts without a saved edition, whatever an earlier run or a
+  # start of the program in this prefix left behind.
+  forget_saved_edition </dev/null >/dev/null 2>&1
   # A Wine server that stays between the scenarios saves a start per test.
   wineserver -p </dev/null >/dev/null 2>&1
   {

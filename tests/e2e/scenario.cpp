@@ -99,6 +99,10 @@ static const Scenario scenarios[] = {
     {"pixels", ScreenPixels},
     {"long_use", LongUse},
     {"clipboard_held", ClipboardHeld},
+    {"edition_switch", EditionSwitch},
+    {"edition_start", EditionStart},
+    {"ninth_edition", NinthEdition},
+    {"ninth_stage_window", NinthStageWindow},
     {"foreign_guard", ForeignGuard},
     {"start_failure", StartFailure},
 };

@@ -60,6 +60,10 @@ void TenCopies(Context& context);
 void ScreenPixels(Context& context);
 void LongUse(Context& context);
 void ClipboardHeld(Context& context);
+void EditionSwitch(Context& context);
+void EditionStart(Context& context);
+void NinthEdition(Context& context);
+void NinthStageWindow(Context& context);
 void ForeignGuard(Context& context);
 void StartFailure(Context& context);
 
