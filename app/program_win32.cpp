@@ -8,6 +8,7 @@
 #include "app/settings_win32.h"
 #include "app/shell_win32.h"
 #include "app/single_instance_win32.h"
+#include "app/version.h"
 #include "panes/entry_panes_win32.h"
 #include "panes/stage_window_win32.h"
 #include "staging/catalogue.h"
@@ -105,7 +106,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     // The main window builds itself, checks for another copy, reads the
     // command line and shows the first pane, all inside CreateWindowExA.
     RegisterWindowClassOrEnd("NORMAL0", MainWindowProcedure, btnFaceBrush);
-    HWND mainWindow = CreateWindowExA(WS_EX_TOPMOST, "NORMAL0", "Qorvex ver1.2", mainWindowStyle,
+    HWND mainWindow = CreateWindowExA(WS_EX_TOPMOST, "NORMAL0", QORVEX_WINDOW_TITLE, mainWindowStyle,
                                       CW_USEDEFAULT, CW_USEDEFAULT, mainWindowWidth,
                                       mainWindowHeight(staging), NULL, NULL, instance, NULL);
     // A second copy's main window closes during its creation, as it should;
