@@ -48,11 +48,6 @@ std::vector<Label> categoryRowLabels(const Staging& staging) {
     return labels;
 }
 
-void TickNewCaseCategories(const Staging& staging, Port& port) {
-    port.setTick(CategoryBox, staging.edition->n0CategoryRow, true);
-    port.setTick(CategoryBox, staging.edition->m0CategoryRow, true);
-}
-
 int mainWindowHeight(const Staging& staging) {
     return plainWindowHeight + categoryListGrowth(staging);
 }

@@ -17,10 +17,6 @@ void ConfirmCommand(Staging& staging, Port& port, Pane paneOnShow);
 // row of the edition in force.
 std::vector<Label> categoryRowLabels(const Staging& staging);
 
-// Ticks the category boxes of a new case as a start without switches does:
-// N0 and M0 of the edition in force.
-void TickNewCaseCategories(const Staging& staging, Port& port);
-
 const int mainWindowWidth = 994;
 
 // The main window's height: 560, which holds a category list whose last row

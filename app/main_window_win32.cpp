@@ -172,7 +172,7 @@ void ShowNewCase(HWND window) {
     ShowEditionInForce(window);
     SetWindowTextA(resultBox, "");
     CreateCategoryBoxes(window);
-    TickNewCaseCategories(staging, shellPort);
+    SetPlainStartDefaults(staging, shellPort);
     // The old rows and marks go; the band is white again before the rows are
     // painted, as at start-up.
     RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW);

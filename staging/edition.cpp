@@ -160,6 +160,12 @@ static_assert(eighthCategoryRowCount <= maxCategoryRowCount && ninthCategoryRowC
 static_assert(rowsOf(eighthStageSources) <= maxStageRowCount && ninthStageRowCount <= maxStageRowCount,
               "stage rows");
 
+// The question before a switch names the edition switched to, as its button
+// will read: "TNM 第9版に切り替えますか？", and says what is lost.
+Text switchQuestion(const Edition& next) {
+    return joinText(next.buttonText, "に切り替えますか？\n入力中の症例は消去されます。");
+}
+
 }  // namespace
 
 const Edition eighthEdition = {
@@ -231,16 +237,6 @@ const Edition& EditionAtStart(EditionSettings& settings, const Edition* chosenOn
     if (settings.readSavedEdition(saved) && editionNumbered(saved)) return *editionNumbered(saved);
     return eighthEdition;
 }
-
-namespace {
-
-// The question before a switch names the edition switched to, as its button
-// will read: "TNM 第9版に切り替えますか？", and says what is lost.
-Text switchQuestion(const Edition& next) {
-    return joinText(next.buttonText, "に切り替えますか？\n入力中の症例は消去されます。");
-}
-
-}  // namespace
 
 bool SwitchEditionCommand(Staging& staging, Port& port, EditionSettings& settings) {
     const Edition& next = otherEdition(*staging.edition);

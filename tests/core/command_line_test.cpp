@@ -362,5 +362,23 @@ TEST_F(CommandLineTest, NeverUnticksABox) {
     EXPECT_EQ(Rows({8, 11, 20}), tickedCategories());
 }
 
+TEST(PlainStartDefaultsTest, TicksTheN0AndM0BoxesOfTheEditionInForce) {
+    struct Case {
+        const Edition* edition;
+        Rows ticked;
+    };
+    const Case cases[] = {{&eighthEdition, Rows({13, 17})}, {&ninthEdition, Rows({13, 18})}};
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+        SCOPED_TRACE(cases[i].edition->number);
+        Staging staging;
+        BuildCatalogue(staging, *cases[i].edition);
+        FakePort port;
+        SetPlainStartDefaults(staging, port);
+        EXPECT_EQ(cases[i].ticked, port.tickedRows(CategoryBox));
+        EXPECT_TEXT_EQ("N0", staging.categoryTable.categoryRows[cases[i].ticked[0]].category);
+        EXPECT_TEXT_EQ("M0", staging.categoryTable.categoryRows[cases[i].ticked[1]].category);
+    }
+}
+
 }  // namespace
 }  // namespace qorvex
