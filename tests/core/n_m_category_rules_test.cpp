@@ -347,6 +347,37 @@ TEST_F(CategoryRulesTest, NRulesRememberTheSettledChoiceBetweenConfirms) {
     EXPECT_TRUE(staging.state.nxInForce);
 }
 
+// NX answered Yes unticks every other N row, up to the edition's last: row
+// 11 "N3 鎖骨上窩" of the 8th, row 12 of the 9th.
+TEST_F(CategoryRulesTest, NXAnsweredYesUnticksEveryOtherRowUpToTheLast) {
+    struct Case {
+        const Edition* edition;
+        int rowCount;
+        Rows besideNX;
+    };
+    const Case cases[] = {
+        {&eighthEdition, 11, {11}},
+        {&eighthEdition, 11, {2, 11}},
+        {&eighthEdition, 11, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {&ninthEdition, 12, {12}},
+        {&ninthEdition, 12, {2, 12}},
+        {&ninthEdition, 12, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "edition " << c.edition->number << ", NX with rows "
+                                          << ::testing::PrintToString(c.besideNX));
+        BuildCatalogue(staging, *c.edition);
+        port.clearRecords();
+        Rows ticked(1, 1);
+        ticked.insert(ticked.end(), c.besideNX.begin(), c.besideNX.end());
+        confirmShowing(NBox, c.rowCount, ticked, NxQuestionYes, confirmNDescriptors);
+        expectTicked(NBox, staging.catalogue.nRows, c.rowCount, Rows{1});
+        EXPECT_TRUE(staging.state.nxInForce);
+        EXPECT_FALSE(staging.state.n0InForce);
+        EXPECT_EQ(Rows{6}, port.tickedRows(CategoryBox));
+    }
+}
+
 TEST_F(CategoryRulesTest, NRefreshReadsThePaneBoxesNotTheFlags) {
     // The flags still say N0 alone; the pane shows 304 ticked.
     tickPane(NBox, eighthEdition.nRowCount, {4});

@@ -133,8 +133,9 @@ TEST_F(StageWindowTest, FoundRowIsMagentaWithItsMarkWhereThePassPutsIt) {
 int foundMarkIndex(const StageWindow& window, int row) {
     for (size_t i = 0; i < window.port.drawn.size(); i++) {
         const DrawnText& drawn = window.port.drawn[i];
-        if (drawn.surface == StageSurface && drawn.x == 32 && drawn.y == stageRowPosition(*window.staging.edition, row) &&
-            drawn.colour == magenta && drawn.text == Text("** ") + window.stageRow(row).stage)
+        if (drawn.surface == StageSurface && drawn.x == 32 &&
+            drawn.y == stageRowPosition(*window.staging.edition, row) && drawn.colour == magenta &&
+            drawn.text == Text("** ") + window.stageRow(row).stage)
             return static_cast<int>(i);
     }
     return -1;
@@ -286,33 +287,113 @@ TEST(StageCommandTest, MarksTheFoundRowOnTheStageWindow) {
     EXPECT_LE(0, foundMarkIndex(window, 6));
 }
 
-// The 9th's 43 rows, 14 pixels apart (the label font's height), end above
-// the 8th's last row: the list fits the same window.
-TEST(NinthStageWindowTest, ListsEveryStageOnceInTheEighthsOrderWithinTheEighthsHeight) {
+// The 9th's stage list as the Japan Lung Cancer Society's table of the 9th
+// edition (IASLC) lists its groups: the stages in their order, each stage's
+// (T, N) cells by T and then N, as the 8th's table lists its own; row 3, T1
+// with N0, is the group of a T1 whose band is not known, as in the 8th.
+struct ListedStageRow {
+    const char* stage;
+    const char* t;
+    const char* n;
+    const char* m;
+};
+
+const ListedStageRow ninthPublishedList[43] = {
+    {"潜伏癌", "TX", "N0", "M0"},     {"　０期", "Tis", "N0", "M0"},   {"ⅠＡ期", "T1", "N0", "M0"},
+    {"　ⅠA1期", "T1mi", "N0", "M0"},  {"　ⅠA1期", "T1a", "N0", "M0"},  {"　ⅠA2期", "T1b", "N0", "M0"},
+    {"　ⅠA3期", "T1c", "N0", "M0"},   {"ⅠＢ期", "T2a", "N0", "M0"},    {"ⅡＡ期", "T1a", "N1", "M0"},
+    {"ⅡＡ期", "T1b", "N1", "M0"},     {"ⅡＡ期", "T1c", "N1", "M0"},    {"ⅡＡ期", "T2b", "N0", "M0"},
+    {"ⅡＢ期", "T1a", "N2a", "M0"},    {"ⅡＢ期", "T1b", "N2a", "M0"},   {"ⅡＢ期", "T1c", "N2a", "M0"},
+    {"ⅡＢ期", "T2a", "N1", "M0"},     {"ⅡＢ期", "T2b", "N1", "M0"},    {"ⅡＢ期", "T3", "N0", "M0"},
+    {"ⅢＡ期", "T1a", "N2b", "M0"},    {"ⅢＡ期", "T1b", "N2b", "M0"},   {"ⅢＡ期", "T1c", "N2b", "M0"},
+    {"ⅢＡ期", "T2a", "N2a", "M0"},    {"ⅢＡ期", "T2b", "N2a", "M0"},   {"ⅢＡ期", "T3", "N1", "M0"},
+    {"ⅢＡ期", "T3", "N2a", "M0"},     {"ⅢＡ期", "T4", "N0", "M0"},     {"ⅢＡ期", "T4", "N1", "M0"},
+    {"ⅢＢ期", "T1a", "N3", "M0"},     {"ⅢＢ期", "T1b", "N3", "M0"},    {"ⅢＢ期", "T1c", "N3", "M0"},
+    {"ⅢＢ期", "T2a", "N2b", "M0"},    {"ⅢＢ期", "T2a", "N3", "M0"},    {"ⅢＢ期", "T2b", "N2b", "M0"},
+    {"ⅢＢ期", "T2b", "N3", "M0"},     {"ⅢＢ期", "T3", "N2b", "M0"},    {"ⅢＢ期", "T4", "N2a", "M0"},
+    {"ⅢＢ期", "T4", "N2b", "M0"},     {"ⅢＣ期", "T3", "N3", "M0"},     {"ⅢＣ期", "T4", "N3", "M0"},
+    {"ⅣA期", "AnyT", "AnyN", "M1a"},  {"ⅣA期", "AnyT", "AnyN", "M1b"}, {"ⅣB期", "AnyT", "AnyN", "M1c1"},
+    {"ⅣB期", "AnyT", "AnyN", "M1c2"},
+};
+
+// The y of row r of the 9th's list: 14 pixels a row (the label font's
+// height) from 10.
+int ninthListY(int row) {
+    return 10 + 14 * (row - 1);
+}
+
+// The 43 rows end above the 8th's last row: the list fits the same window.
+TEST(NinthStageWindowTest, ListsThePublishedRowsInTheirOrderWithinTheEighthsHeight) {
     StageWindow window(ninthEdition);
     DrawStageList(window.staging, window.port);
     EXPECT_EQ(10, stageRowPosition(ninthEdition, 1));
     EXPECT_EQ(24, stageRowPosition(ninthEdition, 2));
-    EXPECT_LE(stageRowPosition(ninthEdition, ninthEdition.stageRowCount) + 14,
-              stageRowPosition(eighthEdition, eighthEdition.stageRowCount) + 14);
+    EXPECT_EQ(598, stageRowPosition(ninthEdition, 43));
+    EXPECT_LE(stageRowPosition(ninthEdition, 43) + 14, stageRowPosition(eighthEdition, 35) + 18);
 
     std::vector<DrawnText> tCells = window.drawnAt(120);
+    std::vector<DrawnText> nCells = window.drawnAt(170);
     ASSERT_EQ(43u, tCells.size());
-    for (int row = 1; row <= 43; row++)
-        expectDrawn(tCells[row - 1], 120, stageRowPosition(ninthEdition, row), window.stageRow(row).t, black);
+    ASSERT_EQ(43u, nCells.size());
+    for (int row = 1; row <= 43; row++) {
+        SCOPED_TRACE(row);
+        expectDrawn(tCells[row - 1], 120, ninthListY(row), ninthPublishedList[row - 1].t, black);
+        expectDrawn(nCells[row - 1], 170, ninthListY(row), ninthPublishedList[row - 1].n, black);
+    }
 
-    // Each stage is named once: its rows stand together, in the 8th's order.
-    const char* const stages[] = {"潜伏癌", "　０期", "ⅠＡ期", "　ⅠA1期", "　ⅠA2期", "　ⅠA3期", "ⅠＢ期",
-                                  "ⅡＡ期",  "ⅡＢ期",  "ⅢＡ期", "ⅢＢ期",   "ⅢＣ期",   "ⅣA期",    "ⅣB期"};
+    // Each stage is named once, on the first of its rows.
     std::vector<DrawnText> labels = window.drawnAt(50);
-    ASSERT_EQ(sizeof stages / sizeof stages[0], labels.size());
-    for (size_t i = 0; i < labels.size(); i++) EXPECT_TEXT_EQ(stages[i], labels[i].text);
+    std::vector<int> labelRows;
+    for (int row = 1; row <= 43; row++)
+        if (row == 1 || Text(ninthPublishedList[row - 1].stage) != ninthPublishedList[row - 2].stage)
+            labelRows.push_back(row);
+    ASSERT_EQ(std::vector<int>({1, 2, 3, 4, 6, 7, 8, 9, 13, 19, 28, 38, 40, 42}), labelRows);
+    ASSERT_EQ(labelRows.size(), labels.size());
+    for (size_t i = 0; i < labels.size(); i++) {
+        SCOPED_TRACE(labelRows[i]);
+        expectDrawn(labels[i], 50, ninthListY(labelRows[i]), ninthPublishedList[labelRows[i] - 1].stage,
+                    black);
+    }
 
+    // Only the M1 rows show their M cell.
     std::vector<DrawnText> mCells = window.drawnAt(220);
-    const char* const m1[] = {"M1a", "M1b", "M1c1", "M1c2"};
     ASSERT_EQ(4u, mCells.size());
     for (int i = 0; i < 4; i++)
-        expectDrawn(mCells[i], 220, stageRowPosition(ninthEdition, 40 + i), m1[i], black);
+        expectDrawn(mCells[i], 220, ninthListY(40 + i), ninthPublishedList[39 + i].m, black);
+}
+
+// Each row of the list is the one the lookup finds for its cells, and the
+// found row is marked where the list shows it.
+TEST(NinthStageWindowTest, MarksTheFoundRowOfEveryListedCombinationAtItsPlace) {
+    for (int row = 1; row <= 43; row++) {
+        const ListedStageRow& listed = ninthPublishedList[row - 1];
+        SCOPED_TRACE(::testing::Message()
+                     << "row " << row << " " << listed.t << " " << listed.n << " " << listed.m);
+        StageWindow window(ninthEdition);
+        // The M1 rows are found by their M cell whatever T and N are.
+        bool m1 = row >= 40;
+        window.setCategories(m1 ? "T2a" : listed.t, m1 ? "N2b" : listed.n, listed.m);
+        StageWindowPainter painter(window.staging, window.port);
+        LookUpStage(window.staging, painter);
+        EXPECT_TRUE(window.staging.state.stageFound);
+        EXPECT_TEXT_EQ(listed.stage, window.staging.state.stageText);
+
+        std::vector<DrawnText> found;
+        for (size_t i = 0; i < window.port.drawn.size(); i++)
+            if (window.port.drawn[i].colour == magenta) found.push_back(window.port.drawn[i]);
+        const Text mark = Text("** ") + listed.stage;
+        if (m1) {
+            ASSERT_EQ(2u, found.size());
+            expectDrawn(found[0], 220, ninthListY(row), listed.m, magenta);
+            expectDrawn(found[1], 35, ninthListY(row), mark, magenta);
+        } else {
+            ASSERT_EQ(4u, found.size());
+            expectDrawn(found[0], 32, ninthListY(row), mark, magenta);
+            expectDrawn(found[1], 120, ninthListY(row), listed.t, magenta);
+            expectDrawn(found[2], 170, ninthListY(row), listed.n, magenta);
+            expectDrawn(found[3], 220, ninthListY(row), listed.m, magenta);
+        }
+    }
 }
 
 // Category boxes of the 9th: 6 T1b, 10 T2b, 12 T4, 14 N1, 15 N2a, 16 N2b,
@@ -327,6 +408,11 @@ TEST(NinthStageCommandTest, LooksUpTheNinthsGroupsAndNamesTheEdition) {
         {Rows({6, 16, 18}), "stage： ⅢＡ期 , T1b, N2b, M0 (TNM第9版)"},
         {Rows({10, 15, 16, 18}), "stage： ⅢＢ期 , T2b, N2b, M0 (TNM第9版)"},
         {Rows({12, 15, 18, 21}), "stage： ⅣB期 , T4, N2a, M1c1 (TNM第9版)"},
+        // N3, the 9th's fifth N category, is read; it is the highest beside N2b.
+        {Rows({5, 17, 18}), "stage： ⅢＢ期 , T1a, N3, M0 (TNM第9版)"},
+        {Rows({5, 16, 17, 18}), "stage： ⅢＢ期 , T1a, N3, M0 (TNM第9版)"},
+        {Rows({11, 17, 18}), "stage： ⅢＣ期 , T3, N3, M0 (TNM第9版)"},
+        {Rows({7, 17, 22}), "stage： ⅣB期 , T1c, N3, M1c2 (TNM第9版)"},
         {Rows({2, 15, 18}), "stage: ? (TNM第9版)"},
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
@@ -339,22 +425,19 @@ TEST(NinthStageCommandTest, LooksUpTheNinthsGroupsAndNamesTheEdition) {
     }
 }
 
+// T1b N1 M0 is row 10 of the published list.
 TEST(NinthStageCommandTest, MarksTheFoundRowAtItsNinthEditionPlace) {
     StageWindow window(ninthEdition);
     window.tickCategories(Rows({6, 14, 18}));
-    window.stageCommand();
-    int foundRow = 0;
-    for (int row = 1; row <= ninthEdition.lastM0StageRow; row++)
-        if (window.stageRow(row).t == "T1b" && window.stageRow(row).n == "N1") foundRow = row;
-    ASSERT_NE(0, foundRow);
-    int magentaCells = 0;
-    for (size_t i = 0; i < window.port.drawn.size(); i++) {
-        const DrawnText& drawn = window.port.drawn[i];
-        if (drawn.colour != magenta) continue;
-        EXPECT_EQ(stageRowPosition(ninthEdition, foundRow), drawn.y);
-        magentaCells++;
-    }
-    EXPECT_EQ(4, magentaCells);
+    ASSERT_TRUE(window.stageCommand());
+    std::vector<DrawnText> found;
+    for (size_t i = 0; i < window.port.drawn.size(); i++)
+        if (window.port.drawn[i].colour == magenta) found.push_back(window.port.drawn[i]);
+    ASSERT_EQ(4u, found.size());
+    expectDrawn(found[0], 32, 136, "** ⅡＡ期", magenta);
+    expectDrawn(found[1], 120, 136, "T1b", magenta);
+    expectDrawn(found[2], 170, 136, "N1", magenta);
+    expectDrawn(found[3], 220, 136, "M0", magenta);
 }
 
 }  // namespace
