@@ -225,6 +225,7 @@ TEST_F(CommandLineTest, NCategorySetsItsBoxAndFlags) {
         // Not a category: no box, flags as they were, nothing in force.
         {"N4", Rows({17}), "0", "1", false, false},
         {"n1", Rows({17}), "0", "1", false, false},
+        {"N2a", Rows({17}), "0", "1", false, false},  // a 9th-edition category only
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
         SCOPED_TRACE(cases[i].value);
@@ -248,9 +249,14 @@ TEST_F(CommandLineTest, MCategorySetsItsBoxAndFlags) {
         bool m0InForce;
     };
     const Case cases[] = {
-        {"M0", Rows({13, 17}), Rows({1}), true},   {"M1a", Rows({13, 18}), Rows(), false},
-        {"M1b", Rows({13, 19}), Rows({7}), false}, {"M1c", Rows({13, 20}), Rows(), false},
+        {"M0", Rows({13, 17}), Rows({1}), true},
+        {"M1a", Rows({13, 18}), Rows(), false},
+        {"M1b", Rows({13, 19}), Rows({7}), false},
+        {"M1c", Rows({13, 20}), Rows(), false},
         {"M2", Rows({13}), Rows({1}), true},
+        // The 9th's M1c1 and M1c2 are no 8th-edition categories.
+        {"M1c1", Rows({13}), Rows({1}), true},
+        {"M1c2", Rows({13}), Rows({1}), true},
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
         SCOPED_TRACE(cases[i].value);
@@ -285,38 +291,56 @@ TEST_F(CommandLineTest, TCategoryTicksOnlyAMatchingLabel) {
     }
 }
 
+// The rows of the table flagged "1", in row order.
+Rows flaggedRows(const DescriptorRow rows[], int rowCount) {
+    Rows flagged;
+    for (int row = 1; row <= rowCount; row++)
+        if (rows[row].flag == "1") flagged.push_back(row);
+    return flagged;
+}
+
 // The 9th: N and M categories 13 N0, 14 N1, 15 N2a, 16 N2b, 17 N3, 18 M0,
-// 19 M1a, 20 M1b, 21 M1c1, 22 M1c2.
+// 19 M1a, 20 M1b, 21 M1c1, 22 M1c2. The 12 N rows: 1 NX, 2 N0; the 9 M rows:
+// 1 M0, 7 M1b. Every descriptor flag of both panes is checked.
 TEST_F(CommandLineTest, NinthEditionTakesItsOwnNAndMCategories) {
     struct Case {
         const char* commandLine;
         Rows ticked;
-        const char* n0Flag;
+        Rows nFlagged;
+        bool nxInForce;
         bool n0InForce;
-        const char* m0Flag;
+        Rows mFlagged;
         bool m0InForce;
     };
     const Case cases[] = {
-        {"q.exe /N=N2a", Rows({15, 18}), "0", false, "1", true},
-        {"q.exe /N=N2b", Rows({16, 18}), "0", false, "1", true},
-        {"q.exe /N=N3", Rows({17, 18}), "0", false, "1", true},
-        {"q.exe /N=N0", Rows({13, 18}), "1", true, "1", true},
+        {"q.exe /N=NX", Rows({18}), Rows({1}), true, false, Rows({1}), true},
+        {"q.exe /N=N0", Rows({13, 18}), Rows({2}), false, true, Rows({1}), true},
+        {"q.exe /N=N1", Rows({14, 18}), Rows(), false, false, Rows({1}), true},
+        {"q.exe /N=N2a", Rows({15, 18}), Rows(), false, false, Rows({1}), true},
+        {"q.exe /N=N2b", Rows({16, 18}), Rows(), false, false, Rows({1}), true},
+        {"q.exe /N=N3", Rows({17, 18}), Rows(), false, false, Rows({1}), true},
         // The 8th's undivided N2 is no 9th-edition category: ignored like N4.
-        {"q.exe /N=N2", Rows({18}), "1", false, "1", true},
-        {"q.exe /M=M1c1", Rows({13, 21}), "1", true, "0", false},
-        {"q.exe /M=M1c2", Rows({13, 22}), "1", true, "0", false},
-        {"q.exe /M=M1b", Rows({13, 20}), "1", true, "0", false},
-        {"q.exe /M=M1c", Rows({13}), "1", true, "1", true},
-        {"q.exe /T=T1b /N=N1 /M=M0 /C=15", Rows({6, 14, 18}), "0", false, "1", true},
+        {"q.exe /N=N2", Rows({18}), Rows({2}), false, false, Rows({1}), true},
+        {"q.exe /M=M0", Rows({13, 18}), Rows({2}), false, true, Rows({1}), true},
+        {"q.exe /M=M1a", Rows({13, 19}), Rows({2}), false, true, Rows(), false},
+        {"q.exe /M=M1b", Rows({13, 20}), Rows({2}), false, true, Rows({7}), false},
+        {"q.exe /M=M1c1", Rows({13, 21}), Rows({2}), false, true, Rows(), false},
+        {"q.exe /M=M1c2", Rows({13, 22}), Rows({2}), false, true, Rows(), false},
+        // The 8th's undivided M1c is no 9th-edition category: ignored like M2.
+        {"q.exe /M=M1c", Rows({13}), Rows({2}), false, true, Rows({1}), true},
+        {"q.exe /M=M2", Rows({13}), Rows({2}), false, true, Rows({1}), true},
+        {"q.exe /T=T1b /N=N1 /M=M0 /C=15", Rows({6, 14, 18}), Rows(), false, false, Rows({1}), true},
+        {"q.exe /N=N2b /M=M1b", Rows({16, 20}), Rows(), false, false, Rows({7}), false},
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
         SCOPED_TRACE(cases[i].commandLine);
         FreshStart fresh(ninthEdition);
         EXPECT_TRUE(fresh.read(cases[i].commandLine));
         EXPECT_EQ(cases[i].ticked, fresh.port.tickedRows(CategoryBox));
-        EXPECT_TEXT_EQ(cases[i].n0Flag, fresh.staging.catalogue.nRows[2].flag);
+        EXPECT_EQ(cases[i].nFlagged, flaggedRows(fresh.staging.catalogue.nRows, 12));
+        EXPECT_EQ(cases[i].nxInForce, fresh.staging.state.nxInForce);
         EXPECT_EQ(cases[i].n0InForce, fresh.staging.state.n0InForce);
-        EXPECT_TEXT_EQ(cases[i].m0Flag, fresh.staging.catalogue.mRows[1].flag);
+        EXPECT_EQ(cases[i].mFlagged, flaggedRows(fresh.staging.catalogue.mRows, 9));
         EXPECT_EQ(cases[i].m0InForce, fresh.staging.state.m0InForce);
     }
 }

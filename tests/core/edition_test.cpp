@@ -55,20 +55,61 @@ TEST(EditionTest, EachEditionNamesItselfOnTheButton) {
     EXPECT_EQ(NULL, editionNumbered(10));
 }
 
-TEST(EditionTest, EveryEditionFitsTheTablesAndBoxes) {
-    const Edition* editions[] = {&eighthEdition, &ninthEdition};
-    for (const Edition* edition : editions) {
-        SCOPED_TRACE(edition->number);
-        EXPECT_LE(edition->nRowCount, maxNRowCount);
-        EXPECT_LE(edition->mRowCount, maxMRowCount);
-        EXPECT_LE(edition->categoryRowCount, maxCategoryRowCount);
-        EXPECT_LE(edition->stageRowCount, maxStageRowCount);
-        EXPECT_EQ(edition->lastMCategoryRow, edition->categoryRowCount);
-        EXPECT_EQ(edition->lastNCategoryRow + 1, edition->firstMCategoryRow);
+// The rows of each edition as its tables print them, and the rows the rules
+// name: the N category rows N0 to N3 (the 9th: N0, N1, N2a, N2b, N3), the M
+// category rows M0 to M1c (M1c2), the last row of the N pane "N3 鎖骨上窩",
+// the M pane's M1b row, and the stage list's last M0 row before M1a.
+TEST(EditionTest, EachEditionHasItsRowsAndNamesTheOnesTheRulesRead) {
+    struct Case {
+        const Edition* edition;
+        int nRows;
+        int mRows;
+        int categoryRows;
+        int stageRows;
+        int firstNCategoryRow;
+        int lastNCategoryRow;
+        int firstMCategoryRow;
+        int m1bCategoryRow;
+        const char* lastMCategory;
+        int lastM0StageRow;
+    };
+    const Case cases[] = {
+        {&eighthEdition, 11, 9, 20, 35, 13, 16, 17, 19, "M1c", 32},
+        {&ninthEdition, 12, 9, 22, 43, 13, 17, 18, 20, "M1c2", 39},
+    };
+    for (const Case& c : cases) {
+        const Edition& edition = *c.edition;
+        SCOPED_TRACE(edition.number);
+        EXPECT_EQ(c.nRows, edition.nRowCount);
+        EXPECT_EQ(c.mRows, edition.mRowCount);
+        EXPECT_EQ(c.categoryRows, edition.categoryRowCount);
+        EXPECT_EQ(c.stageRows, edition.stageRowCount);
+        EXPECT_EQ(c.firstNCategoryRow, edition.firstNCategoryRow);
+        EXPECT_EQ(c.firstNCategoryRow, edition.n0CategoryRow);
+        EXPECT_EQ(c.lastNCategoryRow, edition.lastNCategoryRow);
+        EXPECT_EQ(c.firstMCategoryRow, edition.firstMCategoryRow);
+        EXPECT_EQ(c.firstMCategoryRow, edition.m0CategoryRow);
+        EXPECT_EQ(c.m1bCategoryRow, edition.m1bCategoryRow);
+        EXPECT_EQ(c.categoryRows, edition.lastMCategoryRow);
+        EXPECT_EQ(c.lastM0StageRow, edition.lastM0StageRow);
+
+        Staging staging;
+        BuildCatalogue(staging, edition);
+        const CategoryRow* categories = staging.categoryTable.categoryRows;
+        EXPECT_TEXT_EQ("T4", categories[c.firstNCategoryRow - 1].category);
+        EXPECT_TEXT_EQ("N0", categories[c.firstNCategoryRow].category);
+        EXPECT_TEXT_EQ("N3", categories[c.lastNCategoryRow].category);
+        EXPECT_TEXT_EQ("M0", categories[c.firstMCategoryRow].category);
+        EXPECT_TEXT_EQ("M1a", categories[c.firstMCategoryRow + 1].category);
+        EXPECT_TEXT_EQ("M1b", categories[c.m1bCategoryRow].category);
+        EXPECT_TEXT_EQ(c.lastMCategory, categories[c.categoryRows].category);
+        EXPECT_TEXT_EQ("N3 鎖骨上窩", staging.catalogue.nRows[c.nRows].label);
+        EXPECT_TEXT_EQ("M1b 肺以外の一臓器への単発遠隔転移", staging.catalogue.mRows[m1bRow].label);
+        const StageRow* stages = staging.stageTable.stageRows;
+        EXPECT_TEXT_EQ("M0", stages[c.lastM0StageRow].m);
+        EXPECT_TEXT_EQ("M1a", stages[c.lastM0StageRow + 1].m);
+        EXPECT_TEXT_EQ(c.lastMCategory, stages[c.stageRows].m);
     }
-    EXPECT_EQ(12, ninthEdition.nRowCount);
-    EXPECT_EQ(22, ninthEdition.categoryRowCount);
-    EXPECT_EQ(43, ninthEdition.stageRowCount);
 }
 
 // The saved value as the registry may hold it, and "/E=" on the command line.
