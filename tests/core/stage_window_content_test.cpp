@@ -34,7 +34,6 @@ struct StageWindow {
         StageWindowPainter painter(staging, port);
         return StageCommand(staging, port, painter);
     }
-    const StageRow& stageRow(int row) const { return staging.stageTable.stageRows[row]; }
     std::vector<DrawnText> drawnAt(int x) const {
         std::vector<DrawnText> found;
         for (size_t i = 0; i < port.drawn.size(); i++)
@@ -61,6 +60,54 @@ void expectDrawn(const DrawnText& drawn, int x, int y, const Text& text, TextCol
     EXPECT_EQ(colour, drawn.colour);
 }
 
+// The stage lists as the Japan Lung Cancer Society's tables (IASLC) list
+// their groups: the stages in their order, and within a stage the (T, N)
+// cells by T. Row 3, T1 with N0, is the group of a T1 whose band is not
+// known.
+struct ListedStageRow {
+    const char* stage;
+    const char* t;
+    const char* n;
+    const char* m;
+};
+
+// The 8th's.
+const ListedStageRow eighthPublishedList[35] = {
+    {"潜伏癌", "TX", "N0", "M0"},    {"　０期", "Tis", "N0", "M0"},   {"ⅠＡ期", "T1", "N0", "M0"},
+    {"　ⅠA1期", "T1mi", "N0", "M0"}, {"　ⅠA1期", "T1a", "N0", "M0"},  {"　ⅠA2期", "T1b", "N0", "M0"},
+    {"　ⅠA3期", "T1c", "N0", "M0"},  {"ⅠＢ期", "T2a", "N0", "M0"},    {"ⅡＡ期", "T2b", "N0", "M0"},
+    {"ⅡＢ期", "T1a", "N1", "M0"},    {"ⅡＢ期", "T1b", "N1", "M0"},    {"ⅡＢ期", "T1c", "N1", "M0"},
+    {"ⅡＢ期", "T2a", "N1", "M0"},    {"ⅡＢ期", "T2b", "N1", "M0"},    {"ⅡＢ期", "T3", "N0", "M0"},
+    {"ⅢＡ期", "T1a", "N2", "M0"},    {"ⅢＡ期", "T1b", "N2", "M0"},    {"ⅢＡ期", "T1c", "N2", "M0"},
+    {"ⅢＡ期", "T2a", "N2", "M0"},    {"ⅢＡ期", "T2b", "N2", "M0"},    {"ⅢＡ期", "T3", "N1", "M0"},
+    {"ⅢＡ期", "T4", "N0", "M0"},     {"ⅢＡ期", "T4", "N1", "M0"},     {"ⅢＢ期", "T1a", "N3", "M0"},
+    {"ⅢＢ期", "T1b", "N3", "M0"},    {"ⅢＢ期", "T1c", "N3", "M0"},    {"ⅢＢ期", "T2a", "N3", "M0"},
+    {"ⅢＢ期", "T2b", "N3", "M0"},    {"ⅢＢ期", "T3", "N2", "M0"},     {"ⅢＢ期", "T4", "N2", "M0"},
+    {"ⅢＣ期", "T3", "N3", "M0"},     {"ⅢＣ期", "T4", "N3", "M0"},     {"ⅣA期", "AnyT", "AnyN", "M1a"},
+    {"ⅣA期", "AnyT", "AnyN", "M1b"}, {"ⅣB期", "AnyT", "AnyN", "M1c"},
+};
+
+// The 9th's, from the Japan Lung Cancer Society's table of the 9th edition
+// (IASLC), listed in the same manner: each stage's (T, N) cells by T and then
+// N.
+const ListedStageRow ninthPublishedList[43] = {
+    {"潜伏癌", "TX", "N0", "M0"},     {"　０期", "Tis", "N0", "M0"},   {"ⅠＡ期", "T1", "N0", "M0"},
+    {"　ⅠA1期", "T1mi", "N0", "M0"},  {"　ⅠA1期", "T1a", "N0", "M0"},  {"　ⅠA2期", "T1b", "N0", "M0"},
+    {"　ⅠA3期", "T1c", "N0", "M0"},   {"ⅠＢ期", "T2a", "N0", "M0"},    {"ⅡＡ期", "T1a", "N1", "M0"},
+    {"ⅡＡ期", "T1b", "N1", "M0"},     {"ⅡＡ期", "T1c", "N1", "M0"},    {"ⅡＡ期", "T2b", "N0", "M0"},
+    {"ⅡＢ期", "T1a", "N2a", "M0"},    {"ⅡＢ期", "T1b", "N2a", "M0"},   {"ⅡＢ期", "T1c", "N2a", "M0"},
+    {"ⅡＢ期", "T2a", "N1", "M0"},     {"ⅡＢ期", "T2b", "N1", "M0"},    {"ⅡＢ期", "T3", "N0", "M0"},
+    {"ⅢＡ期", "T1a", "N2b", "M0"},    {"ⅢＡ期", "T1b", "N2b", "M0"},   {"ⅢＡ期", "T1c", "N2b", "M0"},
+    {"ⅢＡ期", "T2a", "N2a", "M0"},    {"ⅢＡ期", "T2b", "N2a", "M0"},   {"ⅢＡ期", "T3", "N1", "M0"},
+    {"ⅢＡ期", "T3", "N2a", "M0"},     {"ⅢＡ期", "T4", "N0", "M0"},     {"ⅢＡ期", "T4", "N1", "M0"},
+    {"ⅢＢ期", "T1a", "N3", "M0"},     {"ⅢＢ期", "T1b", "N3", "M0"},    {"ⅢＢ期", "T1c", "N3", "M0"},
+    {"ⅢＢ期", "T2a", "N2b", "M0"},    {"ⅢＢ期", "T2a", "N3", "M0"},    {"ⅢＢ期", "T2b", "N2b", "M0"},
+    {"ⅢＢ期", "T2b", "N3", "M0"},     {"ⅢＢ期", "T3", "N2b", "M0"},    {"ⅢＢ期", "T4", "N2a", "M0"},
+    {"ⅢＢ期", "T4", "N2b", "M0"},     {"ⅢＣ期", "T3", "N3", "M0"},     {"ⅢＣ期", "T4", "N3", "M0"},
+    {"ⅣA期", "AnyT", "AnyN", "M1a"},  {"ⅣA期", "AnyT", "AnyN", "M1b"}, {"ⅣB期", "AnyT", "AnyN", "M1c1"},
+    {"ⅣB期", "AnyT", "AnyN", "M1c2"},
+};
+
 TEST_F(StageWindowTest, RowsAre18PixelsApartFrom10) {
     EXPECT_EQ(10, stageRowPosition(eighthEdition, 1));
     EXPECT_EQ(28, stageRowPosition(eighthEdition, 2));
@@ -79,8 +126,8 @@ TEST_F(StageWindowTest, ListShowsEveryRowInBlackAndEachStageLabelOnce) {
     ASSERT_EQ(sizeof labelRows / sizeof labelRows[0], labels.size());
     for (size_t i = 0; i < labels.size(); i++) {
         SCOPED_TRACE(labelRows[i]);
-        expectDrawn(labels[i], 50, stageRowPosition(eighthEdition, labelRows[i]),
-                    stageRow(labelRows[i]).stage, black);
+        expectDrawn(labels[i], 50, 10 + 18 * (labelRows[i] - 1), eighthPublishedList[labelRows[i] - 1].stage,
+                    black);
     }
     EXPECT_TEXT_EQ("ⅡＢ期", labels[8].text);
 
@@ -88,10 +135,10 @@ TEST_F(StageWindowTest, ListShowsEveryRowInBlackAndEachStageLabelOnce) {
     std::vector<DrawnText> nCells = drawnAt(170);
     ASSERT_EQ(35u, tCells.size());
     ASSERT_EQ(35u, nCells.size());
-    for (int row = 1; row <= eighthEdition.stageRowCount; row++) {
+    for (int row = 1; row <= 35; row++) {
         SCOPED_TRACE(row);
-        expectDrawn(tCells[row - 1], 120, stageRowPosition(eighthEdition, row), stageRow(row).t, black);
-        expectDrawn(nCells[row - 1], 170, stageRowPosition(eighthEdition, row), stageRow(row).n, black);
+        expectDrawn(tCells[row - 1], 120, 10 + 18 * (row - 1), eighthPublishedList[row - 1].t, black);
+        expectDrawn(nCells[row - 1], 170, 10 + 18 * (row - 1), eighthPublishedList[row - 1].n, black);
     }
 
     // Only the M1 rows show their M cell, after the rest of the list.
@@ -129,13 +176,13 @@ TEST_F(StageWindowTest, FoundRowIsMagentaWithItsMarkWhereThePassPutsIt) {
     expectDrawn(port.drawn[3], 220, 190, "M0", magenta);
 }
 
-// The index among the draws of the found-row mark "** " of the row, or -1.
+// The index among the draws of the found-row mark "** " of row of the 8th's
+// list, or -1.
 int foundMarkIndex(const StageWindow& window, int row) {
     for (size_t i = 0; i < window.port.drawn.size(); i++) {
         const DrawnText& drawn = window.port.drawn[i];
-        if (drawn.surface == StageSurface && drawn.x == 32 &&
-            drawn.y == stageRowPosition(*window.staging.edition, row) && drawn.colour == magenta &&
-            drawn.text == Text("** ") + window.stageRow(row).stage)
+        if (drawn.surface == StageSurface && drawn.x == 32 && drawn.y == 10 + 18 * (row - 1) &&
+            drawn.colour == magenta && drawn.text == Text("** ") + eighthPublishedList[row - 1].stage)
             return static_cast<int>(i);
     }
     return -1;
@@ -287,35 +334,6 @@ TEST(StageCommandTest, MarksTheFoundRowOnTheStageWindow) {
     EXPECT_LE(0, foundMarkIndex(window, 6));
 }
 
-// The 9th's stage list as the Japan Lung Cancer Society's table of the 9th
-// edition (IASLC) lists its groups: the stages in their order, each stage's
-// (T, N) cells by T and then N, as the 8th's table lists its own; row 3, T1
-// with N0, is the group of a T1 whose band is not known, as in the 8th.
-struct ListedStageRow {
-    const char* stage;
-    const char* t;
-    const char* n;
-    const char* m;
-};
-
-const ListedStageRow ninthPublishedList[43] = {
-    {"潜伏癌", "TX", "N0", "M0"},     {"　０期", "Tis", "N0", "M0"},   {"ⅠＡ期", "T1", "N0", "M0"},
-    {"　ⅠA1期", "T1mi", "N0", "M0"},  {"　ⅠA1期", "T1a", "N0", "M0"},  {"　ⅠA2期", "T1b", "N0", "M0"},
-    {"　ⅠA3期", "T1c", "N0", "M0"},   {"ⅠＢ期", "T2a", "N0", "M0"},    {"ⅡＡ期", "T1a", "N1", "M0"},
-    {"ⅡＡ期", "T1b", "N1", "M0"},     {"ⅡＡ期", "T1c", "N1", "M0"},    {"ⅡＡ期", "T2b", "N0", "M0"},
-    {"ⅡＢ期", "T1a", "N2a", "M0"},    {"ⅡＢ期", "T1b", "N2a", "M0"},   {"ⅡＢ期", "T1c", "N2a", "M0"},
-    {"ⅡＢ期", "T2a", "N1", "M0"},     {"ⅡＢ期", "T2b", "N1", "M0"},    {"ⅡＢ期", "T3", "N0", "M0"},
-    {"ⅢＡ期", "T1a", "N2b", "M0"},    {"ⅢＡ期", "T1b", "N2b", "M0"},   {"ⅢＡ期", "T1c", "N2b", "M0"},
-    {"ⅢＡ期", "T2a", "N2a", "M0"},    {"ⅢＡ期", "T2b", "N2a", "M0"},   {"ⅢＡ期", "T3", "N1", "M0"},
-    {"ⅢＡ期", "T3", "N2a", "M0"},     {"ⅢＡ期", "T4", "N0", "M0"},     {"ⅢＡ期", "T4", "N1", "M0"},
-    {"ⅢＢ期", "T1a", "N3", "M0"},     {"ⅢＢ期", "T1b", "N3", "M0"},    {"ⅢＢ期", "T1c", "N3", "M0"},
-    {"ⅢＢ期", "T2a", "N2b", "M0"},    {"ⅢＢ期", "T2a", "N3", "M0"},    {"ⅢＢ期", "T2b", "N2b", "M0"},
-    {"ⅢＢ期", "T2b", "N3", "M0"},     {"ⅢＢ期", "T3", "N2b", "M0"},    {"ⅢＢ期", "T4", "N2a", "M0"},
-    {"ⅢＢ期", "T4", "N2b", "M0"},     {"ⅢＣ期", "T3", "N3", "M0"},     {"ⅢＣ期", "T4", "N3", "M0"},
-    {"ⅣA期", "AnyT", "AnyN", "M1a"},  {"ⅣA期", "AnyT", "AnyN", "M1b"}, {"ⅣB期", "AnyT", "AnyN", "M1c1"},
-    {"ⅣB期", "AnyT", "AnyN", "M1c2"},
-};
-
 // The y of row r of the 9th's list: 14 pixels a row (the label font's
 // height) from 10.
 int ninthListY(int row) {
@@ -362,36 +380,51 @@ TEST(NinthStageWindowTest, ListsThePublishedRowsInTheirOrderWithinTheEighthsHeig
         expectDrawn(mCells[i], 220, ninthListY(40 + i), ninthPublishedList[39 + i].m, black);
 }
 
-// Each row of the list is the one the lookup finds for its cells, and the
-// found row is marked where the list shows it.
-TEST(NinthStageWindowTest, MarksTheFoundRowOfEveryListedCombinationAtItsPlace) {
-    for (int row = 1; row <= 43; row++) {
-        const ListedStageRow& listed = ninthPublishedList[row - 1];
-        SCOPED_TRACE(::testing::Message()
-                     << "row " << row << " " << listed.t << " " << listed.n << " " << listed.m);
-        StageWindow window(ninthEdition);
-        // The M1 rows are found by their M cell whatever T and N are.
-        bool m1 = row >= 40;
-        window.setCategories(m1 ? "T2a" : listed.t, m1 ? "N2b" : listed.n, listed.m);
-        StageWindowPainter painter(window.staging, window.port);
-        LookUpStage(window.staging, painter);
-        EXPECT_TRUE(window.staging.state.stageFound);
-        EXPECT_TEXT_EQ(listed.stage, window.staging.state.stageText);
+// Each row of the published list is the one the lookup finds for its cells,
+// marked where the list shows it; the M1 rows are found by their M cell
+// whatever T and N are.
+TEST(StageWindowListTest, MarksTheFoundRowOfEveryListedCombinationAtItsPlace) {
+    struct Case {
+        const Edition* edition;
+        const ListedStageRow* list;
+        int rowCount;
+        int firstM1Row;
+        int rowHeight;
+        const char* nOfTheM1Rows;
+    };
+    const Case cases[] = {
+        {&eighthEdition, eighthPublishedList, 35, 33, 18, "N2"},
+        {&ninthEdition, ninthPublishedList, 43, 40, 14, "N2b"},
+    };
+    for (const Case& c : cases) {
+        for (int row = 1; row <= c.rowCount; row++) {
+            const ListedStageRow& listed = c.list[row - 1];
+            SCOPED_TRACE(::testing::Message() << "edition " << c.edition->number << ", row " << row << " "
+                                              << listed.t << " " << listed.n << " " << listed.m);
+            StageWindow window(*c.edition);
+            bool m1 = row >= c.firstM1Row;
+            window.setCategories(m1 ? "T2a" : listed.t, m1 ? c.nOfTheM1Rows : listed.n, listed.m);
+            StageWindowPainter painter(window.staging, window.port);
+            LookUpStage(window.staging, painter);
+            EXPECT_TRUE(window.staging.state.stageFound);
+            EXPECT_TEXT_EQ(listed.stage, window.staging.state.stageText);
 
-        std::vector<DrawnText> found;
-        for (size_t i = 0; i < window.port.drawn.size(); i++)
-            if (window.port.drawn[i].colour == magenta) found.push_back(window.port.drawn[i]);
-        const Text mark = Text("** ") + listed.stage;
-        if (m1) {
-            ASSERT_EQ(2u, found.size());
-            expectDrawn(found[0], 220, ninthListY(row), listed.m, magenta);
-            expectDrawn(found[1], 35, ninthListY(row), mark, magenta);
-        } else {
-            ASSERT_EQ(4u, found.size());
-            expectDrawn(found[0], 32, ninthListY(row), mark, magenta);
-            expectDrawn(found[1], 120, ninthListY(row), listed.t, magenta);
-            expectDrawn(found[2], 170, ninthListY(row), listed.n, magenta);
-            expectDrawn(found[3], 220, ninthListY(row), listed.m, magenta);
+            std::vector<DrawnText> found;
+            for (size_t i = 0; i < window.port.drawn.size(); i++)
+                if (window.port.drawn[i].colour == magenta) found.push_back(window.port.drawn[i]);
+            const int y = 10 + c.rowHeight * (row - 1);
+            const Text mark = Text("** ") + listed.stage;
+            if (m1) {
+                ASSERT_EQ(2u, found.size());
+                expectDrawn(found[0], 220, y, listed.m, magenta);
+                expectDrawn(found[1], 35, y, mark, magenta);
+            } else {
+                ASSERT_EQ(4u, found.size());
+                expectDrawn(found[0], 32, y, mark, magenta);
+                expectDrawn(found[1], 120, y, listed.t, magenta);
+                expectDrawn(found[2], 170, y, listed.n, magenta);
+                expectDrawn(found[3], 220, y, listed.m, magenta);
+            }
         }
     }
 }
