@@ -108,6 +108,14 @@ const ListedStageRow ninthPublishedList[43] = {
     {"ⅣB期", "AnyT", "AnyN", "M1c2"},
 };
 
+// The y of a row of the list from 10 down: 18 pixels a row in the 8th, 14
+// (the label font's height) in the 9th.
+const int eighthRowHeight = 18;
+const int ninthRowHeight = 14;
+int listY(int rowHeight, int row) {
+    return 10 + rowHeight * (row - 1);
+}
+
 TEST_F(StageWindowTest, RowsAre18PixelsApartFrom10) {
     EXPECT_EQ(10, stageRowPosition(eighthEdition, 1));
     EXPECT_EQ(28, stageRowPosition(eighthEdition, 2));
@@ -126,8 +134,8 @@ TEST_F(StageWindowTest, ListShowsEveryRowInBlackAndEachStageLabelOnce) {
     ASSERT_EQ(sizeof labelRows / sizeof labelRows[0], labels.size());
     for (size_t i = 0; i < labels.size(); i++) {
         SCOPED_TRACE(labelRows[i]);
-        expectDrawn(labels[i], 50, 10 + 18 * (labelRows[i] - 1), eighthPublishedList[labelRows[i] - 1].stage,
-                    black);
+        expectDrawn(labels[i], 50, listY(eighthRowHeight, labelRows[i]),
+                    eighthPublishedList[labelRows[i] - 1].stage, black);
     }
     EXPECT_TEXT_EQ("ⅡＢ期", labels[8].text);
 
@@ -137,8 +145,8 @@ TEST_F(StageWindowTest, ListShowsEveryRowInBlackAndEachStageLabelOnce) {
     ASSERT_EQ(35u, nCells.size());
     for (int row = 1; row <= 35; row++) {
         SCOPED_TRACE(row);
-        expectDrawn(tCells[row - 1], 120, 10 + 18 * (row - 1), eighthPublishedList[row - 1].t, black);
-        expectDrawn(nCells[row - 1], 170, 10 + 18 * (row - 1), eighthPublishedList[row - 1].n, black);
+        expectDrawn(tCells[row - 1], 120, listY(eighthRowHeight, row), eighthPublishedList[row - 1].t, black);
+        expectDrawn(nCells[row - 1], 170, listY(eighthRowHeight, row), eighthPublishedList[row - 1].n, black);
     }
 
     // Only the M1 rows show their M cell, after the rest of the list.
@@ -181,7 +189,7 @@ TEST_F(StageWindowTest, FoundRowIsMagentaWithItsMarkWhereThePassPutsIt) {
 int foundMarkIndex(const StageWindow& window, int row) {
     for (size_t i = 0; i < window.port.drawn.size(); i++) {
         const DrawnText& drawn = window.port.drawn[i];
-        if (drawn.surface == StageSurface && drawn.x == 32 && drawn.y == 10 + 18 * (row - 1) &&
+        if (drawn.surface == StageSurface && drawn.x == 32 && drawn.y == listY(eighthRowHeight, row) &&
             drawn.colour == magenta && drawn.text == Text("** ") + eighthPublishedList[row - 1].stage)
             return static_cast<int>(i);
     }
@@ -334,12 +342,6 @@ TEST(StageCommandTest, MarksTheFoundRowOnTheStageWindow) {
     EXPECT_LE(0, foundMarkIndex(window, 6));
 }
 
-// The y of row r of the 9th's list: 14 pixels a row (the label font's
-// height) from 10.
-int ninthListY(int row) {
-    return 10 + 14 * (row - 1);
-}
-
 // The 43 rows end above the 8th's last row: the list fits the same window.
 TEST(NinthStageWindowTest, ListsThePublishedRowsInTheirOrderWithinTheEighthsHeight) {
     StageWindow window(ninthEdition);
@@ -355,8 +357,8 @@ TEST(NinthStageWindowTest, ListsThePublishedRowsInTheirOrderWithinTheEighthsHeig
     ASSERT_EQ(43u, nCells.size());
     for (int row = 1; row <= 43; row++) {
         SCOPED_TRACE(row);
-        expectDrawn(tCells[row - 1], 120, ninthListY(row), ninthPublishedList[row - 1].t, black);
-        expectDrawn(nCells[row - 1], 170, ninthListY(row), ninthPublishedList[row - 1].n, black);
+        expectDrawn(tCells[row - 1], 120, listY(ninthRowHeight, row), ninthPublishedList[row - 1].t, black);
+        expectDrawn(nCells[row - 1], 170, listY(ninthRowHeight, row), ninthPublishedList[row - 1].n, black);
     }
 
     // Each stage is named once, on the first of its rows.
@@ -369,15 +371,15 @@ TEST(NinthStageWindowTest, ListsThePublishedRowsInTheirOrderWithinTheEighthsHeig
     ASSERT_EQ(labelRows.size(), labels.size());
     for (size_t i = 0; i < labels.size(); i++) {
         SCOPED_TRACE(labelRows[i]);
-        expectDrawn(labels[i], 50, ninthListY(labelRows[i]), ninthPublishedList[labelRows[i] - 1].stage,
-                    black);
+        expectDrawn(labels[i], 50, listY(ninthRowHeight, labelRows[i]),
+                    ninthPublishedList[labelRows[i] - 1].stage, black);
     }
 
     // Only the M1 rows show their M cell.
     std::vector<DrawnText> mCells = window.drawnAt(220);
     ASSERT_EQ(4u, mCells.size());
     for (int i = 0; i < 4; i++)
-        expectDrawn(mCells[i], 220, ninthListY(40 + i), ninthPublishedList[39 + i].m, black);
+        expectDrawn(mCells[i], 220, listY(ninthRowHeight, 40 + i), ninthPublishedList[39 + i].m, black);
 }
 
 // Each row of the published list is the one the lookup finds for its cells,
@@ -393,8 +395,8 @@ TEST(StageWindowListTest, MarksTheFoundRowOfEveryListedCombinationAtItsPlace) {
         const char* nOfTheM1Rows;
     };
     const Case cases[] = {
-        {&eighthEdition, eighthPublishedList, 35, 33, 18, "N2"},
-        {&ninthEdition, ninthPublishedList, 43, 40, 14, "N2b"},
+        {&eighthEdition, eighthPublishedList, 35, 33, eighthRowHeight, "N2"},
+        {&ninthEdition, ninthPublishedList, 43, 40, ninthRowHeight, "N2b"},
     };
     for (const Case& c : cases) {
         for (int row = 1; row <= c.rowCount; row++) {
@@ -412,7 +414,7 @@ TEST(StageWindowListTest, MarksTheFoundRowOfEveryListedCombinationAtItsPlace) {
             std::vector<DrawnText> found;
             for (size_t i = 0; i < window.port.drawn.size(); i++)
                 if (window.port.drawn[i].colour == magenta) found.push_back(window.port.drawn[i]);
-            const int y = 10 + c.rowHeight * (row - 1);
+            const int y = listY(c.rowHeight, row);
             const Text mark = Text("** ") + listed.stage;
             if (m1) {
                 ASSERT_EQ(2u, found.size());
