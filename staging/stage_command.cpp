@@ -68,4 +68,20 @@ bool StageCommand(Staging& staging, Port& port, MarkPainter& painter) {
     return true;
 }
 
+void TellWhyNoStage(const Staging& staging, Port& port) {
+    const StagingState& state = staging.state;
+    if (state.stageFound) return;
+    // Only M0 reaches this: every M1 category has a group whatever T and N.
+    Text why;
+    if (textEquals(state.tCategory, staging.categoryTable.categoryRows[t1CategoryRow].category)) {
+        why =
+            "T1 の細分類が決まっていないため、病期を決められません。\n"
+            "T 入力欄で Tis・T1mi・T1a のうち当てはまる所見を確定して下さい。";
+    } else {
+        why = joinText(joinText(joinText(state.tCategory, " と "), state.nCategory),
+                       " の組み合わせは病期の表にありません。\nT と N の所見を確かめて下さい。");
+    }
+    port.showMessage(MainWindowOwner, "病期", why, OkButton, InformationIcon);
+}
+
 }  // namespace qorvex
