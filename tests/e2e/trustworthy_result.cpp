@@ -83,6 +83,34 @@ void TrustworthyResult(Context& context) {
         CloseAndCheckExit(context, qorvex);
     });
 
+    RunCase(context, "TX is asked again after the sizes dropped it", [&] {
+        Qorvex qorvex;
+        Start(context, qorvex, "");
+        ShowPane(context, qorvex, 'T');
+        TickCodes(context, qorvex, "201");
+        PressExpecting(context, qorvex, confirmButton,
+                       {{"TX", "TX を設定しますか？", "YESNO", "question", IDYES}},
+                       "the T confirm of TX without sizes");
+        CheckText(context, "categories after TX", "TX N0 M0", TickedCategories(context, qorvex));
+        ConfirmSizes(context, qorvex, "12", "30");
+        CheckText(context, "categories after the sizes", "T1 T1b N0 M0", TickedCategories(context, qorvex));
+        ShowPane(context, qorvex, 'T');
+        TickCodes(context, qorvex, "201");
+        PressExpecting(context, qorvex, confirmButton,
+                       {{"TX", "TX を設定しますか？", "YESNO", "question", IDYES},
+                        {"サイズの確認！", "充実成分径：12　全体径：30", "OK", "warning", IDOK}},
+                       "the T confirm of TX after the sizes");
+        CheckText(context, "T boxes after the confirm", "", TickedCodes(context, qorvex));
+        CheckText(context, "categories after the second TX", "T1 T1b N0 M0",
+                  TickedCategories(context, qorvex));
+        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示");
+        CheckResultAndClipboard(context, qorvex,
+                                FiveLines("stage： 　ⅠA2期 , T1b, N0, M0",
+                                          "Size:充実成分径:12(mm)  ,全体径:30(mm)", "T: ", plainN, plainM),
+                                "");
+        CloseAndCheckExit(context, qorvex);
+    });
+
     RunCase(context, "stage: ? says why", [&] {
         Qorvex qorvex;
         Start(context, qorvex, "");
