@@ -73,6 +73,7 @@ UINT MessageStyle(MessageButtons buttons, MessageIcon icon) {
     UINT style = buttons == YesNoButtons ? MB_YESNO : MB_OK;
     if (icon == WarningIcon) style |= MB_ICONWARNING;
     if (icon == QuestionIcon) style |= MB_ICONQUESTION;
+    if (icon == InformationIcon) style |= MB_ICONINFORMATION;
     return style;
 }
 

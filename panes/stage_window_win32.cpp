@@ -64,12 +64,15 @@ void StageButtonCommand() {
     int y = mainRect.top;
     if (IsWindowVisible(stageWindow)) {
         ShowWindow(stageWindow, SW_HIDE);
-        return;
+    } else {
+        SetWindowPos(stageWindow, HWND_TOP, x, y, 0, 0, SWP_SHOWWINDOW | SWP_NOSIZE);
+        // The window now shows: draw its marks. The text is already in the
+        // result box and on the clipboard, so a held clipboard is told only
+        // once.
+        LookUpStage(staging, painter);
     }
-    SetWindowPos(stageWindow, HWND_TOP, x, y, 0, 0, SWP_SHOWWINDOW | SWP_NOSIZE);
-    // The window now shows: draw its marks. The text is already in the result
-    // box and on the clipboard, so a held clipboard is told only once.
-    LookUpStage(staging, painter);
+    // Last, with the result and the window in place to be read beside it.
+    TellWhyNoStage(staging, shellPort);
 }
 
 }  // namespace qorvex

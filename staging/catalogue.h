@@ -60,7 +60,10 @@ struct CategoryRow {
 // into the main window's category boxes.
 const int firstTCategoryRow = 1;
 const int lastTCategoryRow = 12;
-// The T category rows that the command line and the stage command name.
+// The T category rows that the rules, the command line and the stage
+// command name.
+const int t1CategoryRow = 3;
+const int t1aCategoryRow = 5;
 const int t2CategoryRow = 8;
 const int t2aCategoryRow = 9;
 

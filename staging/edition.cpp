@@ -93,6 +93,8 @@ const DescriptorSource ninthNSources[] = {
     {"310", "N3 鎖骨上窩"},
 };
 
+// The 9th's M1b and M1c speak of metastasis outside the thorax, as its
+// definitions do; one organ system counts as one organ.
 const DescriptorSource ninthMSources[] = {
     {" 20", "M0  遠隔転移なし"},
     {" 60", "M1a 対側肺内の副腫瘍結節"},
@@ -100,9 +102,9 @@ const DescriptorSource ninthMSources[] = {
     {"120", "  _  心膜の結節"},
     {"150", "  _  悪性胸水(同側・対側)"},
     {"180", "  _  悪性心嚢水"},
-    {"220", "M1b 肺以外の一臓器への単発遠隔転移"},
-    {"260", "M1c1 肺以外の一臓器への多発遠隔転移"},
-    {"290", "M1c2 肺以外の多臓器への多発遠隔転移"},
+    {"220", "M1b 胸腔外の一臓器への単発遠隔転移"},
+    {"260", "M1c1 胸腔外の一臓器への多発遠隔転移"},
+    {"290", "M1c2 胸腔外の多臓器への多発遠隔転移"},
 };
 
 // Category rows 13-17 N, 18-22 M; the 8th's spacing, two rows longer.
@@ -114,9 +116,9 @@ const CategorySource ninthNMCategorySources[] = {
     {"N3", "430", "307,310,311,312", "対側縦隔,対側肺門,前斜角筋,鎖骨上窩リンパ節転移"},
     {"M0", "460", "401", "M0"},
     {"M1a", "480", "402,403,404,405,406", "対側肺内の副腫瘍結節、胸膜結節、心膜の結節、悪性胸水、悪性心嚢水"},
-    {"M1b", "500", "407", "肺以外の一臓器への単発遠隔転移"},
-    {"M1c1", "520", "408", "肺以外の一臓器への多発遠隔転移"},
-    {"M1c2", "540", "409", "肺以外の多臓器への多発遠隔転移"},
+    {"M1b", "500", "407", "胸腔外の一臓器への単発遠隔転移"},
+    {"M1c1", "520", "408", "胸腔外の一臓器への多発遠隔転移"},
+    {"M1c2", "540", "409", "胸腔外の多臓器への多発遠隔転移"},
 };
 
 const int ninthCategoryRowCount = lastTCategoryRow + rowsOf(ninthNMCategorySources);

@@ -20,12 +20,108 @@ const char* const descriptorEnd = " ,";
 // the stage line names the categories.
 enum LabelPart { WholeLabel, LabelAfterLastSpace };
 
-// The prefix, then every ticked row's label followed by " ,".
-Text descriptorLine(const char* prefix, const DescriptorRow* rows, int count, LabelPart part) {
-    Text line = prefix;
-    for (int row = 1; row <= count; row++) {
-        if (!isTickedRow(rows[row])) continue;
-        line += part == WholeLabel ? rows[row].label : TextAfterLastSpace(rows[row].label);
+// A group of descriptors as its line of the result names them.
+struct DescriptorGroup {
+    const char* prefix;
+    const DescriptorRow* rows;
+    int rowCount;
+    LabelPart part;
+    // The group's category rows, and the category staged ("T1b"); empty
+    // while no Stage command has read one.
+    const CategoryRow* categoryRows;
+    int firstCategoryRow;
+    int lastCategoryRow;
+    Text stagedCategory;
+    // The rows of findings that add up; the group's other rows exclude one
+    // another.
+    int firstAddingRow;
+    int lastAddingRow;
+};
+
+DescriptorGroup tGroup(const Staging& staging) {
+    DescriptorGroup group = {"T: ",
+                             staging.catalogue.tRows,
+                             tRowCount,
+                             WholeLabel,
+                             staging.categoryTable.categoryRows,
+                             firstTCategoryRow,
+                             lastTCategoryRow,
+                             staging.state.tCategory,
+                             t1aRow + 1,
+                             tRowCount};
+    return group;
+}
+
+DescriptorGroup nGroup(const Staging& staging) {
+    const Edition& edition = *staging.edition;
+    DescriptorGroup group = {"N: ",
+                             staging.catalogue.nRows,
+                             edition.nRowCount,
+                             LabelAfterLastSpace,
+                             staging.categoryTable.categoryRows,
+                             edition.firstNCategoryRow,
+                             edition.lastNCategoryRow,
+                             staging.state.nCategory,
+                             n0Row + 1,
+                             edition.nRowCount};
+    return group;
+}
+
+DescriptorGroup mGroup(const Staging& staging) {
+    const Edition& edition = *staging.edition;
+    DescriptorGroup group = {"M: ",
+                             staging.catalogue.mRows,
+                             edition.mRowCount,
+                             LabelAfterLastSpace,
+                             staging.categoryTable.categoryRows,
+                             edition.firstMCategoryRow,
+                             edition.lastMCategoryRow,
+                             staging.state.mCategory,
+                             m0Row + 1,
+                             m1bRow - 1};
+    return group;
+}
+
+// The lowest category row of the group that holds the descriptor; 0 for
+// none (NX).
+int categoryOfDescriptor(const DescriptorGroup& group, const DescriptorRow& row) {
+    for (int category = group.firstCategoryRow; category <= group.lastCategoryRow; category++)
+        if (belongsToCategory(row, group.categoryRows[category])) return category;
+    return 0;
+}
+
+int stagedCategoryRow(const DescriptorGroup& group) {
+    for (int category = group.firstCategoryRow; category <= group.lastCategoryRow; category++)
+        if (textEquals(group.categoryRows[category].category, group.stagedCategory)) return category;
+    return 0;
+}
+
+bool addsUp(const DescriptorGroup& group, int row) {
+    return row >= group.firstAddingRow && row <= group.lastAddingRow;
+}
+
+// Whether the report may name a ticked descriptor beside the category
+// staged. Findings that add up (a T2 to T4 invasion or nodule, an N1 to N3
+// station, an M1a finding) agree with their category and every higher one
+// of the group. The others say what the whole group is (TX, Tis, T1mi,
+// T1a, NX, N0, M0, a single or multiple metastasis) and agree only with
+// their own category.
+bool agreesWithStagedCategory(const DescriptorGroup& group, int row) {
+    int category = categoryOfDescriptor(group, group.rows[row]);
+    int staged = stagedCategoryRow(group);
+    if (category == 0 || staged == 0) return false;
+    return addsUp(group, row) ? category <= staged : category == staged;
+}
+
+// The prefix, then every ticked row's label followed by " ,"; beside a
+// staged category only the rows that agree with it.
+Text descriptorLine(const DescriptorGroup& group, bool besideStagedCategory) {
+    Text line = group.prefix;
+    for (int row = 1; row <= group.rowCount; row++) {
+        if (!isTickedRow(group.rows[row])) continue;
+        if (besideStagedCategory && !agreesWithStagedCategory(group, row)) continue;
+        const Text& label = group.rows[row].label;
+        line += group.part == WholeLabel ? label : TextAfterLastSpace(label);
         line += descriptorEnd;
     }
     return line;
@@ -50,32 +146,33 @@ void ComposeSizeLine(Staging& staging, Port& port) {
 }
 
 void ComposeTLine(Staging& staging, Port& port) {
-    StagingState& state = staging.state;
-    state.tLine = descriptorLine("T: ", staging.catalogue.tRows, tRowCount, WholeLabel);
-    port.setResultText(state.tLine);
+    staging.state.tLine = descriptorLine(tGroup(staging), false);
+    port.setResultText(staging.state.tLine);
 }
 
 void ComposeNLine(Staging& staging, Port& port) {
-    StagingState& state = staging.state;
-    state.nLine =
-        descriptorLine("N: ", staging.catalogue.nRows, staging.edition->nRowCount, LabelAfterLastSpace);
-    port.setResultText(state.nLine);
+    staging.state.nLine = descriptorLine(nGroup(staging), false);
+    port.setResultText(staging.state.nLine);
 }
 
 void ComposeMLine(Staging& staging, Port& port) {
-    StagingState& state = staging.state;
-    state.mLine =
-        descriptorLine("M: ", staging.catalogue.mRows, staging.edition->mRowCount, LabelAfterLastSpace);
-    port.setResultText(state.mLine);
+    staging.state.mLine = descriptorLine(mGroup(staging), false);
+    port.setResultText(staging.state.mLine);
 }
 
 void ComposeResult(Staging& staging, Port& port) {
-    ComposeSizeLine(staging, port);
-    ComposeTLine(staging, port);
-    ComposeNLine(staging, port);
-    ComposeMLine(staging, port);
-
     StagingState& state = staging.state;
+    ComposeSizeLine(staging, port);
+    // Beside the categories staged, a line names only the descriptors that
+    // agree with its category, so that what is pasted never contradicts
+    // itself (a hand-ticked N3 beside the start's N0).
+    state.tLine = descriptorLine(tGroup(staging), true);
+    port.setResultText(state.tLine);
+    state.nLine = descriptorLine(nGroup(staging), true);
+    port.setResultText(state.nLine);
+    state.mLine = descriptorLine(mGroup(staging), true);
+    port.setResultText(state.mLine);
+
     if (state.stageFound) {
         // The lookup left the matched stage label here.
         state.stageText = "stage： " + state.stageText + " , " + state.tCategory + ", " + state.nCategory +

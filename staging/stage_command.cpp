@@ -17,6 +17,17 @@ void refuse(Port& port, const Text& caption, const Text& text) {
     port.showMessage(MainWindowOwner, caption, text, OkButton, QuestionIcon);
 }
 
+// Why the T and N read have no stage group, and what to do. Only M0 comes
+// here: every M1 category has its group whatever T and N are.
+Text whyNoStage(const Staging& staging) {
+    const StagingState& state = staging.state;
+    if (textEquals(state.tCategory, staging.categoryTable.categoryRows[t1CategoryRow].category))
+        return "T1 の細分類が決まっていないため、病期を決められません。\n"
+               "T 入力欄で Tis・T1mi・T1a のうち当てはまる所見を確定して下さい。";
+    return joinText(joinText(joinText(state.tCategory, " と "), state.nCategory),
+                    " の組み合わせは病期の表にありません。\nT と N の所見を確かめて下さい。");
+}
+
 }  // namespace
 
 void LookUpAndComposeResult(Staging& staging, Port& port, MarkPainter& painter) {
@@ -66,6 +77,11 @@ bool StageCommand(Staging& staging, Port& port, MarkPainter& painter) {
     staging.state.mCategory = mCategory;
     LookUpAndComposeResult(staging, port, painter);
     return true;
+}
+
+void TellWhyNoStage(const Staging& staging, Port& port) {
+    if (staging.state.stageFound) return;
+    port.showMessage(MainWindowOwner, "病期", whyNoStage(staging), OkButton, InformationIcon);
 }
 
 }  // namespace qorvex

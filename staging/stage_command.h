@@ -19,4 +19,9 @@ void LookUpAndComposeResult(Staging& staging, Port& port, MarkPainter& painter);
 // ran; the caller then toggles the stage window.
 bool StageCommand(Staging& staging, Port& port, MarkPainter& painter);
 
+// After a Stage command that found no stage group, and after the stage
+// window has been shown or hidden: tells the user why, naming the T and N
+// read, and what to do. Nothing when a group was found.
+void TellWhyNoStage(const Staging& staging, Port& port);
+
 }  // namespace qorvex

@@ -77,6 +77,11 @@ void checkT1mi(Staging& staging, Port& port) {
     } else if (state.solidSizeText.empty() || state.wholeSizeText.empty()) {
         warn(port, "　サイズ確認！", "　サイズ未入力です");
         setTRow(staging, port, t1miRow, false);
+    } else if (state.solidSizeMm == 0) {
+        // Minimally invasive needs a solid part; without one it is the
+        // pulmonary Tis.
+        warn(port, "サイズの確認！", sizesText(state));
+        setTRow(staging, port, t1miRow, false);
     } else {
         setTickedRow(sizeRow(staging, t1miSizeRow), true);
     }
@@ -104,20 +109,59 @@ bool holdsTickedRow(const DescriptorRow* rows, int rowCount, const CategoryRow& 
     return false;
 }
 
+// What the band row of a solid part of 1 cm or less stands for.
+enum SmallSolidPart {
+    InSitu,        // beside a confirmed Tis: nothing of its own
+    T1NotDivided,  // the diameters also fit Tis or T1mi: the T pane decides
+    T1aBySize,     // they fit neither: T1a by its definition
+};
+
+// "Tis 上皮内癌" ticked, or the pulmonary type ticked with its size row set,
+// as its check in the T pane or the diameters since have set it.
+bool tisConfirmed(const DescriptorCatalogue& catalogue) {
+    return isTickedRow(catalogue.tRows[tisRow]) || (isTickedRow(catalogue.tRows[pulmonaryTisRow]) &&
+                                                    isTickedRow(catalogue.sizeRows[pulmonaryTisSizeRow]));
+}
+
+SmallSolidPart smallSolidPart(const DescriptorCatalogue& catalogue) {
+    if (tisConfirmed(catalogue)) return InSitu;
+    if (isTickedRow(catalogue.sizeRows[pulmonaryTisSizeRow]) || isTickedRow(catalogue.sizeRows[t1miSizeRow]))
+        return T1NotDivided;
+    return T1aBySize;
+}
+
 // The T refresh reads the flags of the T and size rows.
 class TAndSizeFlags : public TickedDescriptors {
 public:
-    explicit TAndSizeFlags(Staging& staging) : staging(staging) {}
+    explicit TAndSizeFlags(Staging& staging)
+        : staging(staging), smallPart(smallSolidPart(staging.catalogue)) {}
 
     bool fallIn(int categoryRow) override {
         const DescriptorCatalogue& catalogue = staging.catalogue;
         const CategoryRow& category = staging.categoryTable.categoryRows[categoryRow];
-        return holdsTickedRow(catalogue.tRows, tRowCount, category) ||
-               holdsTickedRow(catalogue.sizeRows, sizeRowCount, category);
+        if (holdsTickedRow(catalogue.tRows, tRowCount, category)) return true;
+        for (int row = 1; row <= sizeRowCount; row++) {
+            const DescriptorRow& sizeRow = catalogue.sizeRows[row];
+            if (!isTickedRow(sizeRow)) continue;
+            if (row == firstBandSizeRow ? smallSolidPartFallsIn(categoryRow)
+                                        : belongsToCategory(sizeRow, category))
+                return true;
+        }
+        return false;
     }
 
 private:
+    // The band lights T1 as its codes say, and T1a too where the diameters
+    // alone decide it, as 11 to 20 mm light T1 and T1b.
+    bool smallSolidPartFallsIn(int categoryRow) {
+        const CategoryRow& category = staging.categoryTable.categoryRows[categoryRow];
+        if (smallPart == InSitu) return false;
+        if (smallPart == T1aBySize && categoryRow == t1aCategoryRow) return true;
+        return belongsToCategory(staging.catalogue.sizeRows[firstBandSizeRow], category);
+    }
+
     Staging& staging;
+    SmallSolidPart smallPart;
 };
 
 }  // namespace
@@ -143,7 +187,10 @@ void deriveSizeRows(Staging& staging, Port& port) {
         setTickedRow(tRow(staging, txRow), true);
         return;
     }
+    // A TX that the diameters drop is no longer settled: ticked again, it is
+    // asked about again and checked against them.
     setTickedRow(tRow(staging, txRow), false);
+    state.txInForce = false;
 
     setTickedRow(sizeRow(staging, bandRow(solidMm)), true);
     if (solidMm == 0 && wholeMm <= 30) setTickedRow(sizeRow(staging, pulmonaryTisSizeRow), true);

@@ -8,7 +8,8 @@
 namespace qorvex {
 
 // Sets the nine size rows (or TX, when both diameters are "0") from the
-// diameters, and warns when a ticked Tis or T1mi no longer fits them.
+// diameters, and warns when a ticked Tis or T1mi no longer fits them. A TX
+// the diameters drop is no longer in force.
 void deriveSizeRows(Staging& staging, Port& port);
 
 // The T pane's confirm: copies the 24 T boxes into their flags, settles TX,
@@ -17,7 +18,9 @@ void deriveSizeRows(Staging& staging, Port& port);
 void confirmTDescriptors(Staging& staging, Port& port);
 
 // Ticks every T category box whose codes hold a ticked T or size code and
-// draws the mark beside the highest.
+// draws the mark beside the highest. A solid part of 1 cm or less lights T1
+// and, when the diameters fit neither Tis nor T1mi, T1a; beside a confirmed
+// Tis it lights neither.
 void refreshTCategoryBoxes(Staging& staging, Port& port);
 
 // The diameters text used by the size warnings ("充実成分径：12　全体径：30").

@@ -25,7 +25,7 @@ enum EditBox { SolidSizeEdit, WholeSizeEdit };
 enum MessageOwner { MainWindowOwner, SizePaneOwner };
 
 enum MessageButtons { OkButton, YesNoButtons };
-enum MessageIcon { NoIcon, WarningIcon, QuestionIcon };
+enum MessageIcon { NoIcon, WarningIcon, QuestionIcon, InformationIcon };
 enum MessageAnswer { AnsweredOk, AnsweredYes, AnsweredNo };
 
 // A COLORREF: 0x00BBGGRR.

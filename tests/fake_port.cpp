@@ -23,6 +23,7 @@ const char* iconName(MessageIcon icon) {
         case NoIcon: return "no icon";
         case WarningIcon: return "MB_ICONWARNING";
         case QuestionIcon: return "MB_ICONQUESTION";
+        case InformationIcon: return "MB_ICONINFORMATION";
     }
     return "?";
 }

@@ -111,8 +111,9 @@ TEST(CategoryRowLabelsTest, NinthEditionHasTwentyTwoRowsInTheEighthsManner) {
     EXPECT_LE(labels[42].y, 500 + 40);
     EXPECT_TEXT_EQ("同側縦隔,気管分岐下リンパ節（単一ステーション）", labels[29].text);
     EXPECT_TEXT_EQ("同側縦隔,気管分岐下リンパ節（複数ステーション）", labels[31].text);
-    EXPECT_TEXT_EQ("肺以外の一臓器への多発遠隔転移", labels[41].text);
-    EXPECT_TEXT_EQ("肺以外の多臓器への多発遠隔転移", labels[43].text);
+    EXPECT_TEXT_EQ("胸腔外の一臓器への単発遠隔転移", labels[39].text);
+    EXPECT_TEXT_EQ("胸腔外の一臓器への多発遠隔転移", labels[41].text);
+    EXPECT_TEXT_EQ("胸腔外の多臓器への多発遠隔転移", labels[43].text);
 
     // The T rows are the 8th's.
     Staging eighth;

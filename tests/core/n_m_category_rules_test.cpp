@@ -538,16 +538,16 @@ const NinthCase ninthCases[] = {
      {8},
      {21},
      520,
-     "M: 肺以外の一臓器への多発遠隔転移 ,"},
-    {"in several organ systems M1c2", MBox, {9}, {22}, 540, "M: 肺以外の多臓器への多発遠隔転移 ,"},
+     "M: 胸腔外の一臓器への多発遠隔転移 ,"},
+    {"in several organ systems M1c2", MBox, {9}, {22}, 540, "M: 胸腔外の多臓器への多発遠隔転移 ,"},
     {"both M1c rows: M1c2 is marked",
      MBox,
      {8, 9},
      {21, 22},
      540,
-     "M: 肺以外の一臓器への多発遠隔転移 ,肺以外の多臓器への多発遠隔転移 ,"},
-    {"M1b", MBox, {7}, {20}, 500, "M: 肺以外の一臓器への単発遠隔転移 ,"},
-    {"M1a with M1c1", MBox, {4, 8}, {19, 21}, 520, "M: 心膜の結節 ,肺以外の一臓器への多発遠隔転移 ,"},
+     "M: 胸腔外の一臓器への多発遠隔転移 ,胸腔外の多臓器への多発遠隔転移 ,"},
+    {"M1b", MBox, {7}, {20}, 500, "M: 胸腔外の一臓器への単発遠隔転移 ,"},
+    {"M1a with M1c1", MBox, {4, 8}, {19, 21}, 520, "M: 心膜の結節 ,胸腔外の一臓器への多発遠隔転移 ,"},
 };
 
 // The N2 stations decide between N2a and N2b; the organ systems between

@@ -91,8 +91,9 @@ TEST_F(PaneContentTest, NinthEditionNPaneSplitsTheMediastinalRowAndMPaneTheM1cRo
                                    "N3 前斜角筋",
                                    "N3 鎖骨上窩"};
     for (int row = 1; row <= 12; row++) EXPECT_TEXT_EQ(nLabels[row - 1], catalogue().nRows[row].label);
-    EXPECT_TEXT_EQ("M1c1 肺以外の一臓器への多発遠隔転移", catalogue().mRows[8].label);
-    EXPECT_TEXT_EQ("M1c2 肺以外の多臓器への多発遠隔転移", catalogue().mRows[9].label);
+    EXPECT_TEXT_EQ("M1b 胸腔外の一臓器への単発遠隔転移", catalogue().mRows[7].label);
+    EXPECT_TEXT_EQ("M1c1 胸腔外の一臓器への多発遠隔転移", catalogue().mRows[8].label);
+    EXPECT_TEXT_EQ("M1c2 胸腔外の多臓器への多発遠隔転移", catalogue().mRows[9].label);
     EXPECT_TEXT_EQ("312", catalogue().nRows[12].code);
 
     // Building the pane ticks the flagged rows of the 9th, the twelfth too.

@@ -148,6 +148,9 @@ protected:
     // A case after a lookup that matched "　ⅠA2期" (T1b, N0, M0).
     void SetUp() {
         ResultTextTest::SetUp();
+        setUpCase();
+    }
+    void setUpCase() {
         staging.state.solidSizeText = "12";
         staging.state.wholeSizeText = "25";
         staging.catalogue.sizeRows[4].flag = "1";
@@ -218,11 +221,119 @@ TEST_F(ComposeResultTest, NoStageFoundStillGivesTheOtherLines) {
     EXPECT_TEXT_EQ(expected, port.clipboard);
 }
 
+// Beside the categories staged, a line names a finding that adds up when its
+// category is the one staged or below it, and any other descriptor only when
+// its category is exactly the one staged.
+TEST_F(ComposeResultTest, NamesOnlyTheDescriptorsThatAgreeWithTheCategoriesStaged) {
+    struct Case {
+        const char* name;
+        std::vector<int> tRows;
+        std::vector<int> nRows;
+        std::vector<int> mRows;
+        const char* t;
+        const char* n;
+        const char* m;
+        const char* lines;  // the T, N and M lines
+    };
+    const Case cases[] = {
+        {"the findings that gave the categories",
+         {6, 13},
+         {3, 10},
+         {2, 9},
+         "T3",
+         "N3",
+         "M1c",
+         "T: T2 主気管支浸潤 ,T3 胸壁への浸潤 ,\r\nN: 同側の気管支周囲 ,前斜角筋 ,\r\n"
+         "M: 対側肺内の副腫瘍結節 ,肺以外の多臓器への多発遠隔転移 ,\r\n"},
+        {"findings above the categories staged", {13}, {5}, {2}, "T2b", "N1", "M0", "T: \r\nN: \r\nM: \r\n"},
+        {"the start's N0 and M0 beside hand-ticked categories",
+         {},
+         {2},
+         {1},
+         "T2b",
+         "N3",
+         "M1c",
+         "T: \r\nN: \r\nM: \r\n"},
+        {"TX, Tis, T1mi and T1a only as the T staged",
+         {1},
+         {2},
+         {1},
+         "TX",
+         "N0",
+         "M0",
+         "T: TX 潜伏癌 ,\r\nN: 所属リンパ節転移なし ,\r\nM: 遠隔転移なし ,\r\n"},
+        {"Tis beside T1a",
+         {3},
+         {2},
+         {1},
+         "T1a",
+         "N0",
+         "M0",
+         "T: \r\nN: 所属リンパ節転移なし ,\r\nM: 遠隔転移なし ,\r\n"},
+        {"T1mi beside T1",
+         {4},
+         {2},
+         {1},
+         "T1",
+         "N0",
+         "M0",
+         "T: \r\nN: 所属リンパ節転移なし ,\r\nM: 遠隔転移なし ,\r\n"},
+        {"T1a beside T1b",
+         {5},
+         {2},
+         {1},
+         "T1b",
+         "N0",
+         "M0",
+         "T: \r\nN: 所属リンパ節転移なし ,\r\nM: 遠隔転移なし ,\r\n"},
+        {"M1b beside M1c, M1a findings below it",
+         {},
+         {2},
+         {3, 7, 8},
+         "T1b",
+         "N0",
+         "M1c",
+         "T: \r\nN: 所属リンパ節転移なし ,\r\nM: 胸膜の結節 ,肺以外の一臓器への多発遠隔転移 ,\r\n"},
+        {"M1b as the M staged",
+         {},
+         {2},
+         {4, 7},
+         "T1b",
+         "N0",
+         "M1b",
+         "T: \r\nN: 所属リンパ節転移なし ,\r\nM: 心膜の結節 ,肺以外の一臓器への単発遠隔転移 ,\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildCatalogue(staging, eighthEdition);
+        setUpCase();
+        port.clearRecords();
+        flagOnly(staging.catalogue.tRows, tRowCount, c.tRows);
+        flagOnly(staging.catalogue.nRows, eighthEdition.nRowCount, c.nRows);
+        flagOnly(staging.catalogue.mRows, eighthEdition.mRowCount, c.mRows);
+        staging.state.tCategory = c.t;
+        staging.state.nCategory = c.n;
+        staging.state.mCategory = c.m;
+        ComposeResult(staging, port);
+        Text text = port.clipboard;
+        size_t tLine = text.find("T: ");
+        ASSERT_NE(Text::npos, tLine);
+        EXPECT_TEXT_EQ(c.lines, text.substr(tLine));
+    }
+
+    // A confirm still shows all that its pane ticked, staged or not.
+    port.clearRecords();
+    flagOnly(staging.catalogue.mRows, eighthEdition.mRowCount, {1, 7});
+    ComposeMLine(staging, port);
+    EXPECT_TEXT_EQ("M: 遠隔転移なし ,肺以外の一臓器への単発遠隔転移 ,", staging.state.mLine);
+}
+
 // The 9th names itself at the end of the stage line, found or not; the other
 // lines are the 8th's.
 TEST_F(ComposeResultTest, NinthEditionEndsTheStageLineWithItsName) {
     const Text sizeLine = "Size:充実成分径:12(mm)  ,全体径:25(mm)";
-    staging.edition = &ninthEdition;
+    BuildCatalogue(staging, ninthEdition);
+    setUpCase();
     ComposeResult(staging, port);
     EXPECT_TEXT_EQ("stage： 　ⅠA2期 , T1b, N0, M0 (TNM第9版)", staging.state.stageText);
     EXPECT_TEXT_EQ(Text("stage： 　ⅠA2期 , T1b, N0, M0 (TNM第9版)\r\n") + sizeLine +

@@ -197,7 +197,7 @@ TEST_F(TCategoryRuleTest, EveryTickedCodeLightsItsCategoriesAndTheHighestIsMarke
     const Case cases[] = {
         {false, 1, {}},
         {false, 2, {}},
-        {false, 3, {"T1"}},
+        {false, 3, {"T1", "T1a"}},  // 1 cm or less, and neither Tis nor T1mi
         {false, 4, {"T1", "T1b"}},
         {false, 5, {"T1", "T1c"}},
         {false, 6, {"T2", "T2a"}},
@@ -238,6 +238,53 @@ TEST_F(TCategoryRuleTest, EveryTickedCodeLightsItsCategoriesAndTheHighestIsMarke
         EXPECT_EQ(c.categories, tickedCategories(fresh));
         EXPECT_EQ(c.categories.empty() ? Names() : Names{c.categories.back()}, markedCategories(fresh));
     }
+}
+
+TEST_F(TCategoryRuleTest, ASolidPartOfOneCmOrLessIsT1aUnlessTisOrT1miFitOrTisIsConfirmed) {
+    struct Case {
+        const char* name;
+        Rows sizeRows;
+        Rows tRows;
+        Names categories;
+    };
+    const Case cases[] = {
+        {"8 / 20", {3}, {}, {"T1", "T1a"}},
+        {"0 / 20 fits Tis", {1, 3}, {}, {"T1"}},
+        {"3 / 20 fits T1mi", {2, 3}, {}, {"T1"}},
+        {"0 / 20 with the pulmonary Tis confirmed", {1, 3}, {3}, {"Tis"}},
+        {"8 / 20 with Tis in situ", {3}, {2}, {"Tis"}},
+        {"0 / 35 with a pulmonary Tis that no longer fits", {3}, {3}, {"Tis", "T1", "T1a"}},
+        {"3 / 20 with T1mi", {2, 3}, {4}, {"T1", "T1mi"}},
+        {"8 / 20 with a T1mi that no longer fits", {3}, {4}, {"T1", "T1mi", "T1a"}},
+        {"12 / 20 with Tis in situ", {4}, {2}, {"Tis", "T1", "T1b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildCatalogue(staging, eighthEdition);
+        FakePort fresh;
+        flag(staging.catalogue.sizeRows, c.sizeRows);
+        flag(staging.catalogue.tRows, c.tRows);
+        refreshTCategoryBoxes(staging, fresh);
+        EXPECT_EQ(c.categories, tickedCategories(fresh));
+        EXPECT_EQ(Names{c.categories.back()}, markedCategories(fresh));
+    }
+}
+
+TEST_F(TCategoryRuleTest, SizesThatDropTxEndItsForce) {
+    flag(staging.catalogue.tRows, {1});
+    staging.state.txInForce = true;
+    setSizes("12", "30");
+    deriveSizeRows(staging, port);
+    EXPECT_EQ(Rows(), tFlags());
+    EXPECT_FALSE(staging.state.txInForce);
+
+    // TX ticked again is asked about and checked against the diameters.
+    expectTxQuestion(port, AnsweredYes);
+    expectWarnings(port, {{"サイズの確認！", "充実成分径：12　全体径：30"}});
+    confirmT({1});
+    port.verifyAllMessagesShown();
+    EXPECT_EQ(Rows(), tFlags());
+    EXPECT_EQ((Names{"T1", "T1b"}), tickedCategories(port));
 }
 
 TEST_F(TCategoryRuleTest, BlanksWipeEveryRowFromT4DownAndOnlyTheHighestGetsTheMark) {
@@ -368,7 +415,10 @@ TEST_F(TCategoryRuleTest, TisT1miAndT1aAreJudgedWhenHighest) {
         {{3}, "0", "", {missing}, {3}, {}},
         // T1mi
         {{4}, "5", "30", {}, {4}, {2}},
-        {{4}, "0", "10", {}, {4}, {2}},
+        {{4}, "1", "10", {}, {4}, {2}},
+        // no solid part: the pulmonary Tis, not T1mi
+        {{4}, "0", "10", {{"サイズの確認！", "充実成分径：0　全体径：10"}}, {}, {}},
+        {{4}, "0", "20", {{"サイズの確認！", "充実成分径：0　全体径：20"}}, {}, {}},
         {{4}, "6", "30", {{"サイズの確認！", "充実成分径：6　全体径：30"}}, {}, {}},
         {{4}, "5", "31", {{"サイズの確認！", "充実成分径：5　全体径：31"}}, {}, {}},
         {{4}, "", "", {missing}, {}, {}},

@@ -345,10 +345,10 @@ void NinthEdition(Context& context) {
         const char* mLine;
     };
     const MCase mCases[] = {
-        {"408", "N0 M1c1", "M: 肺以外の一臓器への多発遠隔転移 ,"},
-        {"409", "N0 M1c2", "M: 肺以外の多臓器への多発遠隔転移 ,"},
+        {"408", "N0 M1c1", "M: 胸腔外の一臓器への多発遠隔転移 ,"},
+        {"409", "N0 M1c2", "M: 胸腔外の多臓器への多発遠隔転移 ,"},
         {"407 408 409", "N0 M1b M1c1 M1c2",
-         "M: 肺以外の一臓器への単発遠隔転移 ,肺以外の一臓器への多発遠隔転移 ,肺以外の多臓器への多発遠隔転移 "
+         "M: 胸腔外の一臓器への単発遠隔転移 ,胸腔外の一臓器への多発遠隔転移 ,胸腔外の多臓器への多発遠隔転移 "
          ","},
     };
     RunCase(context, "the M confirm of the 9th", [&] {
@@ -380,11 +380,15 @@ void NinthEdition(Context& context) {
         CheckResultAndClipboard(context, qorvex,
                                 FiveLines("stage： ⅣB期 , T1b, N2b, M1c2 (TNM第9版)", roadSize,
                                           "T: ", "N: 気管分岐下 ,同側の縦隔（1ステーション） ,",
-                                          "M: 肺以外の多臓器への多発遠隔転移 ,"),
+                                          "M: 胸腔外の多臓器への多発遠隔転移 ,"),
                                 "");
         // No stage group: the suffix still ends the line.
         SetCategories(context, qorvex, "Tis N1 M0");
-        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示 of Tis N1 (hides the window)");
+        PressExpecting(
+            context, qorvex, stageButton,
+            {{"病期", "Tis と N1 の組み合わせは病期の表にありません。\nT と N の所見を確かめて下さい。", "OK",
+              "information", IDOK}},
+            "Stage　表示 of Tis N1 (hides the window)");
         CheckText(context, "stage line of Tis N1", "stage: ? (TNM第9版)",
                   ResultText(context, qorvex).substr(0, ResultText(context, qorvex).find("\r\n")));
     });

@@ -404,7 +404,7 @@ static const TCase tCases[] = {
      "T: Tis 上皮内癌；肺野型（充実成分径=0cm かつ 病変全体径≦3cm） ,",
      {"5", "20", &tisStillTicked, "102 103", "Tis T1 N0 M0"}},
     {"204 then a size confirm without row 102",
-     "/C=0 /W=10",
+     "/C=3 /W=10",
      {},
      "",
      "204",

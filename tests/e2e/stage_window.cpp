@@ -1,5 +1,7 @@
 // The stage window as the user meets it: shown and hidden by the stage
 // command, closed by its own button, and left alone by a refused command.
+#include <vector>
+
 #include "tests/e2e/qorvex_screen.h"
 
 namespace e2e {
@@ -21,15 +23,37 @@ struct StageCase {
     const char* categories;  // ticked by hand before the command
     const char* categoriesAfter;
     const char* stageLine;
+    // The start's N0 and M0 descriptors are named only beside N0 and M0.
+    const char* nLine;
+    const char* mLine;
+    std::vector<ExpectedBox> boxes;  // after the result, when no stage group fits
 };
 
 static const StageCase stageCases[] = {
-    {"T2 adds T2a, T3 wins", "T2 T3 N0 M0", "T2 T2a T3 N0 M0", "stage： ⅡＢ期 , T3, N0, M0"},
-    {"T2a N1 by hand", "T2a N1 M0", "T2a N1 M0", "stage： ⅡＢ期 , T2a, N1, M0"},
-    {"no stage row: Tis N1", "Tis N1 M0", "Tis N1 M0", "stage: ?"},
-    {"M1c", "T1 N0 M1c", "T1 N0 M1c", "stage： ⅣB期 , T1, N0, M1c"},
-    {"highest of each group", "TX T1 T1mi N0 N2 M0 M1a", "TX T1 T1mi N0 N2 M0 M1a",
-     "stage： ⅣA期 , T1mi, N2, M1a"},
+    {"T2 adds T2a, T3 wins",
+     "T2 T3 N0 M0",
+     "T2 T2a T3 N0 M0",
+     "stage： ⅡＢ期 , T3, N0, M0",
+     roadN,
+     roadM,
+     {}},
+    {"T2a N1 by hand", "T2a N1 M0", "T2a N1 M0", "stage： ⅡＢ期 , T2a, N1, M0", "N: ", roadM, {}},
+    {"no stage row: Tis N1",
+     "Tis N1 M0",
+     "Tis N1 M0",
+     "stage: ?",
+     "N: ",
+     roadM,
+     {{"病期", "Tis と N1 の組み合わせは病期の表にありません。\nT と N の所見を確かめて下さい。", "OK",
+       "information", IDOK}}},
+    {"M1c", "T1 N0 M1c", "T1 N0 M1c", "stage： ⅣB期 , T1, N0, M1c", roadN, "M: ", {}},
+    {"highest of each group",
+     "TX T1 T1mi N0 N2 M0 M1a",
+     "TX T1 T1mi N0 N2 M0 M1a",
+     "stage： ⅣA期 , T1mi, N2, M1a",
+     "N: ",
+     "M: ",
+     {}},
 };
 
 void StageWindow(Context& context) {
@@ -38,10 +62,10 @@ void StageWindow(Context& context) {
             Qorvex qorvex;
             Start(context, qorvex, "");
             SetCategories(context, qorvex, c.categories);
-            PressExpecting(context, qorvex, stageButton, {}, "Stage　表示");
+            PressExpecting(context, qorvex, stageButton, c.boxes, "Stage　表示");
             CheckText(context, "category boxes after Stage", c.categoriesAfter,
                       TickedCategories(context, qorvex));
-            std::string expected = FiveLines(c.stageLine, "Size:", "T: ", roadN, roadM);
+            std::string expected = FiveLines(c.stageLine, "Size:", "T: ", c.nLine, c.mLine);
             CheckResultAndClipboard(context, qorvex, expected, "");
             Check(context, IsWindowVisible(qorvex.stage), "the stage window is not shown");
         });

@@ -193,6 +193,9 @@ void confirm(Session& session) {
 
     ConfirmCommand(staging, port, session.paneOnShow);
 
+    if (group == SizeBox && !sizesRefused && staging.state.txInForce &&
+        !isTickedRow(staging.catalogue.tRows[txRow]))
+        session.fault("a size confirm dropped TX but left it in force");
     if (sizesRefused && sizeCase(session) != caseBefore)
         session.fault("a refused size confirm changed the case from " + caseBefore + " to " +
                       sizeCase(session));
@@ -232,6 +235,34 @@ Text expectedStageLine(const Staging& staging, const Text& t, const Text& n, con
     return "stage： " + rows[found].stage + " , " + t + ", " + n + ", " + m + edition.resultSuffix;
 }
 
+// A descriptor that says what its whole group is, as the result names it,
+// and the one category beside which it may stand.
+struct ExclusiveDescriptor {
+    int line;  // 2 T, 3 N, 4 M
+    const char* named;
+    const char* category;
+};
+
+const ExclusiveDescriptor exclusiveDescriptors[] = {
+    {2, "TX 潜伏癌", "TX"},           {2, "Tis 上皮内癌", "Tis"},        {2, "T1mi 微少浸潤性腺癌", "T1mi"},
+    {2, "T1a 充実成分径≦1cm", "T1a"}, {3, "所属リンパ節転移なし", "N0"}, {4, "遠隔転移なし", "M0"},
+    {4, "単発遠隔転移", "M1b"},
+};
+
+// The T, N and M lines never name a descriptor that contradicts the
+// category staged: no "nothing found" beside a finding, no single
+// metastasis beside multiple ones.
+void checkNoContradiction(Session& session, const std::vector<Text>& lines) {
+    const StagingState& state = session.staging.state;
+    const Text* staged[5] = {NULL, NULL, &state.tCategory, &state.nCategory, &state.mCategory};
+    for (const ExclusiveDescriptor& descriptor : exclusiveDescriptors) {
+        const Text& line = lines[descriptor.line];
+        if (line.find(descriptor.named) != Text::npos && *staged[descriptor.line] != descriptor.category)
+            session.fault("the result line \"" + readable(line) + "\" names \"" + readable(descriptor.named) +
+                          "\" beside " + readable(*staged[descriptor.line]));
+    }
+}
+
 void checkResultText(Session& session) {
     FuzzPort& port = session.port;
     const StagingState& state = session.staging.state;
@@ -268,6 +299,7 @@ void checkResultText(Session& session) {
         if (lines[i].compare(0, strlen(prefixes[i]), prefixes[i]) != 0)
             session.fault("line " + std::to_string(i + 1) + " of the result text is \"" + readable(lines[i]) +
                           "\"");
+    checkNoContradiction(session, lines);
 }
 
 // A repaint draws the list and the marks; the result box, the clipboard and
@@ -319,9 +351,16 @@ void pressStage(Session& session) {
                       ", " + readable(state.mCategory) + " for the boxes ticked");
     checkResultText(session);
 
-    // The window toggles; on show it is painted.
+    // The window toggles; on show it is painted. Then, when no stage group
+    // fits, one box says why.
     session.stageWindowVisible = !session.stageWindowVisible;
     if (session.stageWindowVisible) repaint(session);
+    int shownBefore = port.messagesShown;
+    TellWhyNoStage(staging, port);
+    if ((port.messagesShown - shownBefore == 1) != !state.stageFound)
+        session.fault(std::string("the Stage command ") + (state.stageFound ? "found" : "found no") +
+                      " stage group and showed " + std::to_string(port.messagesShown - shownBefore) +
+                      " boxes after it");
 }
 
 void click(Session& session, BoxGroup group, int row, bool ticked) {

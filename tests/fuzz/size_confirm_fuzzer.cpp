@@ -90,6 +90,18 @@ void checkAccepted(const Staging& staging, FuzzPort& port, const std::string& in
         if (port.box(SizeBox, row) != flagged)
             fuzzFault("size box " + std::to_string(row) + " differs from its flag" + input);
     }
+    // In a new case no T descriptor is ticked: a solid part of 1 cm or less
+    // is T1a when the diameters fit neither Tis nor T1mi, and T1 undivided
+    // when they fit one of them.
+    const int t1CategoryBox = 3;
+    const int t1aCategoryBox = 5;
+    bool t1 = !tx && state.solidSizeMm <= 30;
+    bool t1a = !tx && state.solidSizeMm <= 10 && !rows[1] && !rows[2];
+    if (port.box(CategoryBox, t1CategoryBox) != t1 || port.box(CategoryBox, t1aCategoryBox) != t1a)
+        fuzzFault("T1 box " + std::string(port.box(CategoryBox, t1CategoryBox) ? "ticked" : "unticked") +
+                  ", T1a box " + (port.box(CategoryBox, t1aCategoryBox) ? "ticked" : "unticked") + " for " +
+                  std::to_string(state.solidSizeMm) + " and " + std::to_string(state.wholeSizeMm) + " mm" +
+                  input);
     if (port.resultTexts.empty() || port.resultTexts.back().compare(0, 5, "Size:") != 0)
         fuzzFault("no size line in the result box after a size confirm" + input);
     if (port.marksDrawn == 0)

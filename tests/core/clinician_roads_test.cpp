@@ -1,0 +1,395 @@
+// Whole cases as a clinician enters them: the panes shown one at a time,
+// their confirms, the category boxes ticked by hand and the Stage command,
+// through the fake screen. Each case ends in the text that goes onto the
+// clipboard, the text that is pasted into the patient's record; the expected
+// texts follow the published stage tables of the edition.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/main_window_content.h"
+#include "panes/pane_content.h"
+#include "panes/stage_window_content.h"
+#include "staging/stage_command.h"
+#include "tests/fake_port.h"
+#include "tests/sjis.h"
+
+namespace qorvex {
+namespace {
+
+typedef std::vector<int> Rows;
+
+const BoxGroup paneGroups[paneCount] = {SizeBox, TBox, NBox, MBox};
+
+// The five lines of a result, each ended by CR LF.
+Text result(const Text& stage, const Text& size, const Text& t, const Text& n, const Text& m) {
+    return stage + "\r\n" + size + "\r\n" + t + "\r\n" + n + "\r\n" + m + "\r\n";
+}
+
+const char* const plainN = "N: 所属リンパ節転移なし ,";
+const char* const plainM = "M: 遠隔転移なし ,";
+const char* const n1Station = "N: 同側の気管支周囲 ,";  // row 3, "N1 同側の気管支周囲"
+const char* const ninthSuffix = " (TNM第9版)";
+
+// One case on a screen of its own.
+struct Road {
+    Road() : paneOnShow(NoPane) {}
+
+    void start(const Edition& edition) {
+        BuildCatalogue(staging, edition);
+        SetPlainStartDefaults(staging, port);
+        show(SizePane);
+    }
+
+    // The shell builds the pane afresh; the boxes of the pane shown before
+    // are gone with it.
+    void show(Pane pane) {
+        for (int group = 0; group < paneCount; group++)
+            for (int row = 1; row <= 24; row++) port.tick(paneGroups[group], row, false);
+        if (pane == SizePane) buildSizePane(staging, port);
+        if (pane == TPane) buildTPane(staging, port);
+        if (pane == NPane) buildNPane(staging, port);
+        if (pane == MPane) buildMPane(staging, port);
+        paneOnShow = pane;
+    }
+
+    void confirmSizes(const Text& solid, const Text& whole) {
+        show(SizePane);
+        port.type(SolidSizeEdit, solid);
+        port.type(WholeSizeEdit, whole);
+        ConfirmCommand(staging, port, paneOnShow);
+    }
+
+    // Shows the pane, ticks the rows beside what the pane ticked itself,
+    // confirms.
+    void confirm(Pane pane, const Rows& ticked) {
+        show(pane);
+        for (size_t i = 0; i < ticked.size(); i++) port.tick(paneGroups[pane], ticked[i]);
+        ConfirmCommand(staging, port, paneOnShow);
+    }
+
+    void tickCategories(const Rows& rows) {
+        for (size_t i = 0; i < rows.size(); i++) port.tick(CategoryBox, rows[i]);
+    }
+
+    // "Stage　表示" as the shell runs it: the command, then the stage window
+    // shown or hidden, then the reason when no stage group fits.
+    void pressStage() {
+        StageWindowPainter painter(staging, port);
+        if (StageCommand(staging, port, painter)) TellWhyNoStage(staging, port);
+    }
+
+    void expectWarning(const Text& caption, const Text& text) {
+        port.expectMessage(MainWindowOwner, caption, text, OkButton, WarningIcon, AnsweredOk);
+    }
+
+    void expectWhyNoStage(const Text& text) {
+        port.expectMessage(MainWindowOwner, "病期", text, OkButton, InformationIcon, AnsweredOk);
+    }
+
+    Rows tickedTCategories() const {
+        Rows rows;
+        for (int row = firstTCategoryRow; row <= lastTCategoryRow; row++)
+            if (port.ticked(CategoryBox, row)) rows.push_back(row);
+        return rows;
+    }
+
+    Staging staging;
+    FakePort port;
+    Pane paneOnShow;
+};
+
+class ClinicianRoad : public ::testing::Test, public Road {};
+
+// T category rows: 3 T1, 5 T1a, 6 T1b.
+const int t1Row = 3;
+const int t1aRow = 5;
+const int t1bRow = 6;
+
+// A solid part of 10 mm or less that fits neither Tis nor T1mi is T1a.
+TEST_F(ClinicianRoad, ASmallSolidPartThatIsNeitherTisNorT1miIsT1a) {
+    struct Case {
+        const char* solid;
+        const char* whole;
+        const char* sizeLine;
+    };
+    const Case cases[] = {
+        {"8", "20", "Size:充実成分径:8(mm)  ,全体径:20(mm)"},
+        {"10", "40", "Size:充実成分径:10(mm)  ,全体径:40(mm)"},
+        {"3", "40", "Size:充実成分径:3(mm)  ,全体径:40(mm)"},
+        {"0", "35", "Size:充実成分径:0(mm)  ,全体径:35(mm)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("solid ") + c.solid + ", whole " + c.whole);
+        Road road;
+        road.start(eighthEdition);
+        road.confirmSizes(c.solid, c.whole);
+        EXPECT_EQ((Rows{t1Row, t1aRow}), road.tickedTCategories());
+        road.pressStage();
+        EXPECT_TEXT_EQ(result("stage： 　ⅠA1期 , T1a, N0, M0", c.sizeLine, "T: ", plainN, plainM),
+                       road.port.clipboard);
+    }
+}
+
+TEST_F(ClinicianRoad, EightByTwentyWithN1IsIIBInTheEighthAndIIAInTheNinth) {
+    struct Case {
+        const Edition* edition;
+        const char* stage;
+    };
+    const Case cases[] = {
+        {&eighthEdition, "stage： ⅡＢ期 , T1a, N1, M0"},
+        {&ninthEdition, "stage： ⅡＡ期 , T1a, N1, M0 (TNM第9版)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edition->number);
+        Road road;
+        road.start(*c.edition);
+        road.confirmSizes("8", "20");
+        road.confirm(NPane, {3});
+        road.pressStage();
+        EXPECT_TEXT_EQ(result(c.stage, "Size:充実成分径:8(mm)  ,全体径:20(mm)", "T: ", n1Station, plainM),
+                       road.port.clipboard);
+    }
+}
+
+// Sizes that fit Tis or T1mi leave the choice to the T pane: T1 until then.
+TEST_F(ClinicianRoad, SizesThatFitTisOrT1miStillGiveT1) {
+    const char* const cases[][2] = {{"0", "20"}, {"3", "20"}, {"5", "30"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("solid ") + c[0] + ", whole " + c[1]);
+        Road road;
+        road.start(eighthEdition);
+        road.confirmSizes(c[0], c[1]);
+        EXPECT_EQ(Rows{t1Row}, road.tickedTCategories());
+        road.pressStage();
+        EXPECT_EQ(0u, road.port.clipboard.find("stage： ⅠＡ期 , T1, N0, M0\r\n"));
+    }
+}
+
+TEST_F(ClinicianRoad, AConfirmedTisIsNotOutrankedByTheSizeBand) {
+    start(eighthEdition);
+    confirmSizes("0", "20");
+    confirm(TPane, {3});  // accepted: no message
+    pressStage();
+    EXPECT_TEXT_EQ(result("stage： 　０期 , Tis, N0, M0", "Size:充実成分径:0(mm)  ,全体径:20(mm)",
+                          "T: Tis 上皮内癌；肺野型（充実成分径=0cm かつ 病変全体径≦3cm） ,", plainN, plainM),
+                   port.clipboard);
+}
+
+TEST_F(ClinicianRoad, TisInSituIsNotOutrankedByASmallSolidPart) {
+    start(eighthEdition);
+    confirmSizes("8", "20");
+    confirm(TPane, {2});
+    EXPECT_EQ(Rows{2}, tickedTCategories());  // Tis alone
+    pressStage();
+    EXPECT_TEXT_EQ(result("stage： 　０期 , Tis, N0, M0", "Size:充実成分径:8(mm)  ,全体径:20(mm)",
+                          "T: Tis 上皮内癌 ,", plainN, plainM),
+                   port.clipboard);
+}
+
+TEST_F(ClinicianRoad, APulmonaryTisThatNoLongerFitsTheSizesGivesWayToT1a) {
+    start(eighthEdition);
+    confirmSizes("0", "20");
+    confirm(TPane, {3});
+    expectWarning("　確認！", "Tis ：チェック済みです");
+    confirmSizes("0", "35");
+    pressStage();
+    // The Tis still ticked contradicts the T1a staged, so the T line leaves it out.
+    EXPECT_TEXT_EQ(result("stage： 　ⅠA1期 , T1a, N0, M0", "Size:充実成分径:0(mm)  ,全体径:35(mm)",
+                          "T: ", plainN, plainM),
+                   port.clipboard);
+}
+
+TEST_F(ClinicianRoad, T1miNeedsASolidPart) {
+    start(eighthEdition);
+    confirmSizes("0", "20");
+    expectWarning("サイズの確認！", "充実成分径：0　全体径：20");
+    confirm(TPane, {4});
+    port.verifyAllMessagesShown();
+    EXPECT_FALSE(isTickedRow(staging.catalogue.tRows[4]));
+    EXPECT_FALSE(port.ticked(TBox, 4));
+    EXPECT_EQ(Rows{t1Row}, tickedTCategories());
+}
+
+TEST_F(ClinicianRoad, HandTickedCategoriesDropTheDescriptorsOfThePlainStart) {
+    struct Case {
+        const Edition* edition;
+        Rows categories;
+        const char* stage;
+    };
+    const Case cases[] = {
+        {&eighthEdition, {10, 16, 20}, "stage： ⅣB期 , T2b, N3, M1c"},
+        {&ninthEdition, {10, 16, 22}, "stage： ⅣB期 , T2b, N2b, M1c2 (TNM第9版)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edition->number);
+        Road road;
+        road.start(*c.edition);
+        road.tickCategories(c.categories);
+        road.pressStage();
+        EXPECT_TEXT_EQ(result(c.stage, "Size:", "T: ", "N: ", "M: "), road.port.clipboard);
+    }
+}
+
+TEST_F(ClinicianRoad, DescriptorsThatGaveTheCategoriesAreAllNamed) {
+    start(eighthEdition);
+    confirmSizes("45", "50");
+    confirm(TPane, {6, 13});    // T2 主気管支浸潤, T3 胸壁への浸潤
+    confirm(NPane, {3, 10});    // N1 and N3
+    confirm(MPane, {2, 5, 9});  // M1a findings and M1c
+    pressStage();
+    EXPECT_TEXT_EQ(result("stage： ⅣB期 , T3, N3, M1c", "Size:充実成分径:45(mm)  ,全体径:50(mm)",
+                          "T: T2 主気管支浸潤 ,T3 胸壁への浸潤 ,", "N: 同側の気管支周囲 ,前斜角筋 ,",
+                          "M: 対側肺内の副腫瘍結節 ,悪性胸水(同側・対側) ,肺以外の多臓器への多発遠隔転移 ,"),
+                   port.clipboard);
+}
+
+TEST_F(ClinicianRoad, AFindingAboveTheCategoryStagedIsLeftOut) {
+    start(eighthEdition);
+    confirm(TPane, {13});               // T3 胸壁への浸潤
+    confirm(NPane, {5});                // N2 気管分岐下
+    port.tick(CategoryBox, 11, false);  // T3 taken away by hand
+    tickCategories({10});               // T2b
+    port.tick(CategoryBox, 15, false);  // N2 taken away by hand
+    tickCategories({14});               // N1
+    pressStage();
+    EXPECT_TEXT_EQ(result("stage： ⅡＢ期 , T2b, N1, M0", "Size:", "T: ", "N: ", plainM), port.clipboard);
+}
+
+TEST_F(ClinicianRoad, ASingleMetastasisIsNotNamedBesideMultipleOnes) {
+    struct Case {
+        const Edition* edition;
+        Rows mRows;
+        const char* stage;
+        const char* mLine;
+    };
+    const Case cases[] = {
+        {&eighthEdition, {7, 8}, "stage： ⅣB期 , T1b, N0, M1c", "M: 肺以外の一臓器への多発遠隔転移 ,"},
+        {&ninthEdition,
+         {7, 8, 9},
+         "stage： ⅣB期 , T1b, N0, M1c2 (TNM第9版)",
+         "M: 胸腔外の多臓器への多発遠隔転移 ,"},
+        {&ninthEdition,
+         {3, 7, 8},
+         "stage： ⅣB期 , T1b, N0, M1c1 (TNM第9版)",
+         "M: 胸膜の結節 ,胸腔外の一臓器への多発遠隔転移 ,"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        Road road;
+        road.start(*c.edition);
+        road.confirmSizes("12", "20");
+        road.confirm(MPane, c.mRows);
+        road.pressStage();
+        EXPECT_TEXT_EQ(result(c.stage, "Size:充実成分径:12(mm)  ,全体径:20(mm)", "T: ", plainN, c.mLine),
+                       road.port.clipboard);
+    }
+}
+
+TEST_F(ClinicianRoad, TxIsAskedAgainAfterTheSizesDroppedIt) {
+    start(eighthEdition);
+    port.expectMessage(MainWindowOwner, "TX", "TX を設定しますか？", YesNoButtons, QuestionIcon, AnsweredYes);
+    confirm(TPane, {1});
+    EXPECT_TRUE(staging.state.txInForce);
+
+    confirmSizes("12", "30");
+    EXPECT_FALSE(isTickedRow(staging.catalogue.tRows[1]));
+    EXPECT_FALSE(staging.state.txInForce);
+
+    port.expectMessage(MainWindowOwner, "TX", "TX を設定しますか？", YesNoButtons, QuestionIcon, AnsweredYes);
+    expectWarning("サイズの確認！", "充実成分径：12　全体径：30");
+    confirm(TPane, {1});
+    port.verifyAllMessagesShown();
+    EXPECT_EQ((Rows{t1Row, t1bRow}), tickedTCategories());
+    pressStage();
+    EXPECT_TEXT_EQ(result("stage： 　ⅠA2期 , T1b, N0, M0", "Size:充実成分径:12(mm)  ,全体径:30(mm)",
+                          "T: ", plainN, plainM),
+                   port.clipboard);
+}
+
+TEST_F(ClinicianRoad, NoStageGroupSaysWhyAfterTheResult) {
+    start(eighthEdition);
+    confirmSizes("0", "20");
+    confirm(NPane, {3});
+    port.clearRecords();
+    expectWhyNoStage(
+        "T1 の細分類が決まっていないため、病期を決められません。\n"
+        "T 入力欄で Tis・T1mi・T1a のうち当てはまる所見を確定して下さい。");
+    pressStage();
+    port.verifyAllMessagesShown();
+    EXPECT_TEXT_EQ(result("stage: ?", "Size:充実成分径:0(mm)  ,全体径:20(mm)", "T: ", n1Station, plainM),
+                   port.clipboard);
+    // The result box and the clipboard have the text before the box is shown.
+    EXPECT_LT(port.callIndex("copyToClipboard", true), port.callIndex("showMessage"));
+    EXPECT_LT(port.callIndex("setResultText", true), port.callIndex("showMessage"));
+}
+
+TEST_F(ClinicianRoad, NoStageGroupNamesTheTAndNRead) {
+    struct Case {
+        const Edition* edition;
+        const char* solid;
+        const char* whole;
+        Rows tRows;
+        Rows nRows;
+        const char* text;
+    };
+    const Case cases[] = {
+        {&eighthEdition,
+         "3",
+         "20",
+         {4},
+         {3},
+         "T1mi と N1 の組み合わせは病期の表にありません。\nT と N の所見を確かめて下さい。"},
+        {&eighthEdition,
+         "0",
+         "20",
+         {3},
+         {11},
+         "Tis と N3 の組み合わせは病期の表にありません。\nT と N の所見を確かめて下さい。"},
+        {&ninthEdition,
+         "0",
+         "20",
+         {3},
+         {5},
+         "Tis と N2a の組み合わせは病期の表にありません。\nT と N の所見を確かめて下さい。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Road road;
+        road.start(*c.edition);
+        road.confirmSizes(c.solid, c.whole);
+        road.confirm(TPane, c.tRows);
+        road.confirm(NPane, c.nRows);
+        road.expectWhyNoStage(c.text);
+        road.pressStage();
+        road.port.verifyAllMessagesShown();
+        EXPECT_EQ(0u, road.port.clipboard.find(Text("stage: ?") + c.edition->resultSuffix + "\r\n"));
+    }
+}
+
+TEST_F(ClinicianRoad, OccultCarcinomaWithNodesNamesTx) {
+    start(eighthEdition);
+    port.expectMessage(SizePaneOwner, "？　病変全体径　？", "充実成分径 と同じにしますか？", YesNoButtons,
+                       QuestionIcon, AnsweredYes);
+    confirmSizes("0", "0");
+    confirm(NPane, {6});
+    expectWhyNoStage("TX と N1 の組み合わせは病期の表にありません。\nT と N の所見を確かめて下さい。");
+    pressStage();
+    port.verifyAllMessagesShown();
+    EXPECT_TEXT_EQ(result("stage: ?", "Size:充実成分径:0(mm)  ,全体径:0(mm)", "T: TX 潜伏癌 ,",
+                          "N: 同側の肺門 ,", plainM),
+                   port.clipboard);
+}
+
+TEST_F(ClinicianRoad, AStageGroupFoundShowsNoBox) {
+    start(ninthEdition);
+    confirmSizes("12", "20");
+    pressStage();
+    EXPECT_EQ(0u, port.shownMessages.size());
+    EXPECT_EQ(0u, port.clipboard.find("stage： 　ⅠA2期 , T1b, N0, M0 (TNM第9版)\r\n"));
+}
+
+}  // namespace
+}  // namespace qorvex
