@@ -105,6 +105,7 @@ static const Scenario scenarios[] = {
     {"ninth_stage_window", NinthStageWindow},
     {"foreign_guard", ForeignGuard},
     {"start_failure", StartFailure},
+    {"new_case", NewCase},
 };
 
 // A scenario that overruns its time ends the driver, and with it (through

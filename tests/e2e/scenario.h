@@ -66,5 +66,6 @@ void NinthEdition(Context& context);
 void NinthStageWindow(Context& context);
 void ForeignGuard(Context& context);
 void StartFailure(Context& context);
+void NewCase(Context& context);
 
 }  // namespace e2e
