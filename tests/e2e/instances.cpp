@@ -316,8 +316,14 @@ void ForeignGuard(Context& context) {
         // It counts as the first copy: the new copy asks it forward and ends
         // at once, without waiting for an answer.
         RunSecondCopy(context, "");
-        SetEvent(unanswering.answer);
+        // A case to hand over waits a few seconds at most for the answer
+        // that never comes; the exit code tells the calling program.
         DWORD start = GetTickCount();
+        RunSecondCopy(context, "/C=40 /W=45", 2);
+        Check(context, GetTickCount() - start < 15000,
+              "the second copy with switches took " + std::to_string(GetTickCount() - start) + " ms to end");
+        SetEvent(unanswering.answer);
+        start = GetTickCount();
         while (!IsWindowVisible(unanswering.window) && GetTickCount() - start < 3000) {
             Pause(20);
         }

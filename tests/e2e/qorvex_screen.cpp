@@ -439,7 +439,7 @@ bool WaitForSizes(const Qorvex& qorvex, const std::string& solid, const std::str
     }
 }
 
-void RunSecondCopy(Context& context, const std::string& switches) {
+void RunSecondCopy(Context& context, const std::string& switches, DWORD wantedExitCode) {
     Qorvex copy;
     Process& second = copy.process;
     std::string why;
@@ -464,7 +464,9 @@ void RunSecondCopy(Context& context, const std::string& switches) {
     Require(context, ended,
             "the second copy still runs after 20 s; its windows:" + DescribeWindows(second.info.dwProcessId));
     Check(context, !shown, "the second copy showed a window:" + seen);
-    Check(context, code == 0, "the second copy ended with " + std::to_string(code) + ", wanted 0");
+    Check(
+        context, code == wantedExitCode,
+        "the second copy ended with " + std::to_string(code) + ", wanted " + std::to_string(wantedExitCode));
 }
 
 static std::vector<int> ButtonsOf(const char* buttons) {

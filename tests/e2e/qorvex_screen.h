@@ -127,8 +127,9 @@ bool WaitForSizes(const Qorvex& qorvex, const std::string& solid, const std::str
                   DWORD milliseconds);
 
 // Runs a second copy with the switches after its quoted path to its end
-// (at most 20 s): it must show no window and end with 0.
-void RunSecondCopy(Context& context, const std::string& switches);
+// (at most 20 s): it must show no window and end with the exit code (2: the
+// case could not be handed over).
+void RunSecondCopy(Context& context, const std::string& switches, DWORD wantedExitCode = 0);
 
 // Presses a control of the main window and checks the message boxes that
 // appear against the expected ones (none when the list is empty).
