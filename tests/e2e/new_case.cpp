@@ -1,7 +1,7 @@
 // A new case in place of the one on screen, and no earlier result left on
 // the clipboard to be pasted as its own: the refused Stage with a Qorvex
 // result and with another program's text on the clipboard, the new-case
-// button answered Yes and No, a second start with switches answered Yes
+// button answered Yes and No, the edition switch, a second start with switches answered Yes
 // and No, one without switches, one that comes while a message box is
 // open, and hand-over messages that are no hand-over.
 #include <algorithm>
@@ -240,6 +240,24 @@ void NewCase(Context& context) {
         PressExpecting(context, qorvex, newCaseButton, {newCaseQuestionYes}, "新規症例 in the 9th");
         CheckPlainCase(context, qorvex, 9);
         ShowPaneAndCheckTicks(context, qorvex, 'T', "T pane of the new case", "");
+    });
+
+    RunCase(context, "an edition switch empties a Qorvex result, not another program's text", [&] {
+        SavedEditionForgotten forgotten;
+        Qorvex qorvex;
+        Start(context, qorvex, "");
+        RoadCase(context, qorvex);
+        const ExpectedBox toNinth = {"TNM 版", "TNM 第9版に切り替えますか？\n入力中の症例は消去されます。",
+                                     "YESNO", "question", IDYES};
+        PressExpecting(context, qorvex, editionButton, {toNinth}, "the edition button");
+        qorvex.edition = EditionShown(qorvex);
+        CheckPlainCase(context, qorvex, 9);
+        CheckClipboardEmpty(context, "after the switch to the 9th");
+        WriteForeignText(context);
+        const ExpectedBox toEighth = {"TNM 版", "TNM 第8版に切り替えますか？\n入力中の症例は消去されます。",
+                                      "YESNO", "question", IDYES};
+        PressExpecting(context, qorvex, editionButton, {toEighth}, "the edition button in the 9th");
+        CheckText(context, "clipboard after the switch back", foreignText, Clipboard(context));
     });
 
     RunCase(context, "a second start with switches, nothing to lose", [&] {
