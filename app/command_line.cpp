@@ -170,6 +170,18 @@ const Edition* editionChosenOnCommandLine(const Text& commandLine) {
     return NULL;
 }
 
+bool commandLineNamesSwitch(const Text& commandLine) {
+    Text workText = joinText(commandLine, " ");
+    if (static_cast<int>(workText.size()) < shortestWorkText) return false;
+    int start = positionAfterProgramName(workText);
+    const char* const switches[] = {solidSizeSwitch, wholeSizeSwitch, nSwitch,
+                                    mSwitch,         tSwitch,         editionSwitch};
+    Text value;
+    for (size_t i = 0; i < sizeof(switches) / sizeof(switches[0]); i++)
+        if (findSwitch(workText, start, switches[i], value)) return true;
+    return false;
+}
+
 bool ReadCommandLine(Staging& staging, Port& port, const Text& commandLine) {
     // The trailing blank ends the last value.
     Text workText = joinText(commandLine, " ");

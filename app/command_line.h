@@ -23,6 +23,10 @@ const Edition* editionChosenOnCommandLine(const Text& commandLine);
 // where only the N0 and M0 defaults are set and no pane is to be shown.
 bool ReadCommandLine(Staging& staging, Port& port, const Text& commandLine);
 
+// Whether the command line names a switch with a value after the program
+// name, as ReadCommandLine finds them; never in the short case.
+bool commandLineNamesSwitch(const Text& commandLine);
+
 // The 1-based position of the first byte after the program name: a quoted
 // path up to its closing quote, or the text up to the first blank or tab.
 int positionAfterProgramName(const Text& workText);

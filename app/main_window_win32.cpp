@@ -1,8 +1,10 @@
-// The main window: pane buttons, confirm, Stage, the edition button and
-// exit, the result box and the category rows of the edition in force.
+// The main window: pane buttons, confirm, Stage, the edition button, the
+// new-case button and exit, the result box and the category rows of the
+// edition in force. It also takes the cases that later starts hand over.
 #include <windows.h>
 
 #include "app/command_line.h"
+#include "app/hand_over.h"
 #include "app/main_window_content.h"
 #include "app/port_win32.h"
 #include "app/settings_win32.h"
@@ -10,6 +12,7 @@
 #include "app/single_instance_win32.h"
 #include "panes/entry_panes_win32.h"
 #include "panes/stage_window_win32.h"
+#include "staging/new_case.h"
 
 namespace qorvex {
 
@@ -25,8 +28,14 @@ enum MainWindowControl {
     ConfirmButton = 1006,
     ResultBoxControl = 1007,
     PaneButtonFrame = 1008,
-    EditionButton = 1009
+    EditionButton = 1009,
+    NewCaseButton = 1015
 };
+
+// Posted to the main window when a handed-over case may be taken up.
+const UINT handOverDueMessage = WM_APP + 1;
+
+HandOverMailbox handOverMailbox;
 
 struct ControlDefinition {
     int id;
@@ -50,6 +59,8 @@ const ControlDefinition mainWindowControls[] = {
     {PaneButtonFrame, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, 87, 0, 370, 60},
     // Between "Stage　表示" and "終了"; its text names the edition in force.
     {EditionButton, "BUTTON", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 700, 15, 90, 24},
+    // Between the edition button and "終了".
+    {NewCaseButton, "BUTTON", "新規症例", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 800, 15, 80, 24},
 };
 
 const int categoryBoxX = 630;
@@ -107,8 +118,13 @@ void OnCreate(HWND window) {
     CreateMainWindowControls(window);
     ShowEditionInForce(window);
 
-    if (!SingleInstanceGuard(window, "AppName", guardMapping)) {
-        // Another copy runs (and has been brought forward): this one ends.
+    HWND firstCopyWindow = NULL;
+    if (!SingleInstanceGuard(window, "AppName", guardMapping, firstCopyWindow)) {
+        // Another copy runs (and has been brought forward): this one hands
+        // its case over, if it names one, and ends.
+        const char* commandLine = GetCommandLineA();
+        if (commandLineNamesSwitch(commandLine) && !HandOverCommandLine(firstCopyWindow, window, commandLine))
+            caseNotHandedOver = true;
         SendMessageA(window, WM_CLOSE, 0, 0);
         return;
     }
@@ -159,20 +175,25 @@ void OnPaint(HWND window) {
     EndPaint(window, &paint);
 }
 
-// The window as a plain start leaves it, for the new case of the edition
-// in force: only the command line's switches are not read again.
-void ShowNewCase(HWND window) {
+// The window as a start leaves it, for the new case of the edition in
+// force: with the switches of the command line given, else as a plain start.
+void ShowNewCase(HWND window, const Text* commandLine) {
     ShowWindow(windowTable[StageWindowSlot].window, SW_HIDE);
-    // The pane on show was built from the old case; the size pane is built
-    // from the new one.
-    ShowPane(SizePane);
     DestroyCategoryBoxes();
     SetWindowPos(window, NULL, 0, 0, mainWindowWidth, mainWindowHeight(staging),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowEditionInForce(window);
     SetWindowTextA(resultBox, "");
     CreateCategoryBoxes(window);
-    SetPlainStartDefaults(staging, shellPort);
+    // A handed-over command line always names a switch: it is never the
+    // short case, which would show no pane.
+    if (commandLine)
+        ReadCommandLine(staging, shellPort, *commandLine);
+    else
+        SetPlainStartDefaults(staging, shellPort);
+    // The pane on show was built from the old case; the size pane is built
+    // from the new one.
+    ShowPane(SizePane);
     // The old rows and marks go; the band is white again before the rows are
     // painted, as at start-up.
     RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW);
@@ -180,12 +201,15 @@ void ShowNewCase(HWND window) {
 }
 
 void EditionButtonCommand(HWND window) {
-    if (SwitchEditionCommand(staging, shellPort, editionSettings)) ShowNewCase(window);
+    if (SwitchEditionCommand(staging, shellPort, editionSettings)) ShowNewCase(window, NULL);
 }
 
-void OnCommand(HWND window, WPARAM wParam) {
-    if (HIWORD(wParam) != BN_CLICKED) return;
-    switch (LOWORD(wParam)) {
+void NewCaseButtonCommand(HWND window) {
+    if (NewCaseCommand(staging, shellPort)) ShowNewCase(window, NULL);
+}
+
+void RunCommand(HWND window, int control) {
+    switch (control) {
         case SizePaneButton: ShowPane(SizePane); break;
         case TPaneButton: ShowPane(TPane); break;
         case NPaneButton: ShowPane(NPane); break;
@@ -193,8 +217,41 @@ void OnCommand(HWND window, WPARAM wParam) {
         case ConfirmButton: ConfirmCommand(staging, shellPort, paneOnShow); break;
         case StageButton: StageButtonCommand(); break;
         case EditionButton: EditionButtonCommand(window); break;
+        case NewCaseButton: NewCaseButtonCommand(window); break;
         case ExitButton: SendMessageA(window, WM_CLOSE, 0, 0); break;
     }
+}
+
+// A hand-over that came while a command ran is taken up once it has ended.
+void EndCommand(HWND window) {
+    if (endCommand(handOverMailbox)) PostMessageA(window, handOverDueMessage, 0, 0);
+}
+
+// Kept, not acted on: the message may come inside a message box's loop, and
+// its sender waits for the answer.
+LRESULT OnCopyData(HWND window, LPARAM lParam) {
+    const COPYDATASTRUCT* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+    Text commandLine;
+    if (!data || !readHandedOverCommandLine(data->dwData, data->lpData, data->cbData, commandLine))
+        return FALSE;
+    receiveHandOver(handOverMailbox, commandLine);
+    PostMessageA(window, handOverDueMessage, 0, 0);
+    return TRUE;
+}
+
+void OnHandOverDue(HWND window) {
+    Text commandLine;
+    if (!takeDueHandOver(handOverMailbox, commandLine)) return;  // a command runs, or nothing waits
+    beginCommand(handOverMailbox);
+    if (HandOverCommand(staging, shellPort, editionSettings, commandLine)) ShowNewCase(window, &commandLine);
+    EndCommand(window);
+}
+
+void OnCommand(HWND window, WPARAM wParam) {
+    if (HIWORD(wParam) != BN_CLICKED) return;
+    beginCommand(handOverMailbox);
+    RunCommand(window, LOWORD(wParam));
+    EndCommand(window);
 }
 
 void OnDestroy(HWND window) {
@@ -216,6 +273,8 @@ LRESULT CALLBACK MainWindowProcedure(HWND window, UINT message, WPARAM wParam, L
         case WM_COMMAND: OnCommand(window, wParam); return 0;
         case WM_CLOSE: DestroyWindow(window); return 0;
         case WM_DESTROY: OnDestroy(window); return 0;
+        case WM_COPYDATA: return OnCopyData(window, lParam);
+        case handOverDueMessage: OnHandOverDue(window); return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }

@@ -45,6 +45,17 @@ HWND MessageOwnerWindow(MessageOwner owner) {
 const LCID japaneseLocale = 0x0411;
 const UINT shiftJisCodePage = 932;
 
+// The private clipboard format that marks a copy as a result of the program,
+// registered by name so that every copy, earlier or later, knows it. Its one
+// byte means nothing: the format's presence is the mark. 0 when the name
+// cannot be registered: the copies are then not marked.
+const char* const resultFormatName = "Qorvex result";
+
+UINT ResultFormat() {
+    static UINT format = RegisterClipboardFormatA(resultFormatName);
+    return format;
+}
+
 // A movable block holding the bytes, for the clipboard; NULL when it could
 // not be made.
 HGLOBAL ClipboardBlock(const void* bytes, size_t size) {
@@ -133,23 +144,40 @@ bool Win32Port::copyToClipboard(const Text& text) {
     HGLOBAL unicodeBlock = ClipboardBlock(&unicode[0], unicode.size() * sizeof(WCHAR));
     LCID japanese = japaneseLocale;
     HGLOBAL localeBlock = ClipboardBlock(&japanese, sizeof(japanese));
+    const char mark = 1;
+    UINT resultFormat = ResultFormat();
+    HGLOBAL markBlock = resultFormat ? ClipboardBlock(&mark, sizeof(mark)) : NULL;
 
     bool taken = false;
     // OpenClipboard does not wait: while another program holds the
     // clipboard it fails at once and the copy does not take.
-    if (ansiBlock && unicodeBlock && localeBlock && OpenClipboard(windowTable[MainWindowSlot].window)) {
+    if (ansiBlock && unicodeBlock && localeBlock && (markBlock || !resultFormat) &&
+        OpenClipboard(windowTable[MainWindowSlot].window)) {
         EmptyClipboard();
         // Each block the clipboard takes belongs to it from then on.
         if (SetClipboardData(CF_TEXT, ansiBlock)) ansiBlock = NULL;
         if (SetClipboardData(CF_UNICODETEXT, unicodeBlock)) unicodeBlock = NULL;
         if (SetClipboardData(CF_LOCALE, localeBlock)) localeBlock = NULL;
-        taken = !ansiBlock && !unicodeBlock;
+        if (markBlock && SetClipboardData(resultFormat, markBlock)) markBlock = NULL;
+        // An unmarked result could not be taken off again by a later case.
+        taken = !ansiBlock && !unicodeBlock && !markBlock;
         CloseClipboard();
     }
     if (ansiBlock) GlobalFree(ansiBlock);
     if (unicodeBlock) GlobalFree(unicodeBlock);
     if (localeBlock) GlobalFree(localeBlock);
+    if (markBlock) GlobalFree(markBlock);
     return taken;
+}
+
+bool Win32Port::forgetCopiedResult() {
+    UINT resultFormat = ResultFormat();
+    if (!resultFormat || !IsClipboardFormatAvailable(resultFormat)) return true;
+    if (!OpenClipboard(windowTable[MainWindowSlot].window)) return false;
+    // Another program may have put its own content there meanwhile.
+    bool forgotten = !IsClipboardFormatAvailable(resultFormat) || EmptyClipboard();
+    CloseClipboard();
+    return forgotten;
 }
 
 void Win32Port::waitBeforeRetry(int milliseconds) {

@@ -25,8 +25,12 @@ public:
     // Never waits for the clipboard: when another program holds it open,
     // the copy does not take. CF_TEXT keeps the Shift-JIS bytes; the
     // Unicode text is converted from code page 932, so that it does not
-    // depend on the keyboard layout's locale at copy time.
+    // depend on the keyboard layout's locale at copy time. The private
+    // format "Qorvex result" follows CF_LOCALE.
     bool copyToClipboard(const Text& text) override;
+    // Looks for the private format without opening the clipboard; opens it
+    // only to empty it, without waiting.
+    bool forgetCopiedResult() override;
     // Handles sent, posted and paint messages meanwhile; the user's input
     // waits in the queue until the copy is done.
     void waitBeforeRetry(int milliseconds) override;

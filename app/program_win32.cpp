@@ -119,5 +119,5 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
                     680, NULL, NULL, instance, NULL);
 
     RunMessageLoop();
-    ExitProcess(0);
+    ExitProcess(caseNotHandedOver ? handOverFailed : 0);
 }

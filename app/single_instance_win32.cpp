@@ -5,12 +5,14 @@
 
 #include <string>
 
+#include "app/hand_over.h"
 #include "app/single_instance_win32.h"
 
 namespace qorvex {
 
 HANDLE guardMapping;
 bool anotherCopyRuns;
+bool caseNotHandedOver;
 
 namespace {
 
@@ -26,6 +28,10 @@ const DWORD handleWaitStepMs = 10;
 
 // Window class names are at most 256 characters long.
 const int longestClassName = 256;
+
+// The first copy takes a hand-over at once, even while one of its message
+// boxes is open: it only keeps the text for later.
+const UINT handOverWaitMs = 5000;
 
 HWND StoredWindow(const unsigned char* view) {
     int32_t stored;
@@ -64,8 +70,9 @@ bool IsFirstCopyWindow(HWND stored, HWND own) {
 
 }  // namespace
 
-bool SingleInstanceGuard(HWND window, const char* name, HANDLE& mapping) {
+bool SingleInstanceGuard(HWND window, const char* name, HANDLE& mapping, HWND& firstCopyWindow) {
     anotherCopyRuns = false;
+    firstCopyWindow = NULL;
     mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, NULL, PAGE_READWRITE, 0, mappingSize, name);
     // The name may be taken by another program's mutex or event: this copy
     // then runs without the guard rather than not at all.
@@ -88,10 +95,23 @@ bool SingleInstanceGuard(HWND window, const char* name, HANDLE& mapping) {
     if (!otherWindow) return true;
 
     anotherCopyRuns = true;
+    firstCopyWindow = otherWindow;
     BringToFront(otherWindow);
     // This copy's handle to the mapping ends with its process.
     mapping = NULL;
     return false;
+}
+
+bool HandOverCommandLine(HWND firstCopyWindow, HWND window, const char* commandLine) {
+    COPYDATASTRUCT data;
+    data.dwData = handOverIdentifier;
+    data.cbData = static_cast<DWORD>(strlen(commandLine));
+    data.lpData = const_cast<char*>(commandLine);
+    DWORD_PTR taken = FALSE;
+    LRESULT answered =
+        SendMessageTimeoutA(firstCopyWindow, WM_COPYDATA, reinterpret_cast<WPARAM>(window),
+                            reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, handOverWaitMs, &taken);
+    return answered != 0 && taken == TRUE;
 }
 
 void BringToFront(HWND window) {

@@ -9,8 +9,15 @@ namespace qorvex {
 // True when this copy carries on as the first; the mapping it then keeps
 // open goes into mapping, NULL when the mapping cannot be made (another
 // program's object may bear the name): the guard is then not in force.
-// False when another copy runs; that copy's window has been brought forward.
-bool SingleInstanceGuard(HWND window, const char* name, HANDLE& mapping);
+// False when another copy runs; that copy's window has been brought forward
+// and goes into firstCopyWindow.
+bool SingleInstanceGuard(HWND window, const char* name, HANDLE& mapping, HWND& firstCopyWindow);
+
+// Sends the command line to the first copy's window (WM_COPYDATA with the
+// hand-over identifier, from window). Waits a few seconds at most, and not
+// at all for a window whose thread has stopped answering. True when the
+// first copy took it.
+bool HandOverCommandLine(HWND firstCopyWindow, HWND window, const char* commandLine);
 
 // Shows and restores the window and puts it in front, not topmost, without
 // waiting for the window's thread to answer.
@@ -22,5 +29,10 @@ extern HANDLE guardMapping;
 // Set when the guard found another copy running: this copy's main window
 // closes during its creation, and the program ends as a second copy does.
 extern bool anotherCopyRuns;
+
+// Set when this copy's switches could not be handed over to the copy that
+// runs: the program then ends with handOverFailed rather than 0.
+extern bool caseNotHandedOver;
+const UINT handOverFailed = 2;
 
 }  // namespace qorvex

@@ -1,6 +1,7 @@
 #include "staging/edition.h"
 
 #include "staging/catalogue.h"
+#include "staging/new_case.h"
 
 namespace qorvex {
 
@@ -245,7 +246,7 @@ bool SwitchEditionCommand(Staging& staging, Port& port, EditionSettings& setting
     MessageAnswer answer =
         port.showMessage(MainWindowOwner, "TNM 版", switchQuestion(next), YesNoButtons, QuestionIcon);
     if (answer != AnsweredYes) return false;
-    BuildCatalogue(staging, next);
+    StartNewCase(staging, port, next);
     settings.saveEdition(next.number);
     return true;
 }

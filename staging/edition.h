@@ -119,9 +119,9 @@ struct Staging;
 
 // The edition button's command. Asks (Yes/No, question icon, owner the main
 // window) whether to switch to the other edition, clearing the case. Yes:
-// builds a new case in the other edition, saves that edition and returns
-// true; the caller then shows the new case as at a plain start. No: changes
-// nothing and returns false.
+// starts a new case in the other edition (StartNewCase), saves that edition
+// and returns true; the caller then shows the new case as at a plain start.
+// No: changes nothing and returns false.
 bool SwitchEditionCommand(Staging& staging, Port& port, EditionSettings& settings);
 
 }  // namespace qorvex

@@ -1,5 +1,6 @@
 #include "staging/stage_command.h"
 
+#include "staging/earlier_result.h"
 #include "staging/result_text.h"
 
 namespace qorvex {
@@ -13,7 +14,10 @@ int highestTickedCategory(Port& port, int first, int last) {
     return 0;
 }
 
+// A refused command has no result to give: an earlier one must not stay on
+// the clipboard to be pasted as this case's.
 void refuse(Port& port, const Text& caption, const Text& text) {
+    ForgetEarlierResult(port);
     port.showMessage(MainWindowOwner, caption, text, OkButton, QuestionIcon);
 }
 

@@ -13,7 +13,8 @@ namespace qorvex {
 void LookUpAndComposeResult(Staging& staging, Port& port, MarkPainter& painter);
 
 // Reads the highest ticked category box of each group (T2 staged as T2a),
-// refuses missing input or a ticked NX with a message, then stores the
+// refuses missing input or a ticked NX with a message (taking any earlier
+// result off the clipboard first), then stores the
 // categories and runs the lookup and the result text. The categories are
 // stored only when no message ends the command. Returns whether the lookup
 // ran; the caller then toggles the stage window.

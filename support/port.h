@@ -62,6 +62,12 @@ public:
     // the Japanese locale beside it; false when the copy did not take.
     virtual bool copyToClipboard(const Text& text) = 0;
 
+    // Every copy above carries a private format of the program beside the
+    // texts. When the clipboard holds one, from this copy of the program or
+    // an earlier one, it is emptied; anything else is left as it is. False
+    // when a result stays on it (another program holds it open).
+    virtual bool forgetCopiedResult() = 0;
+
     // Lets about this many milliseconds pass while the windows go on
     // painting and answering other programs, before a copy is tried again.
     virtual void waitBeforeRetry(int milliseconds) = 0;

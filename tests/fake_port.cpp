@@ -38,7 +38,7 @@ std::string describe(MessageOwner owner, const Text& caption, const Text& text, 
 
 }  // namespace
 
-FakePort::FakePort() : waitedMilliseconds(0) {}
+FakePort::FakePort() : clipboardHoldsResult(false), waitedMilliseconds(0) {}
 
 FakePort::~FakePort() {
     verifyAllMessagesShown();
@@ -86,6 +86,15 @@ Text FakePort::edit(EditBox box) const {
 
 void FakePort::queueCopyOutcome(bool takes) {
     copyOutcomes.push_back(takes);
+}
+
+void FakePort::putForeignText(const Text& text) {
+    clipboard = text;
+    clipboardHoldsResult = false;
+}
+
+void FakePort::queueForgetOutcome(bool takes) {
+    forgetOutcomes.push_back(takes);
 }
 
 int FakePort::callIndex(const std::string& prefix, bool last) const {
@@ -177,8 +186,25 @@ bool FakePort::copyToClipboard(const Text& text) {
         takes = copyOutcomes.front();
         copyOutcomes.pop_front();
     }
-    if (takes) clipboard = text;
+    if (takes) {
+        clipboard = text;
+        clipboardHoldsResult = true;
+    }
     return takes;
+}
+
+bool FakePort::forgetCopiedResult() {
+    calls.push_back("forgetCopiedResult");
+    bool takes = true;
+    if (!forgetOutcomes.empty()) {
+        takes = forgetOutcomes.front();
+        forgetOutcomes.pop_front();
+    }
+    if (!clipboardHoldsResult) return true;
+    if (!takes) return false;
+    clipboard.clear();
+    clipboardHoldsResult = false;
+    return true;
 }
 
 void FakePort::waitBeforeRetry(int milliseconds) {

@@ -58,6 +58,14 @@ public:
     // copies after the queue take.
     void queueCopyOutcome(bool takes);
 
+    // Another program's text on the clipboard, as its copy leaves it: no
+    // result of the program.
+    void putForeignText(const Text& text);
+    // Makes the next tries to forget a result fail (false: another program
+    // holds the clipboard open) or take (true), in order; the tries after the
+    // queue take.
+    void queueForgetOutcome(bool takes);
+
     // Index in `calls` of the first (or the last) call that starts with the
     // prefix; -1 if there is none.
     int callIndex(const std::string& prefix, bool last = false) const;
@@ -72,8 +80,9 @@ public:
     std::vector<Text> resultTexts;  // every text put into the result box
     std::vector<Text> clipboardCopies;
     std::vector<ExpectedMessage> shownMessages;
-    Text clipboard;          // what the clipboard holds now
-    int waitedMilliseconds;  // all the waits before a retry together
+    Text clipboard;             // what the clipboard holds now
+    bool clipboardHoldsResult;  // it holds a copy of the program, with its private format
+    int waitedMilliseconds;     // all the waits before a retry together
 
     // Port: a wait before a retry is recorded; no time passes.
     void waitBeforeRetry(int milliseconds) override;
@@ -88,12 +97,16 @@ public:
     void setEditText(EditBox box, const Text& text) override;
     Text editText(EditBox box) override;
     bool copyToClipboard(const Text& text) override;
+    // Empties a clipboard that holds a result, unless the queue says it is
+    // held; a clipboard with anything else is left alone and gives true.
+    bool forgetCopiedResult() override;
 
 private:
     std::map<std::pair<int, int>, bool> boxes;
     std::map<int, Text> edits;
     std::deque<ExpectedMessage> expectedMessages;
     std::deque<bool> copyOutcomes;
+    std::deque<bool> forgetOutcomes;
 };
 
 }  // namespace qorvex

@@ -36,6 +36,7 @@ public:
         benchmark::DoNotOptimize(text.data());
         return true;
     }
+    bool forgetCopiedResult() { return true; }
     // Every copy takes: there is never a retry to wait for.
     void waitBeforeRetry(int) {}
 

@@ -227,7 +227,7 @@ static HWND VisibleMessageBox(DWORD processId) {
     return nullptr;
 }
 
-static MessageBoxSeen ReadMessageBox(HWND box) {
+MessageBoxSeen ReadMessageBox(HWND box) {
     MessageBoxSeen seen;
     seen.caption = CaptionOf(box);
     HWND textControl = GetDlgItem(box, 0xFFFF);
@@ -249,7 +249,7 @@ static MessageBoxSeen ReadMessageBox(HWND box) {
     return seen;
 }
 
-static bool AnswerMessageBox(HWND box, int answer) {
+bool AnswerMessageBox(HWND box, int answer) {
     HWND button = GetDlgItem(box, answer);
     if (button == nullptr) {
         return false;
@@ -263,6 +263,22 @@ static bool AnswerMessageBox(HWND box, int answer) {
         Pause(5);
     }
     return true;
+}
+
+HWND WaitForMessageBox(DWORD processId, DWORD milliseconds, HWND except) {
+    DWORD start = GetTickCount();
+    for (;;) {
+        for (HWND window : TopLevelWindows(processId, "#32770")) {
+            if (window != except && IsWindowVisible(window)) {
+                Pause(50);  // let it paint
+                return window;
+            }
+        }
+        if (GetTickCount() - start > milliseconds) {
+            return nullptr;
+        }
+        Pause(5);
+    }
 }
 
 PressResult Press(DWORD processId, HWND button, const std::vector<int>& answers, DWORD boundMilliseconds,

@@ -81,6 +81,15 @@ struct PressResult {
 PressResult Press(DWORD processId, HWND button, const std::vector<int>& answers,
                   DWORD boundMilliseconds = 20000, int answerForMore = 0);
 
+// A message box of the process that comes without a press of the driver's
+// (a case handed over by a second start): the visible box other than
+// `except`, waited for up to the bound; null when none came.
+HWND WaitForMessageBox(DWORD processId, DWORD milliseconds, HWND except = nullptr);
+// What the box shows; its answer is left 0.
+MessageBoxSeen ReadMessageBox(HWND box);
+// Presses the button and waits (at most 5 s) until the box has closed.
+bool AnswerMessageBox(HWND box, int answer);
+
 // Which standard icon a message box shows: its icon control's pixels on the
 // screen compared with the system's icons drawn by the driver.
 std::string IconOfMessageBox(HWND box);

@@ -1,6 +1,6 @@
 // One copy at a time: a second start brings the running copy to the front,
-// shows nothing and ends with 0; after the first copy closes a new one
-// starts; ten copies started at once leave one. Another program's object
+// hands its switches over, shows nothing and ends with 0; after the first
+// copy closes a new one starts; ten copies started at once leave one. Another program's object
 // named "AppName", or whatever another program wrote into the mapping, never
 // keeps the program from starting, nor makes it show another window.
 #include <stdint.h>
@@ -43,35 +43,6 @@ static HWND CoverWindow(const RECT& rect) {
                            GetModuleHandleA(nullptr), nullptr);
 }
 
-// Runs a second copy to its end; false when it showed a window or did not end.
-static void RunSecondCopy(Context& context, const std::string& switches) {
-    Qorvex copy;
-    Process& second = copy.process;
-    std::string why;
-    Require(
-        context,
-        StartProcess(second, context.programPath, "\"" + context.programPath + "\" " + switches, false, why),
-        "", why);
-    bool shown = false;
-    std::string seen;
-    DWORD start = GetTickCount();
-    while (IsRunning(second) && GetTickCount() - start < 20000) {
-        for (HWND window : TopLevelWindows(second.info.dwProcessId, "")) {
-            if (IsWindowVisible(window) && !shown) {
-                shown = true;
-                seen = DescribeWindows(second.info.dwProcessId);
-            }
-        }
-        Pause(2);
-    }
-    DWORD code = 0;
-    bool ended = WaitForExit(second, 1000, code);
-    Require(context, ended,
-            "the second copy still runs after 20 s; its windows:" + DescribeWindows(second.info.dwProcessId));
-    Check(context, !shown, "the second copy showed a window:" + seen);
-    Check(context, code == 0, "the second copy ended with " + std::to_string(code) + ", wanted 0");
-}
-
 void SecondStart(Context& context) {
     RunCase(context, "second start brings the first to the front", [&] {
         Qorvex first;
@@ -94,9 +65,12 @@ void SecondStart(Context& context) {
         Check(context, (GetWindowLongA(first.main, GWL_EXSTYLE) & WS_EX_TOPMOST) == 0,
               "the first copy's window is still topmost");
         Check(context, IsRunning(first.process), "the first copy ended");
-        CheckText(context, "the second copy's switches reach nobody", "N0 M0",
+        // The first copy had nothing to lose: it shows the second copy's
+        // case without asking.
+        Require(context, WaitForSizes(first, "33", "", 5000),
+                "the first copy does not show the second copy's /C=33 within 5 s");
+        CheckText(context, "the second copy's switches in the first copy", "T4 N0 M0",
                   TickedCategories(context, first));
-        CheckText(context, "solid edit of the first copy", "", EditText(context, first, solidSizeEditId));
 
         // Minimised and covered.
         SetWindowPos(cover, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
@@ -342,8 +316,14 @@ void ForeignGuard(Context& context) {
         // It counts as the first copy: the new copy asks it forward and ends
         // at once, without waiting for an answer.
         RunSecondCopy(context, "");
-        SetEvent(unanswering.answer);
+        // A case to hand over waits a few seconds at most for the answer
+        // that never comes; the exit code tells the calling program.
         DWORD start = GetTickCount();
+        RunSecondCopy(context, "/C=40 /W=45", 2);
+        Check(context, GetTickCount() - start < 15000,
+              "the second copy with switches took " + std::to_string(GetTickCount() - start) + " ms to end");
+        SetEvent(unanswering.answer);
+        start = GetTickCount();
         while (!IsWindowVisible(unanswering.window) && GetTickCount() - start < 3000) {
             Pause(20);
         }

@@ -417,6 +417,58 @@ std::string EditText(Context& context, const Qorvex& qorvex, int id) {
     return TextOf(edit);
 }
 
+bool WaitForSizes(const Qorvex& qorvex, const std::string& solid, const std::string& whole,
+                  DWORD milliseconds) {
+    DWORD start = GetTickCount();
+    for (;;) {
+        // Read only when exactly one pane shows: a case being shown is not
+        // read half-built.
+        std::vector<HWND> panes = Panes(qorvex);
+        if (panes.size() == 1 && IsWindowVisible(panes.front())) {
+            HWND solidEdit = GetDlgItem(panes.front(), solidSizeEditId);
+            HWND wholeEdit = GetDlgItem(panes.front(), wholeSizeEditId);
+            if (solidEdit != nullptr && wholeEdit != nullptr && TextOf(solidEdit) == solid &&
+                TextOf(wholeEdit) == whole) {
+                return true;
+            }
+        }
+        if (GetTickCount() - start > milliseconds) {
+            return false;
+        }
+        Pause(20);
+    }
+}
+
+void RunSecondCopy(Context& context, const std::string& switches, DWORD wantedExitCode) {
+    Qorvex copy;
+    Process& second = copy.process;
+    std::string why;
+    Require(
+        context,
+        StartProcess(second, context.programPath, "\"" + context.programPath + "\" " + switches, false, why),
+        "", why);
+    bool shown = false;
+    std::string seen;
+    DWORD start = GetTickCount();
+    while (IsRunning(second) && GetTickCount() - start < 20000) {
+        for (HWND window : TopLevelWindows(second.info.dwProcessId, "")) {
+            if (IsWindowVisible(window) && !shown) {
+                shown = true;
+                seen = DescribeWindows(second.info.dwProcessId);
+            }
+        }
+        Pause(2);
+    }
+    DWORD code = 0;
+    bool ended = WaitForExit(second, 1000, code);
+    Require(context, ended,
+            "the second copy still runs after 20 s; its windows:" + DescribeWindows(second.info.dwProcessId));
+    Check(context, !shown, "the second copy showed a window:" + seen);
+    Check(
+        context, code == wantedExitCode,
+        "the second copy ended with " + std::to_string(code) + ", wanted " + std::to_string(wantedExitCode));
+}
+
 static std::vector<int> ButtonsOf(const char* buttons) {
     if (std::string(buttons) == "YESNO") {
         return {IDYES, IDNO};

@@ -22,6 +22,7 @@ enum ControlId {
     resultBoxId = 1007,
     frameId = 1008,
     editionButton = 1009,
+    newCaseButton = 1015,
     solidSizeEditId = 1010,
     wholeSizeEditId = 1011,
     stageCloseButton = 1006,
@@ -120,6 +121,15 @@ HWND PaneBox(Context& context, const Qorvex& qorvex, int code);
 
 void TypeSizes(Context& context, const Qorvex& qorvex, const std::string& solid, const std::string& whole);
 std::string EditText(Context& context, const Qorvex& qorvex, int id);
+// Waits up to the bound until the size pane shows these diameters: a case
+// handed over by a second start is shown a moment after that copy ends.
+bool WaitForSizes(const Qorvex& qorvex, const std::string& solid, const std::string& whole,
+                  DWORD milliseconds);
+
+// Runs a second copy with the switches after its quoted path to its end
+// (at most 20 s): it must show no window and end with the exit code (2: the
+// case could not be handed over).
+void RunSecondCopy(Context& context, const std::string& switches, DWORD wantedExitCode = 0);
 
 // Presses a control of the main window and checks the message boxes that
 // appear against the expected ones (none when the list is empty).

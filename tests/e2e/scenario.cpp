@@ -106,6 +106,7 @@ static const Scenario scenarios[] = {
     {"foreign_guard", ForeignGuard},
     {"start_failure", StartFailure},
     {"trustworthy_result", TrustworthyResult},
+    {"new_case", NewCase},
 };
 
 // A scenario that overruns its time ends the driver, and with it (through

@@ -67,5 +67,6 @@ void NinthStageWindow(Context& context);
 void ForeignGuard(Context& context);
 void StartFailure(Context& context);
 void TrustworthyResult(Context& context);
+void NewCase(Context& context);
 
 }  // namespace e2e

@@ -78,6 +78,8 @@ public:
     void setEditText(EditBox box, const Text& text) override;
     Text editText(EditBox box) override;
     bool copyToClipboard(const Text& text) override;
+    // Always takes: the fuzz input decides the copies only.
+    bool forgetCopiedResult() override { return true; }
 
 private:
     bool exists(BoxGroup group) const { return group == CategoryBox || group == paneGroup; }

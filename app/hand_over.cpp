@@ -1,0 +1,75 @@
+#include "app/hand_over.h"
+
+#include <string.h>
+
+#include "app/command_line.h"
+#include "staging/new_case.h"
+
+namespace qorvex {
+
+namespace {
+
+const char* const handOverCaption = "新しい症例";
+const char* const handOverQuestion =
+    "呼び出し元から新しい症例を受け取りました。\n入力中の症例を消去して、受け取った症例を表示しますか？";
+
+// A Shift-JIS character is two bytes when its first byte is a lead byte.
+bool isLeadByte(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+int characterCount(const char* bytes, size_t size) {
+    int count = 0;
+    for (size_t i = 0; i < size; i++) {
+        if (isLeadByte(static_cast<unsigned char>(bytes[i])) && i + 1 < size) i++;
+        count++;
+    }
+    return count;
+}
+
+}  // namespace
+
+bool readHandedOverCommandLine(uint64_t identifier, const void* data, size_t size, Text& commandLine) {
+    if (identifier != handOverIdentifier || !data || size == 0) return false;
+    // No character is shorter than a byte nor longer than two.
+    if (size > 2 * static_cast<size_t>(longestCommandLine)) return false;
+    const char* bytes = static_cast<const char*>(data);
+    if (memchr(bytes, '\0', size)) return false;
+    if (characterCount(bytes, size) > longestCommandLine) return false;
+    commandLine.assign(bytes, size);
+    return true;
+}
+
+bool HandOverCommand(Staging& staging, Port& port, EditionSettings& settings, const Text& commandLine) {
+    if (caseGoesBeyondPlainStart(staging, port)) {
+        MessageAnswer answer =
+            port.showMessage(MainWindowOwner, handOverCaption, handOverQuestion, YesNoButtons, QuestionIcon);
+        if (answer != AnsweredYes) return false;
+    }
+    StartNewCase(staging, port, EditionAtStart(settings, editionChosenOnCommandLine(commandLine)));
+    return true;
+}
+
+void receiveHandOver(HandOverMailbox& mailbox, const Text& commandLine) {
+    mailbox.waiting = true;
+    mailbox.commandLine = commandLine;
+}
+
+void beginCommand(HandOverMailbox& mailbox) {
+    mailbox.commandsUnderWay++;
+}
+
+bool endCommand(HandOverMailbox& mailbox) {
+    if (mailbox.commandsUnderWay > 0) mailbox.commandsUnderWay--;
+    return mailbox.commandsUnderWay == 0 && mailbox.waiting;
+}
+
+bool takeDueHandOver(HandOverMailbox& mailbox, Text& commandLine) {
+    if (mailbox.commandsUnderWay > 0 || !mailbox.waiting) return false;
+    commandLine = mailbox.commandLine;
+    mailbox.waiting = false;
+    mailbox.commandLine.clear();
+    return true;
+}
+
+}  // namespace qorvex

@@ -1,0 +1,70 @@
+#include "staging/new_case.h"
+
+#include "staging/earlier_result.h"
+
+namespace qorvex {
+
+namespace {
+
+const char* const newCaseCaption = "新規症例";
+const char* const newCaseQuestion = "入力中の症例を消去して、新しい症例を始めますか？";
+
+// Row skipped is the start's own tick; 0 skips none.
+bool anyTickedRow(const DescriptorRow* rows, int count, int skipped) {
+    for (int row = 1; row <= count; row++)
+        if (row != skipped && isTickedRow(rows[row])) return true;
+    return false;
+}
+
+bool anyTickedBox(Port& port, BoxGroup group, int count, int skipped) {
+    for (int row = 1; row <= count; row++)
+        if (row != skipped && port.isTicked(group, row)) return true;
+    return false;
+}
+
+bool anyCategoryBeyondStart(Port& port, const Edition& edition) {
+    for (int row = 1; row <= edition.categoryRowCount; row++) {
+        if (row == edition.n0CategoryRow || row == edition.m0CategoryRow) continue;
+        if (port.isTicked(CategoryBox, row)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool caseGoesBeyondPlainStart(const Staging& staging, Port& port) {
+    const StagingState& state = staging.state;
+    const DescriptorCatalogue& catalogue = staging.catalogue;
+    const Edition& edition = *staging.edition;
+    // The categories are stored only by a Stage command that went through.
+    if (!state.tCategory.empty()) return true;
+    if (!state.solidSizeText.empty() || !state.wholeSizeText.empty()) return true;
+    if (anyTickedRow(catalogue.sizeRows, sizeRowCount, 0) || anyTickedRow(catalogue.tRows, tRowCount, 0) ||
+        anyTickedRow(catalogue.nRows, edition.nRowCount, n0Row) ||
+        anyTickedRow(catalogue.mRows, edition.mRowCount, m0Row))
+        return true;
+    // What the pane on show holds and is not confirmed yet is lost too.
+    if (!port.editText(SolidSizeEdit).empty() || !port.editText(WholeSizeEdit).empty()) return true;
+    if (anyTickedBox(port, SizeBox, sizeRowCount, 0) || anyTickedBox(port, TBox, tRowCount, 0) ||
+        anyTickedBox(port, NBox, edition.nRowCount, n0Row) ||
+        anyTickedBox(port, MBox, edition.mRowCount, m0Row))
+        return true;
+    return anyCategoryBeyondStart(port, edition);
+}
+
+void StartNewCase(Staging& staging, Port& port, const Edition& edition) {
+    BuildCatalogue(staging, edition);
+    ForgetEarlierResult(port);
+}
+
+bool NewCaseCommand(Staging& staging, Port& port) {
+    if (caseGoesBeyondPlainStart(staging, port)) {
+        MessageAnswer answer =
+            port.showMessage(MainWindowOwner, newCaseCaption, newCaseQuestion, YesNoButtons, QuestionIcon);
+        if (answer != AnsweredYes) return false;
+    }
+    StartNewCase(staging, port, *staging.edition);
+    return true;
+}
+
+}  // namespace qorvex

@@ -1,0 +1,28 @@
+// A new case in place of the one on screen: by the new-case button, by a
+// switch of edition, or handed over by a second start. Each clears the case,
+// and with it any result of it left on the clipboard.
+#pragma once
+
+#include "staging/catalogue.h"
+#include "support/port.h"
+
+namespace qorvex {
+
+// Whether the case holds anything a plain start does not: a diameter, typed
+// or confirmed; a tick other than the start's N0 and M0, in the case, in the
+// pane on show or among the category boxes; or a result of the Stage
+// command. Nothing is lost when a case that holds none of these is cleared.
+bool caseGoesBeyondPlainStart(const Staging& staging, Port& port);
+
+// Builds a fresh case in the edition and takes any earlier result off the
+// clipboard. The caller then shows the new case.
+void StartNewCase(Staging& staging, Port& port, const Edition& edition);
+
+// The new-case button's command. When the case holds anything beyond a plain
+// start, asks (Yes/No, question icon, owner the main window) whether to clear
+// it. Yes, or nothing to lose: starts a new case in the edition in force and
+// returns true; the caller shows it as a plain start does. No: changes
+// nothing and returns false.
+bool NewCaseCommand(Staging& staging, Port& port);
+
+}  // namespace qorvex
