@@ -72,10 +72,11 @@ TEST(EditionTest, EachEditionHasItsRowsAndNamesTheOnesTheRulesRead) {
         int m1bCategoryRow;
         const char* lastMCategory;
         int lastM0StageRow;
+        const char* m1bLabel;
     };
     const Case cases[] = {
-        {&eighthEdition, 11, 9, 20, 35, 13, 16, 17, 19, "M1c", 32},
-        {&ninthEdition, 12, 9, 22, 43, 13, 17, 18, 20, "M1c2", 39},
+        {&eighthEdition, 11, 9, 20, 35, 13, 16, 17, 19, "M1c", 32, "M1b 肺以外の一臓器への単発遠隔転移"},
+        {&ninthEdition, 12, 9, 22, 43, 13, 17, 18, 20, "M1c2", 39, "M1b 胸腔外の一臓器への単発遠隔転移"},
     };
     for (const Case& c : cases) {
         const Edition& edition = *c.edition;
@@ -104,7 +105,7 @@ TEST(EditionTest, EachEditionHasItsRowsAndNamesTheOnesTheRulesRead) {
         EXPECT_TEXT_EQ("M1b", categories[c.m1bCategoryRow].category);
         EXPECT_TEXT_EQ(c.lastMCategory, categories[c.categoryRows].category);
         EXPECT_TEXT_EQ("N3 鎖骨上窩", staging.catalogue.nRows[c.nRows].label);
-        EXPECT_TEXT_EQ("M1b 肺以外の一臓器への単発遠隔転移", staging.catalogue.mRows[m1bRow].label);
+        EXPECT_TEXT_EQ(c.m1bLabel, staging.catalogue.mRows[m1bRow].label);
         const StageRow* stages = staging.stageTable.stageRows;
         EXPECT_TEXT_EQ("M0", stages[c.lastM0StageRow].m);
         EXPECT_TEXT_EQ("M1a", stages[c.lastM0StageRow + 1].m);
