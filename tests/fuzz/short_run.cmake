@@ -8,15 +8,15 @@
 #   (-seed_inputs), and the corpus directory proper is a scratch directory
 #   that is emptied first, so the committed corpus is only read and nothing
 #   an earlier run found changes the next;
-# - the addresses of code, stack and heap, which decide some branches of the
-#   library code (which of two pointers is lower) and so the coverage that
-#   guides the search: the target runs with address randomisation off;
-# - the rereading of the corpus directory every second (-reload=0), and
-#   words from compared values (-use_cmp=0), which may hold addresses;
+# - words from compared values (-use_cmp=0), which may hold addresses that
+#   differ from one start to the next;
+# - the rereading of the corpus directory every second (-reload=0);
 # - the thread that watches the memory in use (-rss_limit_mb=0): its own
 #   start frees memory at a moment of its own, which libFuzzer may take for
 #   a leak of the input it is running and run that input again. A single
 #   allocation above 2 GiB is still a finding (-malloc_limit_mb).
+# The build leaves out the coverage that depends on where things lie in
+# memory (CMakeLists.txt).
 if(NOT SCRATCH OR NOT NEW_RUNS)
   message(FATAL_ERROR "short_run.cmake needs -DSCRATCH=DIR -DNEW_RUNS=N")
 endif()
@@ -50,7 +50,7 @@ file(MAKE_DIRECTORY ${SCRATCH})
 file(WRITE ${SCRATCH}.inputs "${input_list}")
 
 execute_process(
-  COMMAND setarch -R ${command} -runs=${runs} -reload=0 -use_cmp=0 -rss_limit_mb=0 -malloc_limit_mb=2048 -seed_inputs=@${SCRATCH}.inputs ${SCRATCH}
+  COMMAND ${command} -runs=${runs} -reload=0 -use_cmp=0 -rss_limit_mb=0 -malloc_limit_mb=2048 -seed_inputs=@${SCRATCH}.inputs ${SCRATCH}
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the fuzz target failed (${result}); its input is in the findings directory")
