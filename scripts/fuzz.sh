@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The long fuzz run: every libFuzzer target (tests/fuzz) for SECONDS each, all
-# at once, on the committed seeds and the corpus of earlier long runs. Prints
+# at once, on the committed seeds and the corpus of earlier long runs, from a
+# new random seed each time (the test command's short run of the same targets
+# is the reproducible one: tests/fuzz/short_run.cmake). Prints
 # the executions and the findings of each target; exits 1 on any finding.
 # Found inputs are kept in build/fuzz/findings; replay one with
 #   build/fuzz/core_fuzzer FILE        (QORVEX_FUZZ_TRACE=1 prints the steps)

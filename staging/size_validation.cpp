@@ -73,13 +73,35 @@ bool isPlainDecimal(const Text& text) {
     return digits > 0 && points <= 1;
 }
 
+// Whether a plain decimal number lies within the accepted range, and its
+// whole millimetres, both read from its digits as a person reads them: the
+// sum of a long fraction in floating point can reach the next whole number
+// (".99999999999999999" sums to 1), which no one reads in it.
+bool readWholeMillimetres(const Text& number, int& mm) {
+    size_t point = number.find('.');
+    Text whole = number.substr(0, point);
+    Text fraction = point == Text::npos ? Text() : number.substr(point + 1);
+    size_t first = whole.find_first_not_of('0');
+    whole = first == Text::npos ? Text() : whole.substr(first);
+    if (whole.size() > 3) return false;  // 1000 and more
+    mm = 0;
+    for (size_t i = 0; i < whole.size(); i++) mm = mm * 10 + (whole[i] - '0');
+    bool aboveWhole = fraction.find_first_not_of('0') != Text::npos;
+    return mm < largestDiameterMm || (mm == largestDiameterMm && !aboveWhole);
+}
+
 // The number as this program writes numbers, so that no length or form of
 // the typed text is carried on ("0012.50" gives "12.5"). Below 0.0001 that
 // writing takes the exponent form, which no diameter field may hold; such a
-// diameter is written as its whole millimetres, 0.
-Text plainNumberText(double number) {
+// diameter is written as its whole millimetres, 0, and so is one whose
+// writing to 15 digits rounds up to the next whole number (".9999999999999999"
+// would be written "1").
+Text plainNumberText(double number, int mm) {
     Text text = numberToText(number);
-    return isPlainDecimal(text) ? text : numberToText(wholeMillimetres(number));
+    int writtenMm = -1;
+    if (!isPlainDecimal(text) || !readWholeMillimetres(text, writtenMm) || writtenMm != mm)
+        return numberToText(mm);
+    return text;
 }
 
 // The size pane owns the boxes of its confirm.
@@ -106,12 +128,11 @@ Diameter readDiameter(const Text& typed) {
         diameter.reading = EmptyDiameter;
         return diameter;
     }
-    if (!isPlainDecimal(number)) return diameter;
-    double value = textToNumber(number);
-    if (!isAcceptedDiameter(value)) return diameter;
+    int mm = 0;
+    if (!isPlainDecimal(number) || !readWholeMillimetres(number, mm)) return diameter;
     diameter.reading = AcceptedDiameter;
-    diameter.text = plainNumberText(value);
-    diameter.mm = wholeMillimetres(value);
+    diameter.text = plainNumberText(textToNumber(number), mm);
+    diameter.mm = mm;
     return diameter;
 }
 

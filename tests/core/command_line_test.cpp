@@ -146,6 +146,9 @@ TEST_F(CommandLineTest, DiametersAreTakenAsTheSizeConfirmTakesThem) {
         {"１２．５", "12.5", 12},
         {"12\t", "12", 12},  // a tab does not end the value; blanks around it are dropped
         {"0012.50", "12.5", 12},
+        {".99999999999999999", "0", 0},  // the text says the millimetres taken
+        {"12.9999999999999999", "12", 12},
+        {"999.00000000000000001", "", kept},
         {"1000", "", kept},
         {"-5", "", kept},
         {"abc", "", kept},

@@ -171,6 +171,17 @@ TEST(DiameterTest, TypedTextReadsAsAPlainNumberOrIsRefused) {
         {"９９９", AcceptedDiameter, "999", 999},
         {"1000", RefusedDiameter, "", 0},
         {"999.5", RefusedDiameter, "", 0},
+        // Read from the digits, as a person reads them: a long fraction
+        // never reaches the next whole millimetre, nor 999 the refused 1000.
+        {".99999999999999999", AcceptedDiameter, "0", 0},
+        {"\t\t.999999999999999\t\t", AcceptedDiameter, "0", 0},
+        {"0.9999999999999999", AcceptedDiameter, "0", 0},
+        {"12.9999999999999999", AcceptedDiameter, "12", 12},
+        {"１０．９９９９９９９９９９９９９９９９９", AcceptedDiameter, "10", 10},
+        {"998.99999999999999", AcceptedDiameter, "998", 998},
+        {"999.000", AcceptedDiameter, "999", 999},
+        {"999.00000000000000001", RefusedDiameter, "", 0},
+        {"999.9999999999999999", RefusedDiameter, "", 0},
         {std::string(400, '9'), RefusedDiameter, "", 0},
         {"00000000000000000000000012", AcceptedDiameter, "12", 12},
         {"abc", RefusedDiameter, "", 0},

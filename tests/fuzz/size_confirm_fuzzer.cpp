@@ -1,7 +1,9 @@
 // confirmSizes on any two typed texts and either answer: no crash, no hang;
-// a refused confirm shows its message and changes nothing of the case; an
-// accepted one writes both diameters back as plain whole millimetres and
-// sets exactly the size rows (or TX) that the diameters give.
+// it takes or refuses the diameters as a person reads them; a refused confirm
+// shows its message and changes nothing of the case; an accepted one asks
+// the question only when it should, takes the whole millimetres that the
+// digits before the point say, writes both diameters back as plain whole
+// millimetres and sets exactly the size rows (or TX) that the diameters give.
 
 #include <stdint.h>
 
@@ -26,19 +28,66 @@ void expectedSizeRows(int s, int w, bool rows[10]) {
     rows[2] = s >= 1 && s <= 5 && w <= 30;
 }
 
-// Byte by byte: ASCII digits, points and blanks, and the two-byte
-// full-width digits, point and blank. No letter, sign or unit.
-bool onlyNumberCharacters(const Text& typed) {
-    for (size_t i = 0; i < typed.size(); i++) {
-        unsigned char byte = static_cast<unsigned char>(typed[i]);
-        if ((byte >= '0' && byte <= '9') || byte == '.' || byte == ' ' || byte == '\t') continue;
-        if (i + 1 >= typed.size()) return false;
-        unsigned char second = static_cast<unsigned char>(typed[++i]);
-        bool fullWidthDigit = byte == 0x82 && second >= 0x4F && second <= 0x58;
-        bool fullWidthPointOrBlank = byte == 0x81 && (second == 0x44 || second == 0x40);
-        if (!fullWidthDigit && !fullWidthPointOrBlank) return false;
+// A typed diameter as a person reads it off the screen: full-width digits,
+// point and blank as their ASCII forms, blanks around the number dropped.
+// The whole millimetres are the digits before the point, read exactly: no
+// floating point, so ".99999999999999999" is 0 mm and "12.9999999999999999"
+// is 12, as "12.9" is.
+struct Reading {
+    DiameterReading reading;
+    int mm;
+};
+
+// A Shift-JIS character is one byte, or two when the first is a lead byte.
+bool isLeadByte(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// The ASCII form of the character at typed[i] of length bytes, or 0 for one
+// that no number holds.
+char numberCharacter(const Text& typed, size_t i, size_t length) {
+    unsigned char first = static_cast<unsigned char>(typed[i]);
+    if (length == 1) {
+        if ((first >= '0' && first <= '9') || first == '.' || first == ' ' || first == '\t') return typed[i];
+        return 0;
     }
-    return true;
+    unsigned char second = static_cast<unsigned char>(typed[i + 1]);
+    if (first == 0x82 && second >= 0x4F && second <= 0x58) return static_cast<char>('0' + second - 0x4F);
+    if (first == 0x81 && second == 0x44) return '.';
+    if (first == 0x81 && second == 0x40) return ' ';
+    return 0;
+}
+
+Reading personsReading(const Text& typed) {
+    Reading refused = {RefusedDiameter, 0};
+    std::string number;
+    for (size_t i = 0; i < typed.size();) {
+        size_t length = isLeadByte(static_cast<unsigned char>(typed[i])) && i + 1 < typed.size() ? 2 : 1;
+        char character = numberCharacter(typed, i, length);
+        if (character == 0) return refused;
+        number += character;
+        i += length;
+    }
+    size_t first = number.find_first_not_of(" \t");
+    if (first == std::string::npos) return Reading{EmptyDiameter, 0};
+    number = number.substr(first, number.find_last_not_of(" \t") - first + 1);
+
+    size_t point = number.find('.');
+    std::string whole = number.substr(0, point);
+    std::string fraction = point == std::string::npos ? "" : number.substr(point + 1);
+    if (whole.empty() && fraction.empty()) return refused;
+    if (whole.find_first_not_of("0123456789") != std::string::npos ||
+        fraction.find_first_not_of("0123456789") != std::string::npos)
+        return refused;  // a blank or a second point inside the number
+
+    // 0 to 999 mm: at most three digits before the point after the leading
+    // zeros, and nothing but zeros after the point of 999.
+    size_t significant = whole.find_first_not_of('0');
+    whole = significant == std::string::npos ? "0" : whole.substr(significant);
+    if (whole.size() > 3) return refused;
+    int mm = std::stoi(whole);
+    if (mm == largestDiameterMm && fraction.find_first_not_of('0') != std::string::npos) return refused;
+    return Reading{AcceptedDiameter, mm};
 }
 
 void checkRefused(const Staging& before, const Staging& staging, FuzzPort& port, const std::string& input) {
@@ -128,17 +177,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     confirmSizes(staging, port);
 
     std::string words = typed(solid, whole);
-    Diameter solidDiameter = readDiameter(solid);
-    bool refused =
-        solidDiameter.reading != AcceptedDiameter || readDiameter(whole).reading == RefusedDiameter;
+    Reading solidRead = personsReading(solid);
+    Reading wholeRead = personsReading(whole);
+    bool refused = solidRead.reading != AcceptedDiameter || wholeRead.reading == RefusedDiameter;
+    if (refused != port.resultTexts.empty())
+        fuzzFault(std::string("a size confirm ") + (refused ? "took" : "refused") + " the diameters" + words);
     if (refused) {
         checkRefused(before, staging, port, words);
         return 0;
     }
     checkAccepted(staging, port, words);
-    if (!onlyNumberCharacters(solid) || !onlyNumberCharacters(whole))
-        fuzzFault("a size confirm accepted a text that is no plain number" + words);
-    if (staging.state.solidSizeMm != (int)textToNumber(solidDiameter.text))
-        fuzzFault("solid diameter " + std::to_string(staging.state.solidSizeMm) + " mm" + words);
+    if (staging.state.solidSizeMm != solidRead.mm)
+        fuzzFault("solid diameter " + std::to_string(staging.state.solidSizeMm) + " mm, not " +
+                  std::to_string(solidRead.mm) + words);
+    // The question comes for a whole diameter below the solid one or of 0
+    // mm; Yes takes the solid diameter, No keeps what was typed.
+    bool asked = wholeRead.mm < solidRead.mm || wholeRead.mm == 0;
+    if (port.messagesShown != (asked ? 1 : 0))
+        fuzzFault(std::to_string(port.messagesShown) + " messages for diameters " +
+                  std::to_string(solidRead.mm) + " and " + std::to_string(wholeRead.mm) + " mm" + words);
+    int wholeMm = staging.state.wholeSizeMm;
+    if (wholeMm != wholeRead.mm && !(asked && wholeMm == solidRead.mm))
+        fuzzFault("whole diameter " + std::to_string(wholeMm) + " mm, not " + std::to_string(wholeRead.mm) +
+                  words);
     return 0;
 }
