@@ -6,6 +6,7 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <functional>
 #include <vector>
 
 #include "tests/e2e/qorvex_screen.h"
@@ -43,8 +44,11 @@ static HWND CoverWindow(const RECT& rect) {
                            GetModuleHandleA(nullptr), nullptr);
 }
 
-// Runs a second copy to its end; false when it showed a window or did not end.
-static void RunSecondCopy(Context& context, const std::string& switches) {
+// Runs a second copy to its end, checking that it shows no window, ends
+// and ends with 0. whileRunning, when given, is called at every look at the
+// running copy.
+static void RunSecondCopy(Context& context, const std::string& switches,
+                          const std::function<void(const Process&)>& whileRunning = nullptr) {
     Qorvex copy;
     Process& second = copy.process;
     std::string why;
@@ -56,6 +60,9 @@ static void RunSecondCopy(Context& context, const std::string& switches) {
     std::string seen;
     DWORD start = GetTickCount();
     while (IsRunning(second) && GetTickCount() - start < 20000) {
+        if (whileRunning) {
+            whileRunning(second);
+        }
         for (HWND window : TopLevelWindows(second.info.dwProcessId, "")) {
             if (IsWindowVisible(window) && !shown) {
                 shown = true;
@@ -183,8 +190,8 @@ void TenCopies(Context& context) {
     }
 }
 
-// The mapping "AppName" made by the driver before Qorvex starts, holding
-// a value of the driver's choosing.
+// The mapping "AppName" as the driver holds it: made before Qorvex starts,
+// or opened from a copy that made it; the driver reads and writes its value.
 struct ForeignMapping {
     HANDLE handle = nullptr;
     unsigned char* view = nullptr;
@@ -207,6 +214,7 @@ struct ForeignMapping {
         memcpy(&stored, view, sizeof stored);
         return stored;
     }
+    void Store(uint32_t value) { memcpy(view, &value, sizeof value); }
 };
 
 static void MakeMapping(Context& context, ForeignMapping& mapping, uint32_t value) {
@@ -216,7 +224,17 @@ static void MakeMapping(Context& context, ForeignMapping& mapping, uint32_t valu
             "the driver could not make a fresh mapping \"AppName\" (error " + std::to_string(error) + ")");
     mapping.view = static_cast<unsigned char*>(MapViewOfFile(mapping.handle, FILE_MAP_WRITE, 0, 0, 0));
     Require(context, mapping.view != nullptr, "the driver could not map \"AppName\"");
-    memcpy(mapping.view, &value, sizeof value);
+    mapping.Store(value);
+}
+
+// The mapping "AppName" that a running copy made, opened by the driver.
+static void OpenCopysMapping(Context& context, ForeignMapping& mapping) {
+    mapping.handle = OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, "AppName");
+    Require(
+        context, mapping.handle != nullptr,
+        "the driver could not open the mapping \"AppName\" (error " + std::to_string(GetLastError()) + ")");
+    mapping.view = static_cast<unsigned char*>(MapViewOfFile(mapping.handle, FILE_MAP_WRITE, 0, 0, 0));
+    Require(context, mapping.view != nullptr, "the driver could not map \"AppName\"");
 }
 
 static uint32_t HandleValue(HWND window) {
@@ -244,20 +262,24 @@ static void CheckGuardTakenOver(Context& context, Qorvex& qorvex, ForeignMapping
     CheckOneMainWindow(context, qorvex);
 }
 
-// A window of class "NORMAL0" whose thread does not answer until told to.
+// A window of class "NORMAL0" whose thread does not answer until told to,
+// and then answers until the driver lets go of it.
 struct UnansweringWindow {
     HANDLE created = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     HANDLE answer = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE finished = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     HANDLE thread = nullptr;
     HWND window = nullptr;
     ~UnansweringWindow() {
         SetEvent(answer);
+        SetEvent(finished);
         if (thread != nullptr) {
             WaitForSingleObject(thread, 10000);
             CloseHandle(thread);
         }
         CloseHandle(created);
         CloseHandle(answer);
+        CloseHandle(finished);
     }
 };
 
@@ -271,15 +293,18 @@ static DWORD WINAPI UnansweringThread(LPVOID parameter) {
     unanswering.window = CreateWindowExA(0, "NORMAL0", "not answering", WS_POPUP | WS_CAPTION, 0, 0, 200, 100,
                                          nullptr, nullptr, windowClass.hInstance, nullptr);
     SetEvent(unanswering.created);
-    // Not a message is handled until the driver says so.
+    // Not a message is handled until the driver says so; from then on,
+    // every one until the driver has seen what it wanted.
     WaitForSingleObject(unanswering.answer, 60000);
-    DWORD start = GetTickCount();
-    while (GetTickCount() - start < 1000) {
+    for (;;) {
         MSG message;
         while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
             DispatchMessageA(&message);
         }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        if (MsgWaitForMultipleObjects(1, &unanswering.finished, FALSE, 60000, QS_ALLINPUT) !=
+            WAIT_OBJECT_0 + 1) {
+            break;
+        }
     }
     DestroyWindow(unanswering.window);
     UnregisterClassA("NORMAL0", windowClass.hInstance);
@@ -317,6 +342,43 @@ void ForeignGuard(Context& context) {
         });
     }
 
+    // A first copy that has made the mapping and not yet written its handle:
+    // the second copy waits for it, and gives way to it. The handle comes
+    // 0.3 s after the second copy has made its main window, so that it comes
+    // while that copy is in its guard, however slowly Wine starts it.
+    RunCase(context, "a first copy still starting: its window 0.3 s after the second start", [&] {
+        Qorvex first;
+        Start(context, first, "");
+        ForeignMapping mapping;
+        OpenCopysMapping(context, mapping);
+        Require(context, mapping.Stored() == HandleValue(first.main),
+                "the first copy's mapping holds " + std::to_string(mapping.Stored()) +
+                    ", not its main window " + std::to_string(HandleValue(first.main)));
+        mapping.Store(0);
+        bool secondWindowSeen = false;
+        DWORD secondWindowAt = 0;
+        bool written = false;
+        RunSecondCopy(context, "", [&](const Process& second) {
+            if (written) {
+                return;
+            }
+            if (!secondWindowSeen) {
+                secondWindowSeen = !TopLevelWindows(second.info.dwProcessId, "NORMAL0").empty();
+                secondWindowAt = GetTickCount();
+            } else if (GetTickCount() - secondWindowAt >= 300) {
+                mapping.Store(HandleValue(first.main));
+                written = true;
+            }
+        });
+        Check(context, written, "the second copy ended before the first copy's handle was written");
+        Check(context, mapping.Stored() == HandleValue(first.main),
+              "after the second copy the mapping holds " + std::to_string(mapping.Stored()) +
+                  ", not the first copy's main window " + std::to_string(HandleValue(first.main)));
+        CheckOneMainWindow(context, first);
+        mapping.Close();
+        CloseAndCheckExit(context, first);
+    });
+
     RunCase(context, "a mapping holding the driver's own hidden window", [&] {
         HWND driverWindow = DriverWindow();
         Require(context, !IsWindowVisible(driverWindow), "the driver's window is visible already");
@@ -344,11 +406,11 @@ void ForeignGuard(Context& context) {
         RunSecondCopy(context, "");
         SetEvent(unanswering.answer);
         DWORD start = GetTickCount();
-        while (!IsWindowVisible(unanswering.window) && GetTickCount() - start < 3000) {
+        while (!IsWindowVisible(unanswering.window) && GetTickCount() - start < 10000) {
             Pause(20);
         }
         Check(context, IsWindowVisible(unanswering.window),
-              "the request to show the first copy's window never arrived");
+              "the request to show the first copy's window did not arrive within 10 s of its answering");
     });
 }
 

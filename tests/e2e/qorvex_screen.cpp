@@ -135,6 +135,9 @@ bool WaitForMainWindow(Qorvex& qorvex, DWORD milliseconds, std::string& why) {
 
 void StartWithCommandLine(Context& context, Qorvex& qorvex, const std::string& commandLine) {
     std::string why;
+    // What an earlier case, scenario or test run copied cannot stand in for
+    // what this copy is to copy.
+    Require(context, ClearClipboard(why), "emptying the clipboard before the start: ", why);
     Require(context, StartProcess(qorvex.process, context.programPath, commandLine, false, why), "", why);
     bool ready = WaitForMainWindow(qorvex, 30000, why);
     context.programBroken = !ready;
@@ -177,18 +180,18 @@ long SavedEdition() {
                                                                                 : -1;
 }
 
-bool SaveEditionValue(DWORD value, bool asText) {
+bool SaveEditionValue(DWORD value, DWORD type) {
     HKEY key;
     if (RegCreateKeyExA(HKEY_CURRENT_USER, settingsKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
                         nullptr) != ERROR_SUCCESS) {
         return false;
     }
     std::string text = std::to_string(value);
-    LONG status = asText
-                      ? RegSetValueExA(key, "Edition", 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                                       static_cast<DWORD>(text.size() + 1))
-                      : RegSetValueExA(key, "Edition", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
-                                       sizeof value);
+    LONG status =
+        type == REG_SZ
+            ? RegSetValueExA(key, "Edition", 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                             static_cast<DWORD>(text.size() + 1))
+            : RegSetValueExA(key, "Edition", 0, type, reinterpret_cast<const BYTE*>(&value), sizeof value);
     RegCloseKey(key);
     return status == ERROR_SUCCESS;
 }

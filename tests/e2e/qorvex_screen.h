@@ -50,8 +50,8 @@ struct ExpectedBox {
     int answer;
 };
 
-// Starts Qorvex.exe with the switches after its quoted path, and waits for
-// its main window and its category boxes.
+// Empties the clipboard, starts Qorvex.exe with the switches after its
+// quoted path, and waits for its main window and its category boxes.
 void Start(Context& context, Qorvex& qorvex, const std::string& switches);
 // The same with the whole command line given (what GetCommandLineA shows).
 void StartWithCommandLine(Context& context, Qorvex& qorvex, const std::string& commandLine);
@@ -67,9 +67,10 @@ int EditionShown(const Qorvex& qorvex);
 // The user's saved edition, HKCU\Software\Qorvex, DWORD "Edition": its
 // value, or -1 when there is none (no key, no value, not a DWORD).
 long SavedEdition();
-// Writes the value as a DWORD, or as a text when asText (a value of the
-// wrong type).
-bool SaveEditionValue(DWORD value, bool asText);
+// Writes the value as a registry value of the type: REG_DWORD; REG_SZ, its
+// decimal digits; REG_BINARY, its four bytes as a DWORD holds them (values
+// of the wrong type).
+bool SaveEditionValue(DWORD value, DWORD type);
 // Deletes the key: no saved edition, as every test run starts.
 void ForgetSavedEdition();
 

@@ -99,6 +99,7 @@ static const Scenario scenarios[] = {
     {"pixels", ScreenPixels},
     {"long_use", LongUse},
     {"clipboard_held", ClipboardHeld},
+    {"clipboard_outside_japanese_locale", ClipboardOutsideJapaneseLocale},
     {"edition_switch", EditionSwitch},
     {"edition_start", EditionStart},
     {"ninth_edition", NinthEdition},
