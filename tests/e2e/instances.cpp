@@ -73,9 +73,9 @@ static void RunSecondCopy(Context& context, const std::string& switches,
     }
     DWORD code = 0;
     bool ended = WaitForExit(second, 1000, code);
+    Check(context, !shown, "the second copy showed a window:" + seen);
     Require(context, ended,
             "the second copy still runs after 20 s; its windows:" + DescribeWindows(second.info.dwProcessId));
-    Check(context, !shown, "the second copy showed a window:" + seen);
     Check(context, code == 0, "the second copy ended with " + std::to_string(code) + ", wanted 0");
 }
 
