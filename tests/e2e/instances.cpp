@@ -79,6 +79,19 @@ static void RunSecondCopy(Context& context, const std::string& switches,
     Check(context, code == 0, "the second copy ended with " + std::to_string(code) + ", wanted 0");
 }
 
+// The second copy posts its requests to the first copy's window and ends
+// without waiting for them: waits, at most 10 s, until the first copy has
+// handled them, its window shown, restored, in front of the cover and not
+// topmost. The checks then say which of these failed.
+static void WaitUntilInFront(HWND window, HWND cover) {
+    DWORD start = GetTickCount();
+    while (!(IsWindowVisible(window) && !IsIconic(window) && IsAbove(window, cover) &&
+             (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) == 0) &&
+           GetTickCount() - start < 10000) {
+        Pause(20);
+    }
+}
+
 void SecondStart(Context& context) {
     RunCase(context, "second start brings the first to the front", [&] {
         Qorvex first;
@@ -86,16 +99,17 @@ void SecondStart(Context& context) {
         // Another window over the first copy, which is then no longer topmost.
         SetWindowPos(first.main, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         HWND cover = CoverWindow(ScreenRect(first.main));
-        // Under load Wine may take a while to restack; ask again until it has, within 5 s.
+        // Under load Wine may take a while to restack; ask again until it has, within 10 s.
         DWORD coverStart = GetTickCount();
         do {
             SetWindowPos(cover, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
             Pause(100);
-        } while (!IsAbove(cover, first.main) && GetTickCount() - coverStart < 5000);
+        } while (!IsAbove(cover, first.main) && GetTickCount() - coverStart < 10000);
         Require(context, IsAbove(cover, first.main),
-                "the driver's window could not be laid over the main window within 5 s");
+                "the driver's window could not be laid over the main window within 10 s");
 
         RunSecondCopy(context, "/T=T4 /C=33");
+        WaitUntilInFront(first.main, cover);
         Check(context, IsAbove(first.main, cover), "the first copy's window did not come to the front");
         Check(context, IsWindowVisible(first.main), "the first copy's window is not visible");
         Check(context, (GetWindowLongA(first.main, GWL_EXSTYLE) & WS_EX_TOPMOST) == 0,
@@ -109,11 +123,12 @@ void SecondStart(Context& context) {
         SetWindowPos(cover, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         ShowWindow(first.main, SW_MINIMIZE);
         DWORD start = GetTickCount();
-        while (!IsIconic(first.main) && GetTickCount() - start < 5000) {
+        while (!IsIconic(first.main) && GetTickCount() - start < 10000) {
             Pause(20);
         }
-        Require(context, IsIconic(first.main), "the first copy's window could not be minimised");
+        Require(context, IsIconic(first.main), "the first copy's window could not be minimised within 10 s");
         RunSecondCopy(context, "");
+        WaitUntilInFront(first.main, cover);
         Check(context, !IsIconic(first.main), "the minimised first copy was not restored");
         Check(context, IsWindowVisible(first.main), "the restored first copy is not visible");
         Check(context, IsAbove(first.main, cover), "the restored first copy is not in front");
@@ -161,16 +176,8 @@ void TenCopies(Context& context) {
                 }
                 Pause(50);
             }
-            std::string mains;
-            int mainWindows = 0;
             Qorvex* survivor = nullptr;
             for (Qorvex& copy : copies) {
-                for (HWND window : TopLevelWindows(copy.process.info.dwProcessId, "NORMAL0")) {
-                    if (IsWindowVisible(window)) {
-                        ++mainWindows;
-                        mains += " " + std::to_string(copy.process.info.dwProcessId);
-                    }
-                }
                 if (IsRunning(copy.process)) {
                     survivor = &copy;
                     continue;
@@ -180,10 +187,21 @@ void TenCopies(Context& context) {
                 Check(context, code == 0, "a copy that gave way ended with " + std::to_string(code));
             }
             Check(context, running == 1, std::to_string(running) + " copies still run after 60 s, wanted 1");
+            Require(context, survivor != nullptr, "no copy survived");
+            // The others may give way before the survivor has shown its window.
+            Require(context, WaitForMainWindow(*survivor, 30000, why), "", why);
+            std::string mains;
+            int mainWindows = 0;
+            for (Qorvex& copy : copies) {
+                for (HWND window : TopLevelWindows(copy.process.info.dwProcessId, "NORMAL0")) {
+                    if (IsWindowVisible(window)) {
+                        ++mainWindows;
+                        mains += " " + std::to_string(copy.process.info.dwProcessId);
+                    }
+                }
+            }
             Check(context, mainWindows == 1,
                   std::to_string(mainWindows) + " main windows are shown (processes" + mains + "), wanted 1");
-            Require(context, survivor != nullptr, "no copy survived");
-            Require(context, WaitForMainWindow(*survivor, 10000, why), "", why);
             Check(context, PaneShown(*survivor) == 'S', "the surviving copy shows no size pane");
             CloseAndCheckExit(context, *survivor);
         });

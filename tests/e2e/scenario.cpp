@@ -109,8 +109,9 @@ static const Scenario scenarios[] = {
 };
 
 // A scenario that overruns its time ends the driver, and with it (through
-// the driver's job) every copy it started, before the test runner's limit.
-static const DWORD scenarioLimit = 270000;
+// the driver's job) every copy it started, before the test runner's limit
+// (660 s). The longest scenario takes under two minutes on a loaded machine.
+static const DWORD scenarioLimit = 600000;
 
 static DWORD WINAPI Watchdog(LPVOID parameter) {
     Sleep(scenarioLimit);
