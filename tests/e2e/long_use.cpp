@@ -15,9 +15,10 @@ static const long handleSlack = 16;
 // Memory may grow by this much in a batch. It can also rise once by more,
 // at a time no test can choose: the working set (the resident pages) counts
 // pages of mapped files and shared memory too, which come and go with the
-// state of the machine, not with the program's steps (a rise of 2.4 MiB
-// after 60 edition switches, once in a fresh clone, not again). A leak grows
-// in every batch, so memory fails only when it grows by more in both.
+// state of the machine, not with the program's steps (once, in a fresh
+// clone, 2.4 MiB in the first batch of edition switches and nothing in the
+// second). A leak grows in every batch, so memory fails only when it grows
+// by more in both.
 static const unsigned long long memorySlack = 512ull << 10;
 
 static ResourceCounts Measure(Context& context, const Qorvex& qorvex) {
