@@ -11,33 +11,37 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 export LC_ALL=ja_JP.UTF-8
 
 # start_virtual_display: an Xvfb of our own on a free display number; sets
-# DISPLAY and qorvex_xvfb_pid.
+# DISPLAY and qorvex_xvfb_pid. Xvfb picks the number itself (-displayfd), as
+# it takes the display's lock, so that runs started side by side never race
+# for one; it tells the number once it accepts connections.
 start_virtual_display() {
-  local number
-  for number in $(seq 90 140); do
-    if [ ! -e "/tmp/.X${number}-lock" ] && [ ! -e "/tmp/.X11-unix/X${number}" ]; then
-      Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-      qorvex_xvfb_pid=$!
-      local waited=0
-      while [ ! -e "/tmp/.X11-unix/X${number}" ] && [ $waited -lt 100 ]; do
-        sleep 0.1
-        waited=$((waited + 1))
-      done
-      if [ -e "/tmp/.X11-unix/X${number}" ]; then
-        export DISPLAY=":$number"
-        return 0
-      fi
-      kill "$qorvex_xvfb_pid" 2>/dev/null
-    fi
-  done
+  local folder number=
+  folder="$(mktemp -d)" || return 1
+  mkfifo "$folder/display" || { rm -rf "$folder"; return 1; }
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$folder/display" >/dev/null 2>&1 &
+  qorvex_xvfb_pid=$!
+  # The pipe ends without a number when Xvfb fails to start.
+  read -r -t 60 number <"$folder/display"
+  rm -rf "$folder"
+  if [ -n "$number" ] && kill -0 "$qorvex_xvfb_pid" 2>/dev/null; then
+    export DISPLAY=":$number"
+    return 0
+  fi
+  kill "$qorvex_xvfb_pid" 2>/dev/null
+  qorvex_xvfb_pid=
   echo "No virtual display could be started" >&2
   return 1
 }
 
+# stop_virtual_display: ends the Xvfb that start_virtual_display started
+# (the id may come from a session file of an earlier run: only an Xvfb
+# process of that id is ended).
 stop_virtual_display() {
   if [ -n "${qorvex_xvfb_pid:-}" ]; then
-    kill "$qorvex_xvfb_pid" 2>/dev/null
-    wait "$qorvex_xvfb_pid" 2>/dev/null
+    if tr '\0' ' ' <"/proc/$qorvex_xvfb_pid/cmdline" 2>/dev/null | grep -q '^Xvfb '; then
+      kill "$qorvex_xvfb_pid" 2>/dev/null
+      wait "$qorvex_xvfb_pid" 2>/dev/null
+    fi
     qorvex_xvfb_pid=
   fi
 }

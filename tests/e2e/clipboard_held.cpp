@@ -1,7 +1,8 @@
 // The clipboard held open by another program while "Stage　表示" is pressed:
 // the copy is tried again for about a second; a hold that outlasts it is
 // told to the user, a shorter one ends in the right text. The text goes onto
-// the clipboard in Unicode too, converted from code page 932.
+// the clipboard in Unicode too, converted from code page 932 under any
+// locale, a Japanese one or not.
 #include "tests/e2e/qorvex_screen.h"
 
 namespace e2e {
@@ -16,12 +17,11 @@ static std::string RoadResult() {
 }
 
 // The driver writes a text of its own, then keeps the clipboard open until
-// the given time from now.
-static void HoldClipboardFor(Context& context, DWORD milliseconds) {
+// it lets go.
+static void HoldClipboardWithText(Context& context) {
     std::string why;
     Require(context, WriteClipboardText("held by the driver", why), "", why);
     Require(context, HoldClipboard(why), "opening the clipboard: ", why);
-    ReleaseClipboardAfter(milliseconds);
 }
 
 static std::string Utf8OfWide(const std::wstring& wide) {
@@ -75,11 +75,13 @@ static void CheckUnicodeAndLocale(Context& context, const std::string& shiftJis)
 }
 
 void ClipboardHeld(Context& context) {
-    RunCase(context, "clipboard held 3 s during Stage: the warning", [&] {
+    // Held until the warning has been answered, so that no load can make
+    // the retries outlast the hold.
+    RunCase(context, "clipboard held through Stage: the warning", [&] {
         Qorvex qorvex;
         Start(context, qorvex, "");
         ConfirmRoadSizes(context, qorvex);
-        HoldClipboardFor(context, 3000);
+        HoldClipboardWithText(context);
         PressResult held =
             Press(qorvex.process.info.dwProcessId, Control(context, qorvex, stageButton), {}, 20000, IDOK);
         std::string shown = ResultText(context, qorvex);
@@ -89,11 +91,13 @@ void ClipboardHeld(Context& context) {
         Note("  " + std::to_string(held.boxes.size()) + " warning(s), the first " +
              std::to_string(held.boxes.empty() ? 0 : held.boxes.front().seenAfter) + " ms after the click");
         // One press copies once, so it warns once.
-        Require(context, !held.boxes.empty(), "no warning while the clipboard was held for 3 s");
+        Require(context, !held.boxes.empty(), "no warning while the clipboard was held");
         CheckBoxes(context, qorvex, held, {copyFailed}, "Stage while the clipboard is held");
-        Check(context, held.boxes.front().seenAfter >= 900,
+        // Ten retries, each after 100 ms, cannot end within less than a
+        // second of the click, whatever the load; nine can.
+        Check(context, held.boxes.front().seenAfter >= 1000,
               "the warning came " + std::to_string(held.boxes.front().seenAfter) +
-                  " ms after the click; the copy is to be tried for about a second first");
+                  " ms after the click; the copy is to be tried again ten times, 100 ms apart, first");
         CheckText(context, "result box while the clipboard is held", RoadResult(), shown);
         Check(context, IsWindowVisible(qorvex.stage), "the stage window was not shown");
 
@@ -107,10 +111,29 @@ void ClipboardHeld(Context& context) {
         Qorvex qorvex;
         Start(context, qorvex, "");
         ConfirmRoadSizes(context, qorvex);
-        HoldClipboardFor(context, 300);
+        HoldClipboardWithText(context);
+        ReleaseClipboardAfter(300);
         PressExpecting(context, qorvex, stageButton, {}, "Stage while the clipboard is held for 0.3 s");
         ReleaseClipboard();
         CheckResultAndClipboard(context, qorvex, RoadResult(), " after a short hold");
+        CheckUnicodeAndLocale(context, RoadResult());
+        CloseAndCheckExit(context, qorvex);
+    });
+}
+
+// Run under a locale that is not Japanese: the ANSI code page is another,
+// and the Unicode text is still the one of code page 932.
+void ClipboardOutsideJapaneseLocale(Context& context) {
+    RunCase(context, "the Unicode text under the ANSI code page " + std::to_string(GetACP()), [&] {
+        Require(context, GetACP() != 932,
+                "the ANSI code page is 932: this scenario is to run under a locale that is not Japanese");
+        Qorvex qorvex;
+        Start(context, qorvex, "");
+        ConfirmRoadSizes(context, qorvex);
+        std::string why;
+        Require(context, WriteClipboardText("before the stage command", why), "", why);
+        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示");
+        CheckResultAndClipboard(context, qorvex, RoadResult(), "");
         CheckUnicodeAndLocale(context, RoadResult());
         CloseAndCheckExit(context, qorvex);
     });

@@ -219,23 +219,25 @@ void EditionSwitch(Context& context) {
 struct EditionStartCase {
     const char* name;
     long saved;  // -1: none
-    bool savedAsText;
+    DWORD savedType;
     const char* switches;
     int edition;
     long savedAfter;
 };
 
 static const EditionStartCase editionStartCases[] = {
-    {"none saved: the 8th", -1, false, "", 8, -1},
-    {"saved 9", 9, false, "", 9, 9},
-    {"saved 8", 8, false, "", 8, 8},
-    {"saved 7 is no edition: the 8th", 7, false, "", 8, 7},
-    {"saved 9 as a text is no DWORD: the 8th", 9, true, "", 8, -1},
-    {"/E=9 for this start only", -1, false, "/E=9", 9, -1},
-    {"/E=8 over a saved 9", 9, false, "/E=8", 8, 9},
-    {"/E=7 ignored: the saved 9", 9, false, "/E=7", 9, 9},
-    {"/E=9x ignored", -1, false, "/E=9x", 8, -1},
-    {"/E= empty ignored", 9, false, "/E=", 9, 9},
+    {"none saved: the 8th", -1, REG_DWORD, "", 8, -1},
+    {"saved 9", 9, REG_DWORD, "", 9, 9},
+    {"saved 8", 8, REG_DWORD, "", 8, 8},
+    {"saved 7 is no edition: the 8th", 7, REG_DWORD, "", 8, 7},
+    {"saved 9 as a text is no DWORD: the 8th", 9, REG_SZ, "", 8, -1},
+    // Four bytes 09 00 00 00, as a DWORD 9 holds them, but of another type.
+    {"saved 9 as four binary bytes is no DWORD: the 8th", 9, REG_BINARY, "", 8, -1},
+    {"/E=9 for this start only", -1, REG_DWORD, "/E=9", 9, -1},
+    {"/E=8 over a saved 9", 9, REG_DWORD, "/E=8", 8, 9},
+    {"/E=7 ignored: the saved 9", 9, REG_DWORD, "/E=7", 9, 9},
+    {"/E=9x ignored", -1, REG_DWORD, "/E=9x", 8, -1},
+    {"/E= empty ignored", 9, REG_DWORD, "/E=", 9, 9},
 };
 
 void EditionStart(Context& context) {
@@ -243,7 +245,7 @@ void EditionStart(Context& context) {
         RunCase(context, c.name, [&] {
             SavedEditionForgotten forgotten;
             if (c.saved >= 0) {
-                Require(context, SaveEditionValue(static_cast<DWORD>(c.saved), c.savedAsText),
+                Require(context, SaveEditionValue(static_cast<DWORD>(c.saved), c.savedType),
                         "the edition could not be saved before the start");
             }
             Qorvex qorvex;

@@ -239,10 +239,11 @@ MessageBoxSeen ReadMessageBox(HWND box) {
         }
     }
     seen.owner = GetWindow(box, GW_OWNER);
-    // The icon may be painted a little after the box is shown.
+    // The icon may be painted a while after the box is shown, later still
+    // on a loaded machine.
     DWORD start = GetTickCount();
     seen.icon = IconOfMessageBox(box);
-    while (seen.icon == "unknown" && GetTickCount() - start < 1500) {
+    while (seen.icon == "unknown" && GetTickCount() - start < 10000) {
         Pause(50);
         seen.icon = IconOfMessageBox(box);
     }
@@ -257,7 +258,7 @@ bool AnswerMessageBox(HWND box, int answer) {
     PostMessageA(button, BM_CLICK, 0, 0);
     DWORD start = GetTickCount();
     while (IsWindow(box) && IsWindowVisible(box)) {
-        if (GetTickCount() - start > 5000) {
+        if (GetTickCount() - start > 10000) {
             return false;
         }
         Pause(5);
@@ -588,6 +589,18 @@ bool WriteClipboardText(const std::string& text, std::string& why) {
     if (!ok) {
         GlobalFree(block);
         why = "SetClipboardData failed";
+    }
+    CloseClipboard();
+    return ok;
+}
+
+bool ClearClipboard(std::string& why) {
+    if (!OpenClipboardWithRetry(why)) {
+        return false;
+    }
+    bool ok = EmptyClipboard() != 0;
+    if (!ok) {
+        why = "EmptyClipboard failed with error " + std::to_string(GetLastError());
     }
     CloseClipboard();
     return ok;

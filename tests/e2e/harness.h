@@ -105,6 +105,8 @@ bool ReadClipboardData(UINT format, std::string& bytes, std::string& why);
 // The formats on the clipboard, in the order EnumClipboardFormats gives.
 bool ClipboardFormats(std::vector<UINT>& formats, std::string& why);
 bool WriteClipboardText(const std::string& text, std::string& why);
+// Leaves the clipboard empty.
+bool ClearClipboard(std::string& why);
 bool HoldClipboard(std::string& why);
 void ReleaseClipboard();
 // Lets go of the held clipboard that many milliseconds from now, while the

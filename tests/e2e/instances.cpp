@@ -6,6 +6,7 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <functional>
 #include <vector>
 
 #include "tests/e2e/qorvex_screen.h"
@@ -43,6 +44,19 @@ static HWND CoverWindow(const RECT& rect) {
                            GetModuleHandleA(nullptr), nullptr);
 }
 
+// The second copy posts its requests to the first copy's window and ends
+// without waiting for them: waits, at most 10 s, until the first copy has
+// handled them, its window shown, restored, in front of the cover and not
+// topmost. The checks then say which of these failed.
+static void WaitUntilInFront(HWND window, HWND cover) {
+    DWORD start = GetTickCount();
+    while (!(IsWindowVisible(window) && !IsIconic(window) && IsAbove(window, cover) &&
+             (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) == 0) &&
+           GetTickCount() - start < 10000) {
+        Pause(20);
+    }
+}
+
 void SecondStart(Context& context) {
     RunCase(context, "second start brings the first to the front", [&] {
         Qorvex first;
@@ -50,16 +64,17 @@ void SecondStart(Context& context) {
         // Another window over the first copy, which is then no longer topmost.
         SetWindowPos(first.main, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         HWND cover = CoverWindow(ScreenRect(first.main));
-        // Under load Wine may take a while to restack; ask again until it has, within 5 s.
+        // Under load Wine may take a while to restack; ask again until it has, within 10 s.
         DWORD coverStart = GetTickCount();
         do {
             SetWindowPos(cover, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
             Pause(100);
-        } while (!IsAbove(cover, first.main) && GetTickCount() - coverStart < 5000);
+        } while (!IsAbove(cover, first.main) && GetTickCount() - coverStart < 10000);
         Require(context, IsAbove(cover, first.main),
-                "the driver's window could not be laid over the main window within 5 s");
+                "the driver's window could not be laid over the main window within 10 s");
 
         RunSecondCopy(context, "/T=T4 /C=33");
+        WaitUntilInFront(first.main, cover);
         Check(context, IsAbove(first.main, cover), "the first copy's window did not come to the front");
         Check(context, IsWindowVisible(first.main), "the first copy's window is not visible");
         Check(context, (GetWindowLongA(first.main, GWL_EXSTYLE) & WS_EX_TOPMOST) == 0,
@@ -76,11 +91,12 @@ void SecondStart(Context& context) {
         SetWindowPos(cover, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         ShowWindow(first.main, SW_MINIMIZE);
         DWORD start = GetTickCount();
-        while (!IsIconic(first.main) && GetTickCount() - start < 5000) {
+        while (!IsIconic(first.main) && GetTickCount() - start < 10000) {
             Pause(20);
         }
-        Require(context, IsIconic(first.main), "the first copy's window could not be minimised");
+        Require(context, IsIconic(first.main), "the first copy's window could not be minimised within 10 s");
         RunSecondCopy(context, "");
+        WaitUntilInFront(first.main, cover);
         Check(context, !IsIconic(first.main), "the minimised first copy was not restored");
         Check(context, IsWindowVisible(first.main), "the restored first copy is not visible");
         Check(context, IsAbove(first.main, cover), "the restored first copy is not in front");
@@ -128,16 +144,8 @@ void TenCopies(Context& context) {
                 }
                 Pause(50);
             }
-            std::string mains;
-            int mainWindows = 0;
             Qorvex* survivor = nullptr;
             for (Qorvex& copy : copies) {
-                for (HWND window : TopLevelWindows(copy.process.info.dwProcessId, "NORMAL0")) {
-                    if (IsWindowVisible(window)) {
-                        ++mainWindows;
-                        mains += " " + std::to_string(copy.process.info.dwProcessId);
-                    }
-                }
                 if (IsRunning(copy.process)) {
                     survivor = &copy;
                     continue;
@@ -147,18 +155,29 @@ void TenCopies(Context& context) {
                 Check(context, code == 0, "a copy that gave way ended with " + std::to_string(code));
             }
             Check(context, running == 1, std::to_string(running) + " copies still run after 60 s, wanted 1");
+            Require(context, survivor != nullptr, "no copy survived");
+            // The others may give way before the survivor has shown its window.
+            Require(context, WaitForMainWindow(*survivor, 30000, why), "", why);
+            std::string mains;
+            int mainWindows = 0;
+            for (Qorvex& copy : copies) {
+                for (HWND window : TopLevelWindows(copy.process.info.dwProcessId, "NORMAL0")) {
+                    if (IsWindowVisible(window)) {
+                        ++mainWindows;
+                        mains += " " + std::to_string(copy.process.info.dwProcessId);
+                    }
+                }
+            }
             Check(context, mainWindows == 1,
                   std::to_string(mainWindows) + " main windows are shown (processes" + mains + "), wanted 1");
-            Require(context, survivor != nullptr, "no copy survived");
-            Require(context, WaitForMainWindow(*survivor, 10000, why), "", why);
             Check(context, PaneShown(*survivor) == 'S', "the surviving copy shows no size pane");
             CloseAndCheckExit(context, *survivor);
         });
     }
 }
 
-// The mapping "AppName" made by the driver before Qorvex starts, holding
-// a value of the driver's choosing.
+// The mapping "AppName" as the driver holds it: made before Qorvex starts,
+// or opened from a copy that made it; the driver reads and writes its value.
 struct ForeignMapping {
     HANDLE handle = nullptr;
     unsigned char* view = nullptr;
@@ -181,6 +200,7 @@ struct ForeignMapping {
         memcpy(&stored, view, sizeof stored);
         return stored;
     }
+    void Store(uint32_t value) { memcpy(view, &value, sizeof value); }
 };
 
 static void MakeMapping(Context& context, ForeignMapping& mapping, uint32_t value) {
@@ -190,7 +210,17 @@ static void MakeMapping(Context& context, ForeignMapping& mapping, uint32_t valu
             "the driver could not make a fresh mapping \"AppName\" (error " + std::to_string(error) + ")");
     mapping.view = static_cast<unsigned char*>(MapViewOfFile(mapping.handle, FILE_MAP_WRITE, 0, 0, 0));
     Require(context, mapping.view != nullptr, "the driver could not map \"AppName\"");
-    memcpy(mapping.view, &value, sizeof value);
+    mapping.Store(value);
+}
+
+// The mapping "AppName" that a running copy made, opened by the driver.
+static void OpenCopysMapping(Context& context, ForeignMapping& mapping) {
+    mapping.handle = OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, "AppName");
+    Require(
+        context, mapping.handle != nullptr,
+        "the driver could not open the mapping \"AppName\" (error " + std::to_string(GetLastError()) + ")");
+    mapping.view = static_cast<unsigned char*>(MapViewOfFile(mapping.handle, FILE_MAP_WRITE, 0, 0, 0));
+    Require(context, mapping.view != nullptr, "the driver could not map \"AppName\"");
 }
 
 static uint32_t HandleValue(HWND window) {
@@ -218,20 +248,24 @@ static void CheckGuardTakenOver(Context& context, Qorvex& qorvex, ForeignMapping
     CheckOneMainWindow(context, qorvex);
 }
 
-// A window of class "NORMAL0" whose thread does not answer until told to.
+// A window of class "NORMAL0" whose thread does not answer until told to,
+// and then answers until the driver lets go of it.
 struct UnansweringWindow {
     HANDLE created = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     HANDLE answer = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE finished = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     HANDLE thread = nullptr;
     HWND window = nullptr;
     ~UnansweringWindow() {
         SetEvent(answer);
+        SetEvent(finished);
         if (thread != nullptr) {
             WaitForSingleObject(thread, 10000);
             CloseHandle(thread);
         }
         CloseHandle(created);
         CloseHandle(answer);
+        CloseHandle(finished);
     }
 };
 
@@ -245,15 +279,18 @@ static DWORD WINAPI UnansweringThread(LPVOID parameter) {
     unanswering.window = CreateWindowExA(0, "NORMAL0", "not answering", WS_POPUP | WS_CAPTION, 0, 0, 200, 100,
                                          nullptr, nullptr, windowClass.hInstance, nullptr);
     SetEvent(unanswering.created);
-    // Not a message is handled until the driver says so.
+    // Not a message is handled until the driver says so; from then on,
+    // every one until the driver has seen what it wanted.
     WaitForSingleObject(unanswering.answer, 60000);
-    DWORD start = GetTickCount();
-    while (GetTickCount() - start < 1000) {
+    for (;;) {
         MSG message;
         while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
             DispatchMessageA(&message);
         }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        if (MsgWaitForMultipleObjects(1, &unanswering.finished, FALSE, 60000, QS_ALLINPUT) !=
+            WAIT_OBJECT_0 + 1) {
+            break;
+        }
     }
     DestroyWindow(unanswering.window);
     UnregisterClassA("NORMAL0", windowClass.hInstance);
@@ -291,6 +328,43 @@ void ForeignGuard(Context& context) {
         });
     }
 
+    // A first copy that has made the mapping and not yet written its handle:
+    // the second copy waits for it, and gives way to it. The handle comes
+    // 0.3 s after the second copy has made its main window, so that it comes
+    // while that copy is in its guard, however slowly Wine starts it.
+    RunCase(context, "a first copy still starting: its window 0.3 s after the second start", [&] {
+        Qorvex first;
+        Start(context, first, "");
+        ForeignMapping mapping;
+        OpenCopysMapping(context, mapping);
+        Require(context, mapping.Stored() == HandleValue(first.main),
+                "the first copy's mapping holds " + std::to_string(mapping.Stored()) +
+                    ", not its main window " + std::to_string(HandleValue(first.main)));
+        mapping.Store(0);
+        bool secondWindowSeen = false;
+        DWORD secondWindowAt = 0;
+        bool written = false;
+        RunSecondCopy(context, "", 0, [&](const Process& second) {
+            if (written) {
+                return;
+            }
+            if (!secondWindowSeen) {
+                secondWindowSeen = !TopLevelWindows(second.info.dwProcessId, "NORMAL0").empty();
+                secondWindowAt = GetTickCount();
+            } else if (GetTickCount() - secondWindowAt >= 300) {
+                mapping.Store(HandleValue(first.main));
+                written = true;
+            }
+        });
+        Check(context, written, "the second copy ended before the first copy's handle was written");
+        Check(context, mapping.Stored() == HandleValue(first.main),
+              "after the second copy the mapping holds " + std::to_string(mapping.Stored()) +
+                  ", not the first copy's main window " + std::to_string(HandleValue(first.main)));
+        CheckOneMainWindow(context, first);
+        mapping.Close();
+        CloseAndCheckExit(context, first);
+    });
+
     RunCase(context, "a mapping holding the driver's own hidden window", [&] {
         HWND driverWindow = DriverWindow();
         Require(context, !IsWindowVisible(driverWindow), "the driver's window is visible already");
@@ -324,11 +398,11 @@ void ForeignGuard(Context& context) {
               "the second copy with switches took " + std::to_string(GetTickCount() - start) + " ms to end");
         SetEvent(unanswering.answer);
         start = GetTickCount();
-        while (!IsWindowVisible(unanswering.window) && GetTickCount() - start < 3000) {
+        while (!IsWindowVisible(unanswering.window) && GetTickCount() - start < 10000) {
             Pause(20);
         }
         Check(context, IsWindowVisible(unanswering.window),
-              "the request to show the first copy's window never arrived");
+              "the request to show the first copy's window did not arrive within 10 s of its answering");
     });
 }
 

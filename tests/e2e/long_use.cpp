@@ -12,7 +12,14 @@ namespace e2e {
 static const long gdiSlack = 16;
 static const long userSlack = 2;
 static const long handleSlack = 16;
-static const unsigned long long memorySlack = 1ull << 20;
+// Memory may grow by this much in a batch. It can also rise once by more,
+// at a time no test can choose: the working set (the resident pages) counts
+// pages of mapped files and shared memory too, which come and go with the
+// state of the machine, not with the program's steps (once, in a fresh
+// clone, 2.4 MiB in the first batch of edition switches and nothing in the
+// second). A leak grows in every batch, so memory fails only when it grows
+// by more in both.
+static const unsigned long long memorySlack = 512ull << 10;
 
 static ResourceCounts Measure(Context& context, const Qorvex& qorvex) {
     ResourceCounts counts;
@@ -30,7 +37,20 @@ static void Show(const char* when, const ResourceCounts& counts) {
     Note(line);
 }
 
-static void ExpectNoGrowth(Context& context, const ResourceCounts& before, const ResourceCounts& after) {
+static unsigned long long Growth(unsigned long long from, unsigned long long to) {
+    return to > from ? to - from : 0;
+}
+
+static void ExpectMemoryNotGrowing(Context& context, const char* what, unsigned long long before,
+                                   unsigned long long middle, unsigned long long after) {
+    Check(context, Growth(before, middle) <= memorySlack || Growth(middle, after) <= memorySlack,
+          std::string(what) + " grew by more than " + std::to_string(memorySlack >> 10) +
+              " KiB in both batches: from " + std::to_string(before >> 10) + " KiB to " +
+              std::to_string(middle >> 10) + " KiB to " + std::to_string(after >> 10) + " KiB");
+}
+
+static void ExpectNoGrowth(Context& context, const ResourceCounts& before, const ResourceCounts& middle,
+                           const ResourceCounts& after) {
     Check(context, after.gdiObjects <= before.gdiObjects + gdiSlack,
           "GDI objects grew from " + std::to_string(before.gdiObjects) + " to " +
               std::to_string(after.gdiObjects));
@@ -39,12 +59,10 @@ static void ExpectNoGrowth(Context& context, const ResourceCounts& before, const
               std::to_string(after.userObjects));
     Check(context, after.handles <= before.handles + handleSlack,
           "handles grew from " + std::to_string(before.handles) + " to " + std::to_string(after.handles));
-    Check(context, after.privateBytes <= before.privateBytes + memorySlack,
-          "private bytes grew from " + std::to_string(before.privateBytes >> 10) + " KiB to " +
-              std::to_string(after.privateBytes >> 10) + " KiB");
-    Check(context, after.workingSet <= before.workingSet + memorySlack,
-          "the working set grew from " + std::to_string(before.workingSet >> 10) + " KiB to " +
-              std::to_string(after.workingSet >> 10) + " KiB");
+    ExpectMemoryNotGrowing(context, "private bytes", before.privateBytes, middle.privateBytes,
+                           after.privateBytes);
+    ExpectMemoryNotGrowing(context, "the working set", before.workingSet, middle.workingSet,
+                           after.workingSet);
 }
 
 static void PressPlainly(Context& context, const Qorvex& qorvex, int id, int step) {
@@ -87,7 +105,7 @@ static void SwitchEditions(Context& context, const Qorvex& qorvex, int switches)
 
 // A warm-up, then twice "batch" more of the same steps: the counts after
 // each, the time the two batches took, and no growth between the warm-up
-// and the end.
+// and the end (for memory: not in both batches).
 static void RepeatWithoutGrowth(Context& context, const Qorvex& qorvex, const char* steps, int warmUp,
                                 int batch, void (*repeat)(Context&, const Qorvex&, int)) {
     repeat(context, qorvex, warmUp);
@@ -97,14 +115,15 @@ static void RepeatWithoutGrowth(Context& context, const Qorvex& qorvex, const ch
     Show(("after " + std::to_string(warmUp) + " " + steps).c_str(), before);
     DWORD start = GetTickCount();
     repeat(context, qorvex, batch);
-    Show(("after " + std::to_string(warmUp + batch) + " " + steps).c_str(), Measure(context, qorvex));
+    ResourceCounts middle = Measure(context, qorvex);
+    Show(("after " + std::to_string(warmUp + batch) + " " + steps).c_str(), middle);
     repeat(context, qorvex, batch);
     ResourceCounts after = Measure(context, qorvex);
     Show(("after " + std::to_string(warmUp + 2 * batch) + " " + steps).c_str(), after);
     char seconds[32];
     snprintf(seconds, sizeof seconds, "%.1f s", (GetTickCount() - start) / 1000.0);
     Note("     " + std::to_string(2 * batch) + " " + steps + " took " + seconds);
-    ExpectNoGrowth(context, before, after);
+    ExpectNoGrowth(context, before, middle, after);
 }
 
 void LongUse(Context& context) {

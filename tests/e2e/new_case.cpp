@@ -189,7 +189,8 @@ void NewCase(Context& context) {
         }
         CheckText(context, "clipboard after the earlier copy ended", RoadResult(), Clipboard(context));
         Qorvex qorvex;
-        Start(context, qorvex, "");
+        StartKeepingClipboard(context, qorvex);
+        CheckText(context, "clipboard after the restart", RoadResult(), Clipboard(context));
         PressExpecting(context, qorvex, stageButton,
                        {{"Ｔ 項目", "Ｔ項目　のチェックをして下さい", "OK", "question", IDOK}},
                        "Stage　表示 with no T");

@@ -20,6 +20,10 @@ static bool Capture(HWND window, const Area& area, Pixels& pixels) {
     return CaptureScreen(rect, pixels);
 }
 
+// Wine puts a window's drawing on the screen when the program next waits
+// for messages, which a loaded machine may put off for a while.
+static const DWORD paintBound = 10000;
+
 void ExpectColour(Context& context, HWND window, const Area& area, bool (*wanted)(COLORREF), int atLeast,
                   bool (*forbidden)(COLORREF), const char* colourName) {
     Pixels pixels;
@@ -31,7 +35,7 @@ void ExpectColour(Context& context, HWND window, const Area& area, bool (*wanted
         if (enough && clean) {
             return;
         }
-        if (GetTickCount() - start > 3000) {
+        if (GetTickCount() - start > paintBound) {
             Fail(context, std::string(area.what) + " at (" + std::to_string(area.x) + "," +
                               std::to_string(area.y) + "): wanted at least " + std::to_string(atLeast) + " " +
                               colourName + " pixels" + (forbidden != nullptr ? " and no others" : "") +
@@ -45,13 +49,19 @@ void ExpectColour(Context& context, HWND window, const Area& area, bool (*wanted
 void ExpectNone(Context& context, HWND window, const Area& area, bool (*forbidden)(COLORREF),
                 const char* colourName) {
     Pixels pixels;
-    Pause(100);
-    if (!Capture(window, area, pixels)) {
-        Fail(context, std::string(area.what) + ": no capture");
-        return;
+    DWORD start = GetTickCount();
+    for (;;) {
+        bool captured = Capture(window, area, pixels);
+        if (captured && CountPixels(pixels, forbidden) == 0) {
+            return;
+        }
+        if (GetTickCount() - start > paintBound) {
+            Fail(context, std::string(area.what) + ": no " + colourName + " pixels wanted; seen " +
+                              (captured ? Counts(pixels) : "no capture"));
+            return;
+        }
+        Pause(50);
     }
-    Check(context, CountPixels(pixels, forbidden) == 0,
-          std::string(area.what) + ": no " + colourName + " pixels wanted; seen " + Counts(pixels));
 }
 
 // Smoothed text edges are grey: between black and white in equal parts.

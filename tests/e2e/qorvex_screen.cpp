@@ -133,12 +133,24 @@ bool WaitForMainWindow(Qorvex& qorvex, DWORD milliseconds, std::string& why) {
     }
 }
 
-void StartWithCommandLine(Context& context, Qorvex& qorvex, const std::string& commandLine) {
+static void StartKeepingClipboard(Context& context, Qorvex& qorvex, const std::string& commandLine) {
     std::string why;
     Require(context, StartProcess(qorvex.process, context.programPath, commandLine, false, why), "", why);
     bool ready = WaitForMainWindow(qorvex, 30000, why);
     context.programBroken = !ready;
     Require(context, ready, "start with [" + commandLine + "]: ", why);
+}
+
+void StartWithCommandLine(Context& context, Qorvex& qorvex, const std::string& commandLine) {
+    std::string why;
+    // What an earlier case, scenario or test run copied cannot stand in for
+    // what this copy is to copy.
+    Require(context, ClearClipboard(why), "emptying the clipboard before the start: ", why);
+    StartKeepingClipboard(context, qorvex, commandLine);
+}
+
+void StartKeepingClipboard(Context& context, Qorvex& qorvex) {
+    StartKeepingClipboard(context, qorvex, "\"" + context.programPath + "\"");
 }
 
 void Start(Context& context, Qorvex& qorvex, const std::string& switches) {
@@ -177,18 +189,18 @@ long SavedEdition() {
                                                                                 : -1;
 }
 
-bool SaveEditionValue(DWORD value, bool asText) {
+bool SaveEditionValue(DWORD value, DWORD type) {
     HKEY key;
     if (RegCreateKeyExA(HKEY_CURRENT_USER, settingsKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
                         nullptr) != ERROR_SUCCESS) {
         return false;
     }
     std::string text = std::to_string(value);
-    LONG status = asText
-                      ? RegSetValueExA(key, "Edition", 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                                       static_cast<DWORD>(text.size() + 1))
-                      : RegSetValueExA(key, "Edition", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
-                                       sizeof value);
+    LONG status =
+        type == REG_SZ
+            ? RegSetValueExA(key, "Edition", 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                             static_cast<DWORD>(text.size() + 1))
+            : RegSetValueExA(key, "Edition", 0, type, reinterpret_cast<const BYTE*>(&value), sizeof value);
     RegCloseKey(key);
     return status == ERROR_SUCCESS;
 }
@@ -439,7 +451,8 @@ bool WaitForSizes(const Qorvex& qorvex, const std::string& solid, const std::str
     }
 }
 
-void RunSecondCopy(Context& context, const std::string& switches, DWORD wantedExitCode) {
+void RunSecondCopy(Context& context, const std::string& switches, DWORD wantedExitCode,
+                   const std::function<void(const Process&)>& whileRunning) {
     Qorvex copy;
     Process& second = copy.process;
     std::string why;
@@ -451,6 +464,9 @@ void RunSecondCopy(Context& context, const std::string& switches, DWORD wantedEx
     std::string seen;
     DWORD start = GetTickCount();
     while (IsRunning(second) && GetTickCount() - start < 20000) {
+        if (whileRunning) {
+            whileRunning(second);
+        }
         for (HWND window : TopLevelWindows(second.info.dwProcessId, "")) {
             if (IsWindowVisible(window) && !shown) {
                 shown = true;
@@ -461,9 +477,9 @@ void RunSecondCopy(Context& context, const std::string& switches, DWORD wantedEx
     }
     DWORD code = 0;
     bool ended = WaitForExit(second, 1000, code);
+    Check(context, !shown, "the second copy showed a window:" + seen);
     Require(context, ended,
             "the second copy still runs after 20 s; its windows:" + DescribeWindows(second.info.dwProcessId));
-    Check(context, !shown, "the second copy showed a window:" + seen);
     Check(
         context, code == wantedExitCode,
         "the second copy ended with " + std::to_string(code) + ", wanted " + std::to_string(wantedExitCode));

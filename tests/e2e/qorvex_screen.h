@@ -3,6 +3,7 @@
 // the driver saw.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,11 +52,13 @@ struct ExpectedBox {
     int answer;
 };
 
-// Starts Qorvex.exe with the switches after its quoted path, and waits for
-// its main window and its category boxes.
+// Empties the clipboard, starts Qorvex.exe with the switches after its
+// quoted path, and waits for its main window and its category boxes.
 void Start(Context& context, Qorvex& qorvex, const std::string& switches);
 // The same with the whole command line given (what GetCommandLineA shows).
 void StartWithCommandLine(Context& context, Qorvex& qorvex, const std::string& commandLine);
+// A plain start that leaves the clipboard as an earlier copy left it.
+void StartKeepingClipboard(Context& context, Qorvex& qorvex);
 // Waits for the main window of a copy that was started already.
 bool WaitForMainWindow(Qorvex& qorvex, DWORD milliseconds, std::string& why);
 
@@ -68,9 +71,10 @@ int EditionShown(const Qorvex& qorvex);
 // The user's saved edition, HKCU\Software\Qorvex, DWORD "Edition": its
 // value, or -1 when there is none (no key, no value, not a DWORD).
 long SavedEdition();
-// Writes the value as a DWORD, or as a text when asText (a value of the
-// wrong type).
-bool SaveEditionValue(DWORD value, bool asText);
+// Writes the value as a registry value of the type: REG_DWORD; REG_SZ, its
+// decimal digits; REG_BINARY, its four bytes as a DWORD holds them (values
+// of the wrong type).
+bool SaveEditionValue(DWORD value, DWORD type);
 // Deletes the key: no saved edition, as every test run starts.
 void ForgetSavedEdition();
 
@@ -128,8 +132,10 @@ bool WaitForSizes(const Qorvex& qorvex, const std::string& solid, const std::str
 
 // Runs a second copy with the switches after its quoted path to its end
 // (at most 20 s): it must show no window and end with the exit code (2: the
-// case could not be handed over).
-void RunSecondCopy(Context& context, const std::string& switches, DWORD wantedExitCode = 0);
+// case could not be handed over). whileRunning, when given, is called at
+// every look at the running copy.
+void RunSecondCopy(Context& context, const std::string& switches, DWORD wantedExitCode = 0,
+                   const std::function<void(const Process&)>& whileRunning = nullptr);
 
 // Presses a control of the main window and checks the message boxes that
 // appear against the expected ones (none when the list is empty).

@@ -2,9 +2,11 @@
 # Runs the end-to-end driver under Wine, with the Japanese locale, on a
 # virtual display. One display and one Wine server serve a whole test run:
 #   run_e2e.sh start STATE_FOLDER
-#   run_e2e.sh run STATE_FOLDER SCENARIO DRIVER_EXE PROGRAM_EXE OUTPUT_FOLDER
+#   run_e2e.sh run STATE_FOLDER SCENARIO DRIVER_EXE PROGRAM_EXE OUTPUT_FOLDER [LOCALE]
 #   run_e2e.sh stop STATE_FOLDER
-# "run" without a started session starts and stops one of its own.
+# "run" without a started session starts and stops one of its own. LOCALE,
+# when given, is the locale (LC_ALL) of this scenario's Wine processes in
+# place of the Japanese one.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=../../scripts/wine.sh
@@ -21,6 +23,10 @@ windows_path() {
 
 start_session() {
   mkdir -p "$state"
+  # Whatever an interrupted earlier run left running in this prefix (a copy
+  # of the program holding its guard, say) ends before this run begins.
+  wineserver -k </dev/null >/dev/null 2>&1
+  wineserver -w </dev/null >/dev/null 2>&1
   # Nothing started here may hold the test runner's output open.
   start_virtual_display </dev/null >/dev/null 2>&1 || { echo "no virtual display could be started"; return 1; }
   prepare_wine_prefix </dev/null >/dev/null 2>&1
@@ -63,6 +69,7 @@ case "$command" in
     driver="${4:?driver}"
     program="${5:?program}"
     output="${6:?output folder}"
+    locale="${7:-$LC_ALL}"
     own_session=0
     if [ ! -f "$session" ]; then
       start_session >/dev/null || exit 1
@@ -77,7 +84,7 @@ case "$command" in
     # through a file: Wine's background processes would otherwise inherit the
     # runner's pipe and keep it open.
     rm -f "$log"
-    wine explorer /desktop=qorvex-e2e,1280x1024 "$(windows_path "$driver")" "$scenario" \
+    LC_ALL="$locale" wine explorer /desktop=qorvex-e2e,1280x1024 "$(windows_path "$driver")" "$scenario" \
       "$(windows_path "$program")" "$(windows_path "$output")" "$output" </dev/null >"$log" 2>&1
     cat "$log"
     # explorer does not hand on the driver's exit code; its last line does.

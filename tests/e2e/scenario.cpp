@@ -99,6 +99,7 @@ static const Scenario scenarios[] = {
     {"pixels", ScreenPixels},
     {"long_use", LongUse},
     {"clipboard_held", ClipboardHeld},
+    {"clipboard_outside_japanese_locale", ClipboardOutsideJapaneseLocale},
     {"edition_switch", EditionSwitch},
     {"edition_start", EditionStart},
     {"ninth_edition", NinthEdition},
@@ -110,8 +111,9 @@ static const Scenario scenarios[] = {
 };
 
 // A scenario that overruns its time ends the driver, and with it (through
-// the driver's job) every copy it started, before the test runner's limit.
-static const DWORD scenarioLimit = 270000;
+// the driver's job) every copy it started, before the test runner's limit
+// (660 s). The longest scenario takes under two minutes on a loaded machine.
+static const DWORD scenarioLimit = 600000;
 
 static DWORD WINAPI Watchdog(LPVOID parameter) {
     Sleep(scenarioLimit);

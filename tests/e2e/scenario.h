@@ -60,6 +60,7 @@ void TenCopies(Context& context);
 void ScreenPixels(Context& context);
 void LongUse(Context& context);
 void ClipboardHeld(Context& context);
+void ClipboardOutsideJapaneseLocale(Context& context);
 void EditionSwitch(Context& context);
 void EditionStart(Context& context);
 void NinthEdition(Context& context);

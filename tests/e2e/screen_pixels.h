@@ -14,12 +14,13 @@ struct Area {
     int height;
 };
 
-// Waits (the window may not have painted yet, at most 3 s) until the area
+// Waits (the window may not have painted yet, at most 10 s) until the area
 // shows at least atLeast pixels that pass wanted, and none that pass
 // forbidden (when given).
 void ExpectColour(Context& context, HWND window, const Area& area, bool (*wanted)(COLORREF), int atLeast,
                   bool (*forbidden)(COLORREF), const char* colourName);
-// After a short pause, the area shows no pixel that passes forbidden.
+// Waits (a change may not have reached the screen yet, at most 10 s) until
+// the area shows no pixel that passes forbidden.
 void ExpectNone(Context& context, HWND window, const Area& area, bool (*forbidden)(COLORREF),
                 const char* colourName);
 // Neither black nor white nor the grey of smoothed text edges.

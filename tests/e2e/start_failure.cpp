@@ -48,7 +48,8 @@ void StartFailure(Context& context) {
             "", why);
         bool shown = false;
         DWORD start = GetTickCount();
-        while (IsRunning(qorvex.process) && GetTickCount() - start < 10000) {
+        // As long as a start may take on a loaded machine.
+        while (IsRunning(qorvex.process) && GetTickCount() - start < 30000) {
             for (HWND window : TopLevelWindows(qorvex.process.info.dwProcessId, "")) {
                 shown = shown || IsWindowVisible(window);
             }
@@ -56,7 +57,7 @@ void StartFailure(Context& context) {
         }
         DWORD code = 0;
         Require(context, WaitForExit(qorvex.process, 1000, code),
-                "the program still runs 10 s after its main window was refused; its windows:" +
+                "the program still runs 30 s after its main window was refused; its windows:" +
                     DescribeWindows(qorvex.process.info.dwProcessId));
         Check(context, code == 1, "exit code " + std::to_string(code) + ", wanted 1");
         Check(context, !shown, "the program showed a window");
