@@ -38,7 +38,7 @@ build_flags() {
   compile="$(grep -m1 '"command"' "$build/compile_commands.json" | tr ' ' '\n' |
     grep -E '^(-O|-g|-f|-W|-std|-m|-DNDEBUG)' | sort | tr '\n' ' ')"
   link="$(tr ' ' '\n' <"$build/CMakeFiles/$target.dir/link.txt" |
-    grep -E '^(-O|-s$|-static|-mwindows|-Wl)' | grep -v -e '--out-implib' | sort | tr '\n' ' ')"
+    grep -E '^(-O|-f|-s$|-static|-mwindows|-Wl)' | grep -v -e '--out-implib' | sort | tr '\n' ' ')"
   local compiler
   compiler="$(grep -m1 '"command"' "$build/compile_commands.json" | sed 's/.*"command": "\([^ ]*\).*/\1/')"
   echo "$compiler | $compile| $link"
