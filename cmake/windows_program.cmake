@@ -15,6 +15,13 @@ if(QORVEX_WIN32_SOURCES)
   # not see them as dependencies of its own.
   set_source_files_properties(app/qorvex.rc PROPERTIES
     OBJECT_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/app/qorvex.ico;${CMAKE_CURRENT_SOURCE_DIR}/app/resource.h;${CMAKE_CURRENT_SOURCE_DIR}/app/version.h")
+  # The size the release program is built for, and the same system DLLs as
+  # ever.
+  if(CMAKE_BUILD_TYPE STREQUAL "MinSizeRel")
+    add_test(NAME program.size_and_imports
+      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:Qorvex> -DOBJDUMP=${CMAKE_OBJDUMP}
+              -DQORVEX_SIZE_LIMIT=160000 -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/check_program.cmake)
+  endif()
 endif()
 
 if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/e2e/CMakeLists.txt)
