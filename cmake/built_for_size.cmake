@@ -2,6 +2,14 @@
 # built for size. -Os comes with the build type MinSizeRel (the windows
 # preset); docs/performance.md gives what each of these saves.
 
+# CMake keeps the compiler that a build folder was first configured with: a
+# folder made before the win32 thread model would go on with the posix one.
+get_filename_component(QORVEX_CXX_COMPILER_NAME "${CMAKE_CXX_COMPILER}" NAME)
+if(QORVEX_MINGW_CXX_COMPILER AND NOT QORVEX_CXX_COMPILER_NAME STREQUAL QORVEX_MINGW_CXX_COMPILER)
+  message(FATAL_ERROR "${CMAKE_BINARY_DIR} was configured with ${CMAKE_CXX_COMPILER}, "
+    "not ${QORVEX_MINGW_CXX_COMPILER}: remove that folder and configure again.")
+endif()
+
 # qorvex_build_for_size(TARGET): TARGET compiled and, if it is a program,
 # linked so.
 function(qorvex_build_for_size target)
