@@ -4,7 +4,7 @@
 # flags, both under Wine on a virtual display: the time from start to the
 # main window shown, the working set and the executable's size, with ratios.
 #
-#   scripts/bench.sh            QORVEX_BENCH_RUNS=11 starts of each program
+#   scripts/bench.sh            QORVEX_BENCH_RUNS=31 starts of each program
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -12,7 +12,7 @@ require_packages "${native_packages[@]}" "${windows_packages[@]}"
 require_japanese_locale
 
 jobs="$(nproc 2>/dev/null || echo 2)"
-runs="${QORVEX_BENCH_RUNS:-11}"
+runs="${QORVEX_BENCH_RUNS:-31}"
 windows_build="${QORVEX_WINDOWS_BUILD:-build/windows}"
 bench_build=build/bench
 
@@ -38,7 +38,7 @@ build_flags() {
   compile="$(grep -m1 '"command"' "$build/compile_commands.json" | tr ' ' '\n' |
     grep -E '^(-O|-g|-f|-W|-std|-m|-DNDEBUG)' | sort | tr '\n' ' ')"
   link="$(tr ' ' '\n' <"$build/CMakeFiles/$target.dir/link.txt" |
-    grep -E '^(-O|-s$|-static|-mwindows|-Wl)' | grep -v -e '--out-implib' | sort | tr '\n' ' ')"
+    grep -E '^(-O|-f[a-z]|-s$|-static|-mwindows|-Wl)' | grep -v -e '--out-implib' | sort | tr '\n' ' ')"
   local compiler
   compiler="$(grep -m1 '"command"' "$build/compile_commands.json" | sed 's/.*"command": "\([^ ]*\).*/\1/')"
   echo "$compiler | $compile| $link"

@@ -47,10 +47,11 @@ require_japanese_locale() {
   fi
 }
 
-# What building and running the Windows program needs.
-windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth locales
+# What building and running the Windows program needs: the program is built
+# with the win32 thread model, the screenshot steps with the posix one.
+windows_packages=(g++-mingw-w64-x86-64-win32 g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth locales
   fonts-ipafont-gothic imagemagick x11-utils libx11-dev)
 # What the native core and its tests need.
 native_packages=(cmake g++ make python3 libgtest-dev libgmock-dev clang libclang-rt-14-dev libbenchmark-dev)
 # What the release package needs: the Windows build and the packaging script.
-release_packages=(g++-mingw-w64-x86-64-posix cmake make python3)
+release_packages=(g++-mingw-w64-x86-64-win32 cmake make python3)
