@@ -13,24 +13,11 @@
 #include "panes/entry_panes_win32.h"
 #include "panes/stage_window_win32.h"
 #include "staging/new_case.h"
+#include "support/window_identifiers.h"
 
 namespace qorvex {
 
 namespace {
-
-enum MainWindowControl {
-    NPaneButton = 1000,
-    StageButton = 1001,
-    MPaneButton = 1002,
-    TPaneButton = 1003,
-    ExitButton = 1004,
-    SizePaneButton = 1005,
-    ConfirmButton = 1006,
-    ResultBoxControl = 1007,
-    PaneButtonFrame = 1008,
-    EditionButton = 1009,
-    NewCaseButton = 1015
-};
 
 // Posted to the main window when a handed-over case may be taken up.
 const UINT handOverDueMessage = WM_APP + 1;
@@ -119,7 +106,7 @@ void OnCreate(HWND window) {
     ShowEditionInForce(window);
 
     HWND firstCopyWindow = NULL;
-    if (!SingleInstanceGuard(window, "AppName", guardMapping, firstCopyWindow)) {
+    if (!SingleInstanceGuard(window, singleInstanceMappingName, guardMapping, firstCopyWindow)) {
         // Another copy runs (and has been brought forward): this one hands
         // its case over, if it names one, and ends.
         const char* commandLine = GetCommandLineA();

@@ -12,6 +12,7 @@
 #include "panes/entry_panes_win32.h"
 #include "panes/stage_window_win32.h"
 #include "staging/catalogue.h"
+#include "support/window_identifiers.h"
 
 namespace qorvex {
 
@@ -96,7 +97,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         windowTable[slot].controlFont = CreateControlFont();
     }
     btnFaceBrush = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
-    RegisterWindowClassOrEnd("NORMALDLG", PaneClassProcedure, btnFaceBrush);
+    RegisterWindowClassOrEnd(paneClassName, PaneClassProcedure, btnFaceBrush);
     InitialiseCommonControls(ICC_BAR_CLASSES);
     FillPaneLogFont();
     whiteBrush = CreateSolidBrush(0x00FFFFFF);
@@ -105,18 +106,18 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
 
     // The main window builds itself, checks for another copy, reads the
     // command line and shows the first pane, all inside CreateWindowExA.
-    RegisterWindowClassOrEnd("NORMAL0", MainWindowProcedure, btnFaceBrush);
-    HWND mainWindow = CreateWindowExA(WS_EX_TOPMOST, "NORMAL0", QORVEX_WINDOW_TITLE, mainWindowStyle,
-                                      CW_USEDEFAULT, CW_USEDEFAULT, mainWindowWidth,
+    RegisterWindowClassOrEnd(mainWindowClassName, MainWindowProcedure, btnFaceBrush);
+    HWND mainWindow = CreateWindowExA(WS_EX_TOPMOST, mainWindowClassName, QORVEX_WINDOW_TITLE,
+                                      mainWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, mainWindowWidth,
                                       mainWindowHeight(staging), NULL, NULL, instance, NULL);
     // A second copy's main window closes during its creation, as it should;
     // any other missing main window is a failed start.
     if (!mainWindow && !anotherCopyRuns) ExitProcess(startUpFailed);
 
-    RegisterWindowClassOrEnd("NORMAL1", StageWindowProcedure,
+    RegisterWindowClassOrEnd(stageWindowClassName, StageWindowProcedure,
                              static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    CreateWindowExA(WS_EX_TOPMOST, "NORMAL1", "stageWnd", stageWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, 300,
-                    680, NULL, NULL, instance, NULL);
+    CreateWindowExA(WS_EX_TOPMOST, stageWindowClassName, stageWindowTitle, stageWindowStyle, CW_USEDEFAULT,
+                    CW_USEDEFAULT, 300, 680, NULL, NULL, instance, NULL);
 
     RunMessageLoop();
     ExitProcess(caseNotHandedOver ? handOverFailed : 0);

@@ -7,6 +7,7 @@
 #include "app/port_win32.h"
 #include "app/shell_win32.h"
 #include "panes/pane_content.h"
+#include "support/window_identifiers.h"
 
 namespace qorvex {
 
@@ -22,13 +23,6 @@ const int paneWidth = 580;
 // Shown down to the top of the result box (y 454): the last row of the T pane
 // stands at y 380 with a 14-pixel box, which a pane of 380 would cut off.
 const int paneShownHeight = 394;
-
-enum SizePaneControl {
-    SolidSizeEditControl = 1010,
-    WholeSizeEditControl = 1011,
-    SolidSizeCaption = 1013,
-    WholeSizeCaption = 1014
-};
 
 // A pane's kept drawing context and the label font selected into it; given
 // back when the pane is destroyed, so that switching panes leaks nothing.
@@ -220,7 +214,7 @@ HWND CreatePane(HWND parent, Pane pane) {
     const char* windowText = definition.namedWindow ? paneWindowNames[pane] : "";
     // For a child window CW_USEDEFAULT places it at (0, 0).
     HWND window =
-        CreateWindowExA(0, "NORMALDLG", windowText, WS_CHILD | WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
+        CreateWindowExA(0, paneClassName, windowText, WS_CHILD | WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
                         definition.creationWidth, paneCreationHeight, parent, NULL, moduleInstance, NULL);
     windowTable[definition.slot].window = window;
     // The class procedure has handled the creation messages; the pane's own

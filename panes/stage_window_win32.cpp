@@ -7,20 +7,20 @@
 #include "panes/stage_window_win32.h"
 #include "staging/stage_command.h"
 #include "staging/stage_lookup.h"
+#include "support/window_identifiers.h"
 
 namespace qorvex {
 
 namespace {
 
-const int closeButtonId = 1006;
 // Where the stage window opens, relative to the main window's top left.
 const int besideMainWindowX = 100;
 
 void OnCreate(HWND window) {
     windowTable[StageWindowSlot].window = window;
-    HWND closeButton =
-        CreateWindowExA(0, "BUTTON", "閉じる", WS_CHILD | WS_VISIBLE, 245, 6, 44, 20, window,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(closeButtonId)), moduleInstance, NULL);
+    HWND closeButton = CreateWindowExA(0, "BUTTON", "閉じる", WS_CHILD | WS_VISIBLE, 245, 6, 44, 20, window,
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(StageCloseButton)),
+                                       moduleInstance, NULL);
     SendMessageA(closeButton, WM_SETFONT, reinterpret_cast<WPARAM>(windowTable[StageWindowSlot].controlFont),
                  0);
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE);
@@ -38,7 +38,7 @@ void OnPaint(HWND window) {
 }
 
 void OnCommand(HWND window, WPARAM wParam) {
-    if (LOWORD(wParam) == closeButtonId && HIWORD(wParam) == BN_CLICKED) ShowWindow(window, SW_HIDE);
+    if (LOWORD(wParam) == StageCloseButton && HIWORD(wParam) == BN_CLICKED) ShowWindow(window, SW_HIDE);
 }
 
 }  // namespace

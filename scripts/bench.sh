@@ -8,6 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
+source scripts/version.sh
 require_packages "${native_packages[@]}" "${windows_packages[@]}"
 require_japanese_locale
 
@@ -15,6 +16,7 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 runs="${QORVEX_BENCH_RUNS:-31}"
 windows_build="${QORVEX_WINDOWS_BUILD:-build/windows}"
 bench_build=build/bench
+qorvex_title="$(qorvex_window_title)"
 
 echo "== core rules per call (Google Benchmark)"
 cmake -S tests/bench -B "$bench_build/native" >/dev/null
@@ -67,7 +69,7 @@ measure() {
 
 # A first start of each fills Wine's caches; it is not counted.
 measure Minimal "$minimal_exe" >/dev/null
-measure "Qorvex ver1.2" "$qorvex_exe" >/dev/null
+measure "$qorvex_title" "$qorvex_exe" >/dev/null
 
 qorvex_times=() qorvex_sets=() minimal_times=() minimal_sets=()
 for run in $(seq 1 "$runs"); do
@@ -75,7 +77,7 @@ for run in $(seq 1 "$runs"); do
     if [ "$program" = minimal ]; then
       line="$(measure Minimal "$minimal_exe")"
     else
-      line="$(measure "Qorvex ver1.2" "$qorvex_exe")"
+      line="$(measure "$qorvex_title" "$qorvex_exe")"
     fi
     shown="$(echo "$line" | sed 's/.*shown_ms=\([0-9.]*\).*/\1/')"
     set_kib="$(echo "$line" | sed 's/.*working_set_kib=\([0-9-]*\).*/\1/')"

@@ -5,12 +5,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
+source scripts/version.sh
 require_packages "${windows_packages[@]}" cmake make
 require_japanese_locale
 
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$(nproc 2>/dev/null || echo 2)" --target Qorvex
 exe="$(pwd)/build/windows/Qorvex.exe"
+title="$(qorvex_window_title)"
 echo "Qorvex.exe: $exe"
 
 source scripts/wine.sh
@@ -29,7 +31,7 @@ else
   shown=0
   # Wait for the main window, at most 60 seconds.
   for _ in $(seq 1 120); do
-    if xwininfo -root -tree 2>/dev/null | grep -q '"Qorvex ver1.2"'; then
+    if xwininfo -root -tree 2>/dev/null | grep -qF "\"$title\""; then
       shown=1
       break
     fi

@@ -11,17 +11,12 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "app/version.h"
+#include "support/window_identifiers.h"
+
 namespace {
 
-const int sizePaneButton = 1005;
-const int tPaneButton = 1003;
-const int nPaneButton = 1000;
-const int mPaneButton = 1002;
-const int confirmButton = 1006;
-const int stageButton = 1001;
-const int exitButton = 1004;
-const int solidSizeEdit = 1010;
-const int wholeSizeEdit = 1011;
+using namespace qorvex;
 
 HWND mainWindow;
 
@@ -51,7 +46,7 @@ int main(int argc, char** argv) {
     }
     // The program may still be starting: wait at most 30 seconds.
     for (int i = 0; i < 300 && !mainWindow; i++) {
-        mainWindow = FindWindowA("NORMAL0", "Qorvex ver1.2");
+        mainWindow = FindWindowA(mainWindowClassName, QORVEX_WINDOW_TITLE);
         if (!mainWindow) Sleep(100);
     }
     if (!mainWindow) {
@@ -63,22 +58,22 @@ int main(int argc, char** argv) {
     if (strcmp(step, "start") == 0) {
         // as the program starts
     } else if (strcmp(step, "size") == 0) {
-        Press(sizePaneButton);
+        Press(SizePaneButton);
     } else if (strcmp(step, "t") == 0) {
-        Press(tPaneButton);
+        Press(TPaneButton);
     } else if (strcmp(step, "n") == 0) {
-        Press(nPaneButton);
+        Press(NPaneButton);
     } else if (strcmp(step, "m") == 0) {
-        Press(mPaneButton);
+        Press(MPaneButton);
     } else if (strcmp(step, "road") == 0) {
-        Press(sizePaneButton);
-        HWND sizePane = FindWindowExA(mainWindow, NULL, "NORMALDLG", NULL);
-        Type(sizePane, solidSizeEdit, "12");
-        Type(sizePane, wholeSizeEdit, "25");
-        Press(confirmButton);
-        Press(stageButton);
+        Press(SizePaneButton);
+        HWND sizePane = FindWindowExA(mainWindow, NULL, paneClassName, NULL);
+        Type(sizePane, SolidSizeEditControl, "12");
+        Type(sizePane, WholeSizeEditControl, "25");
+        Press(ConfirmButton);
+        Press(StageButton);
     } else if (strcmp(step, "exit") == 0) {
-        Press(exitButton);
+        Press(ExitButton);
         return 0;
     } else {
         fprintf(stderr, "screenshot_steps: unknown step %s\n", step);
@@ -87,7 +82,7 @@ int main(int argc, char** argv) {
 
     Sleep(1000);  // let the windows paint
     PrintRectangle("main", mainWindow);
-    HWND stageWindow = FindWindowA("NORMAL1", "stageWnd");
+    HWND stageWindow = FindWindowA(stageWindowClassName, stageWindowTitle);
     if (stageWindow && IsWindowVisible(stageWindow)) PrintRectangle("stage", stageWindow);
     return 0;
 }

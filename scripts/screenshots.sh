@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
+source scripts/version.sh
 require_packages "${windows_packages[@]}" cmake make
 require_japanese_locale
 
@@ -22,10 +23,11 @@ else
   exe="$(pwd)/build/windows/Qorvex.exe"
 fi
 
+title="$(qorvex_window_title)"
 work="$(pwd)/build/screenshots"
 mkdir -p "$work" docs
 steps="$work/screenshot_steps.exe"
-x86_64-w64-mingw32-g++-posix -static -O1 -finput-charset=UTF-8 -fexec-charset=CP932 \
+x86_64-w64-mingw32-g++-posix -static -O1 -finput-charset=UTF-8 -fexec-charset=CP932 -I . \
   -o "$steps" scripts/screenshot_steps.cpp
 
 # A prefix of its own: a copy of Qorvex running elsewhere (the tests, the run
@@ -54,7 +56,7 @@ start_program() {
   program=$!
   local waited
   for waited in $(seq 1 120); do
-    if xwininfo -root -tree 2>/dev/null | grep -q '"Qorvex ver1.2"'; then
+    if xwininfo -root -tree 2>/dev/null | grep -qF "\"$title\""; then
       return 0
     fi
     sleep 0.5

@@ -83,7 +83,7 @@ void ClipboardHeld(Context& context) {
         ConfirmRoadSizes(context, qorvex);
         HoldClipboardWithText(context);
         PressResult held =
-            Press(qorvex.process.info.dwProcessId, Control(context, qorvex, stageButton), {}, 20000, IDOK);
+            Press(qorvex.process.info.dwProcessId, Control(context, qorvex, StageButton), {}, 20000, IDOK);
         std::string shown = ResultText(context, qorvex);
         ReleaseClipboard();
         Require(context, held.returned && held.problem.empty(),
@@ -102,7 +102,7 @@ void ClipboardHeld(Context& context) {
         Check(context, IsWindowVisible(qorvex.stage), "the stage window was not shown");
 
         // The stage window is shown: the next press hides it and copies.
-        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示 once the clipboard is free");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 once the clipboard is free");
         CheckResultAndClipboard(context, qorvex, RoadResult(), " after the next press");
         CloseAndCheckExit(context, qorvex);
     });
@@ -113,7 +113,7 @@ void ClipboardHeld(Context& context) {
         ConfirmRoadSizes(context, qorvex);
         HoldClipboardWithText(context);
         ReleaseClipboardAfter(300);
-        PressExpecting(context, qorvex, stageButton, {}, "Stage while the clipboard is held for 0.3 s");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage while the clipboard is held for 0.3 s");
         ReleaseClipboard();
         CheckResultAndClipboard(context, qorvex, RoadResult(), " after a short hold");
         CheckUnicodeAndLocale(context, RoadResult());
@@ -132,7 +132,7 @@ void ClipboardOutsideJapaneseLocale(Context& context) {
         ConfirmRoadSizes(context, qorvex);
         std::string why;
         Require(context, WriteClipboardText("before the stage command", why), "", why);
-        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
         CheckResultAndClipboard(context, qorvex, RoadResult(), "");
         CheckUnicodeAndLocale(context, RoadResult());
         CloseAndCheckExit(context, qorvex);

@@ -57,14 +57,14 @@ void CommandLine(Context& context) {
                         (c.pane ? c.pane : '-') + "'");
             CheckText(context, "category boxes", c.categories, TickedCategories(context, qorvex));
             if (c.pane == 0) {
-                PressExpecting(context, qorvex, confirmButton, {}, "the confirm with no pane");
+                PressExpecting(context, qorvex, ConfirmButton, {}, "the confirm with no pane");
                 CheckText(context, "result box after the confirm with no pane", "",
                           ResultText(context, qorvex));
                 ShowPaneAndCheckTicks(context, qorvex, 'N', "N pane", "302");
                 return;
             }
-            CheckText(context, "solid edit", c.solid, EditText(context, qorvex, solidSizeEditId));
-            CheckText(context, "whole edit", c.whole, EditText(context, qorvex, wholeSizeEditId));
+            CheckText(context, "solid edit", c.solid, EditText(context, qorvex, SolidSizeEditControl));
+            CheckText(context, "whole edit", c.whole, EditText(context, qorvex, WholeSizeEditControl));
             CheckText(context, "size boxes", "", TickedCodes(context, qorvex));
             ShowPaneAndCheckTicks(context, qorvex, 'N', "N pane", c.nPane);
             ShowPaneAndCheckTicks(context, qorvex, 'M', "M pane", c.mPane);
@@ -74,7 +74,7 @@ void CommandLine(Context& context) {
     RunCase(context, "all five switches, then Stage at once", [&] {
         Qorvex qorvex;
         Start(context, qorvex, "/C=12 /W=25 /N=N1 /M=M0 /T=T1b");
-        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
         std::string expected =
             FiveLines("stage： ⅡＢ期 , T1b, N1, M0", "Size:充実成分径:12(mm)  ,全体径:25(mm)",
                       "T: ", "N: ", "M: 遠隔転移なし ,");
@@ -108,7 +108,7 @@ void CommandLine(Context& context) {
         RunCase(context, c.name, [&] {
             Qorvex qorvex;
             Start(context, qorvex, c.switches);
-            PressExpecting(context, qorvex, confirmButton, {c.box}, "the size confirm");
+            PressExpecting(context, qorvex, ConfirmButton, {c.box}, "the size confirm");
             CheckText(context, "size boxes", c.sizeBoxes, TickedCodes(context, qorvex));
             CheckText(context, "category boxes", c.categories, TickedCategories(context, qorvex));
             CheckText(context, "result box", c.result, ResultText(context, qorvex));
@@ -119,8 +119,8 @@ void CommandLine(Context& context) {
     RunCase(context, "a long diameter value, then Stage at once", [&] {
         Qorvex qorvex;
         Start(context, qorvex, "/C=" + std::string(30000, '9') + " /W=25 /N=N0 /M=M0 /T=T1b");
-        CheckText(context, "solid edit", "", EditText(context, qorvex, solidSizeEditId));
-        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示");
+        CheckText(context, "solid edit", "", EditText(context, qorvex, SolidSizeEditControl));
+        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
         std::string expected = FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", "Size:全体径:25(mm)",
                                          "T: ", "N: 所属リンパ節転移なし ,", "M: 遠隔転移なし ,");
         CheckResultAndClipboard(context, qorvex, expected, "");
@@ -129,11 +129,11 @@ void CommandLine(Context& context) {
     RunCase(context, "solid 12.9 from the command line confirmed", [&] {
         Qorvex qorvex;
         Start(context, qorvex, "/C=12.9");
-        PressExpecting(context, qorvex, confirmButton,
+        PressExpecting(context, qorvex, ConfirmButton,
                        {{"？　病変全体径　？", "充実成分径 と同じにしますか？", "YESNO", "question", IDYES}},
                        "the size confirm");
-        CheckText(context, "solid edit", "12", EditText(context, qorvex, solidSizeEditId));
-        CheckText(context, "whole edit", "12", EditText(context, qorvex, wholeSizeEditId));
+        CheckText(context, "solid edit", "12", EditText(context, qorvex, SolidSizeEditControl));
+        CheckText(context, "whole edit", "12", EditText(context, qorvex, WholeSizeEditControl));
         CheckText(context, "category boxes", "T1 T1b N0 M0", TickedCategories(context, qorvex));
     });
 }

@@ -22,13 +22,13 @@ static ExpectedBox SwitchQuestion(int toEdition, int answer) {
 static void PressEditionButton(Context& context, Qorvex& qorvex, int answer) {
     int before = qorvex.edition;
     int other = before == 9 ? 8 : 9;
-    PressExpecting(context, qorvex, editionButton, {SwitchQuestion(other, answer)},
+    PressExpecting(context, qorvex, EditionButton, {SwitchQuestion(other, answer)},
                    "the edition button in the " + std::to_string(before) + "th");
     qorvex.edition = EditionShown(qorvex);
     int wanted = answer == IDYES ? other : before;
     Require(context, qorvex.edition == wanted,
             "after answering " + std::string(answer == IDYES ? "Yes" : "No") + " the button reads \"" +
-                Utf8(TextOf(Control(context, qorvex, editionButton))) + "\", wanted the " +
+                Utf8(TextOf(Control(context, qorvex, EditionButton))) + "\", wanted the " +
                 std::to_string(wanted) + "th edition");
 }
 
@@ -65,7 +65,7 @@ static void CheckCategoryList(Context& context, const Qorvex& qorvex) {
     }
     RECT client;
     GetClientRect(qorvex.main, &client);
-    RECT resultBox = RectInParent(Control(context, qorvex, resultBoxId));
+    RECT resultBox = RectInParent(Control(context, qorvex, ResultBoxControl));
     int previousBottom = 60;
     for (int row = 1; row <= rows; ++row) {
         RECT box = RectInParent(column[row - 1]);
@@ -90,8 +90,8 @@ static void CheckCategoryList(Context& context, const Qorvex& qorvex) {
 static void CheckPlainStart(Context& context, const Qorvex& qorvex) {
     CheckCategoryList(context, qorvex);
     Require(context, PaneShown(qorvex) == 'S', "the size pane is not shown");
-    CheckText(context, "solid edit", "", EditText(context, qorvex, solidSizeEditId));
-    CheckText(context, "whole edit", "", EditText(context, qorvex, wholeSizeEditId));
+    CheckText(context, "solid edit", "", EditText(context, qorvex, SolidSizeEditControl));
+    CheckText(context, "whole edit", "", EditText(context, qorvex, WholeSizeEditControl));
     CheckText(context, "size boxes", "", TickedCodes(context, qorvex));
     CheckText(context, "category boxes", "N0 M0", TickedCategories(context, qorvex));
     CheckText(context, "result box", "", ResultText(context, qorvex));
@@ -104,7 +104,7 @@ static void CheckPlainStart(Context& context, const Qorvex& qorvex) {
 // The edition button lies in the top strip, clear of every other control,
 // and its ID is no other control's, in any window of the program.
 static void CheckEditionButtonPlace(Context& context, const Qorvex& qorvex) {
-    HWND button = Control(context, qorvex, editionButton);
+    HWND button = Control(context, qorvex, EditionButton);
     RECT place = RectInParent(button);
     Check(context, place.top >= 0 && place.bottom <= 60, "the edition button leaves the top strip");
     for (HWND child : ChildWindows(qorvex.main, "")) {
@@ -121,7 +121,7 @@ static void CheckEditionButtonPlace(Context& context, const Qorvex& qorvex) {
     int withId = 0;
     for (HWND window : windows) {
         for (HWND child : ChildWindows(window, "")) {
-            withId += GetDlgCtrlID(child) == editionButton ? 1 : 0;
+            withId += GetDlgCtrlID(child) == EditionButton ? 1 : 0;
         }
     }
     Check(context, withId == 1, std::to_string(withId) + " controls of the program carry the ID 1009");
@@ -132,7 +132,7 @@ void EditionSwitch(Context& context) {
         SavedEditionForgotten forgotten;
         Qorvex qorvex;
         Start(context, qorvex, "");
-        CheckText(context, "edition button", "TNM 第8版", TextOf(Control(context, qorvex, editionButton)));
+        CheckText(context, "edition button", "TNM 第8版", TextOf(Control(context, qorvex, EditionButton)));
         CheckEditionButtonPlace(context, qorvex);
         CheckCategoryList(context, qorvex);
     });
@@ -145,10 +145,10 @@ void EditionSwitch(Context& context) {
         PressEditionButton(context, qorvex, IDNO);
         CheckText(context, "category boxes", "T1 T1b N0 M0", TickedCategories(context, qorvex));
         CheckText(context, "result box", roadSize, ResultText(context, qorvex));
-        CheckText(context, "solid edit", "12", EditText(context, qorvex, solidSizeEditId));
+        CheckText(context, "solid edit", "12", EditText(context, qorvex, SolidSizeEditControl));
         CheckText(context, "size boxes", "104", TickedCodes(context, qorvex));
         CheckSaved(context, -1, "after No");
-        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
         CheckResultAndClipboard(context, qorvex,
                                 FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", roadSize, "T: ", plainN, plainM),
                                 " after No");
@@ -160,7 +160,7 @@ void EditionSwitch(Context& context) {
         Start(context, qorvex, "");
         // A case on the way: sizes, an N pane on show, the stage window open.
         ConfirmRoadSizes(context, qorvex);
-        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示 in the 8th");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 in the 8th");
         ShowPane(context, qorvex, 'N');
         TickCodes(context, qorvex, "305");
         RECT before = ScreenRect(qorvex.main);
@@ -175,11 +175,11 @@ void EditionSwitch(Context& context) {
         ConfirmRoadSizes(context, qorvex);
         ShowPane(context, qorvex, 'N');
         TickCodes(context, qorvex, "303");
-        PressExpecting(context, qorvex, confirmButton, {}, "the N confirm of 303");
+        PressExpecting(context, qorvex, ConfirmButton, {}, "the N confirm of 303");
         CheckText(context, "category boxes", "T1 T1b N1 M0", TickedCategories(context, qorvex));
         std::string why;
         Require(context, WriteClipboardText("before the stage command", why), "", why);
-        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示 in the 9th");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 in the 9th");
         CheckResultAndClipboard(context, qorvex,
                                 FiveLines("stage： ⅡＡ期 , T1b, N1, M0 (TNM第9版)", roadSize,
                                           "T: ", "N: 同側の気管支周囲 ,", plainM),
@@ -204,7 +204,7 @@ void EditionSwitch(Context& context) {
             CheckSaved(context, 8, "after switching back");
             CheckPlainStart(context, qorvex);
             ConfirmRoadSizes(context, qorvex);
-            PressExpecting(context, qorvex, stageButton, {}, "Stage　表示 back in the 8th");
+            PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 back in the 8th");
             CheckResultAndClipboard(
                 context, qorvex, FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", roadSize, "T: ", plainN, plainM),
                 " back in the 8th");
@@ -298,7 +298,7 @@ void NinthEdition(Context& context) {
     RunCase(context, "command line: T2a N2b M0 to the clipboard", [&] {
         Qorvex qorvex;
         Start(context, qorvex, "/E=9 /C=35 /W=40 /T=T2a /N=N2b /M=M0");
-        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
         CheckResultAndClipboard(context, qorvex,
                                 FiveLines("stage： ⅢＢ期 , T2a, N2b, M0 (TNM第9版)",
                                           "Size:充実成分径:35(mm)  ,全体径:40(mm)", "T: ", "N: ", plainM),
@@ -327,7 +327,7 @@ void NinthEdition(Context& context) {
         for (const NCase& n : nCases) {
             ShowPane(context, qorvex, 'N');
             TickCodes(context, qorvex, n.ticks);
-            PressExpecting(context, qorvex, confirmButton, {}, std::string("the N confirm of ") + n.ticks);
+            PressExpecting(context, qorvex, ConfirmButton, {}, std::string("the N confirm of ") + n.ticks);
             CheckText(context, std::string("category boxes after ") + n.ticks, n.categories,
                       TickedCategories(context, qorvex));
             CheckText(context, std::string("result box after ") + n.ticks, n.nLine,
@@ -336,7 +336,7 @@ void NinthEdition(Context& context) {
         }
         ShowPane(context, qorvex, 'N');
         TickCodes(context, qorvex, "301 308");
-        PressExpecting(context, qorvex, confirmButton,
+        PressExpecting(context, qorvex, ConfirmButton,
                        {{"ＮＸ", "NX を設定しますか？", "YESNO", "question", IDYES}}, "the N confirm of NX");
         CheckText(context, "category boxes after NX", "M0", TickedCategories(context, qorvex));
     });
@@ -359,7 +359,7 @@ void NinthEdition(Context& context) {
         for (const MCase& m : mCases) {
             ShowPane(context, qorvex, 'M');
             TickCodes(context, qorvex, m.ticks);
-            PressExpecting(context, qorvex, confirmButton, {}, std::string("the M confirm of ") + m.ticks);
+            PressExpecting(context, qorvex, ConfirmButton, {}, std::string("the M confirm of ") + m.ticks);
             CheckText(context, std::string("category boxes after ") + m.ticks, m.categories,
                       TickedCategories(context, qorvex));
             CheckText(context, std::string("result box after ") + m.ticks, m.mLine,
@@ -373,12 +373,12 @@ void NinthEdition(Context& context) {
         ConfirmRoadSizes(context, qorvex);
         ShowPane(context, qorvex, 'N');
         TickCodes(context, qorvex, "305 308");
-        PressExpecting(context, qorvex, confirmButton, {}, "the N confirm");
+        PressExpecting(context, qorvex, ConfirmButton, {}, "the N confirm");
         ShowPane(context, qorvex, 'M');
         TickCodes(context, qorvex, "409");
-        PressExpecting(context, qorvex, confirmButton, {}, "the M confirm");
+        PressExpecting(context, qorvex, ConfirmButton, {}, "the M confirm");
         CheckText(context, "category boxes", "T1 T1b N2b M1c2", TickedCategories(context, qorvex));
-        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
         CheckResultAndClipboard(context, qorvex,
                                 FiveLines("stage： ⅣB期 , T1b, N2b, M1c2 (TNM第9版)", roadSize,
                                           "T: ", "N: 気管分岐下 ,同側の縦隔（1ステーション） ,",
@@ -387,7 +387,7 @@ void NinthEdition(Context& context) {
         // No stage group: the suffix still ends the line.
         SetCategories(context, qorvex, "Tis N1 M0");
         PressExpecting(
-            context, qorvex, stageButton,
+            context, qorvex, StageButton,
             {{"病期", "Tis と N1 の組み合わせは病期の表にありません。\nT と N の所見を確かめて下さい。", "OK",
               "information", IDOK}},
             "Stage　表示 of Tis N1 (hides the window)");
@@ -417,7 +417,7 @@ void NinthStageWindow(Context& context) {
         Start(context, qorvex, "/E=9");
         ConfirmRoadSizes(context, qorvex);
         SetCategories(context, qorvex, "T1 T1b N1 M0");
-        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
         HWND stage = qorvex.stage;
         Require(context, IsWindowVisible(stage), "the stage window is not shown");
         RECT rect = ScreenRect(stage);
@@ -463,7 +463,7 @@ void NinthStageWindow(Context& context) {
         Qorvex qorvex;
         Start(context, qorvex, "/E=9");
         SetCategories(context, qorvex, "T1 N0 M1c2");
-        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
         HWND stage = qorvex.stage;
         ExpectNinthFound(context, stage, "found row 43, mark and label", 35, 43, 70, 20);
         ExpectNinthFound(context, stage, "found row 43, M cell", 220, 43, 40, 8);
@@ -477,11 +477,11 @@ void NinthStageWindow(Context& context) {
         Qorvex qorvex;
         Start(context, qorvex, "");
         SetCategories(context, qorvex, "T1 N0 M1c");
-        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示 in the 8th");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 in the 8th");
         PressEditionButton(context, qorvex, IDYES);
         Check(context, !IsWindowVisible(qorvex.stage), "the stage window stays visible after the switch");
         SetCategories(context, qorvex, "T1 N0 M1c2");
-        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示 in the 9th");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 in the 9th");
         ExpectNinthFound(context, qorvex.stage, "found row 43, M cell", 220, 43, 40, 8);
         // Where the 8th's row 35 stood, the 9th's list has no mark.
         ExpectNone(context, qorvex.stage, {"the 8th's row 35", 32, 18 * 35 - 8, 260, 14}, IsMagenta,

@@ -112,7 +112,7 @@ void SecondStart(Context& context) {
         Qorvex next;
         Start(context, next, "/C=12");
         Check(context, PaneShown(next) == 'S', "the new copy shows no size pane");
-        CheckText(context, "solid edit of the new copy", "12", EditText(context, next, solidSizeEditId));
+        CheckText(context, "solid edit of the new copy", "12", EditText(context, next, SolidSizeEditControl));
         CheckText(context, "categories of the new copy", "N0 M0", TickedCategories(context, next));
         CloseAndCheckExit(context, next);
     });
@@ -161,7 +161,7 @@ void TenCopies(Context& context) {
             std::string mains;
             int mainWindows = 0;
             for (Qorvex& copy : copies) {
-                for (HWND window : TopLevelWindows(copy.process.info.dwProcessId, "NORMAL0")) {
+                for (HWND window : TopLevelWindows(copy.process.info.dwProcessId, mainWindowClassName)) {
                     if (IsWindowVisible(window)) {
                         ++mainWindows;
                         mains += " " + std::to_string(copy.process.info.dwProcessId);
@@ -204,7 +204,8 @@ struct ForeignMapping {
 };
 
 static void MakeMapping(Context& context, ForeignMapping& mapping, uint32_t value) {
-    mapping.handle = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 8, "AppName");
+    mapping.handle =
+        CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 8, singleInstanceMappingName);
     DWORD error = GetLastError();
     Require(context, mapping.handle != nullptr && error != ERROR_ALREADY_EXISTS,
             "the driver could not make a fresh mapping \"AppName\" (error " + std::to_string(error) + ")");
@@ -215,7 +216,7 @@ static void MakeMapping(Context& context, ForeignMapping& mapping, uint32_t valu
 
 // The mapping "AppName" that a running copy made, opened by the driver.
 static void OpenCopysMapping(Context& context, ForeignMapping& mapping) {
-    mapping.handle = OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, "AppName");
+    mapping.handle = OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, singleInstanceMappingName);
     Require(
         context, mapping.handle != nullptr,
         "the driver could not open the mapping \"AppName\" (error " + std::to_string(GetLastError()) + ")");
@@ -230,7 +231,7 @@ static uint32_t HandleValue(HWND window) {
 // The copy shows exactly one main window, with its size pane.
 static void CheckOneMainWindow(Context& context, const Qorvex& qorvex) {
     int shown = 0;
-    for (HWND window : TopLevelWindows(qorvex.process.info.dwProcessId, "NORMAL0")) {
+    for (HWND window : TopLevelWindows(qorvex.process.info.dwProcessId, mainWindowClassName)) {
         shown += IsWindowVisible(window) ? 1 : 0;
     }
     Check(context, shown == 1, std::to_string(shown) + " main windows shown, wanted 1");
@@ -248,8 +249,8 @@ static void CheckGuardTakenOver(Context& context, Qorvex& qorvex, ForeignMapping
     CheckOneMainWindow(context, qorvex);
 }
 
-// A window of class "NORMAL0" whose thread does not answer until told to,
-// and then answers until the driver lets go of it.
+// A window of the main window's class "NORMAL0" whose thread does not
+// answer until told to, and then answers until the driver lets go of it.
 struct UnansweringWindow {
     HANDLE created = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     HANDLE answer = CreateEventA(nullptr, TRUE, FALSE, nullptr);
@@ -274,10 +275,10 @@ static DWORD WINAPI UnansweringThread(LPVOID parameter) {
     WNDCLASSA windowClass = {};
     windowClass.lpfnWndProc = DefWindowProcA;
     windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "NORMAL0";
+    windowClass.lpszClassName = mainWindowClassName;
     RegisterClassA(&windowClass);
-    unanswering.window = CreateWindowExA(0, "NORMAL0", "not answering", WS_POPUP | WS_CAPTION, 0, 0, 200, 100,
-                                         nullptr, nullptr, windowClass.hInstance, nullptr);
+    unanswering.window = CreateWindowExA(0, mainWindowClassName, "not answering", WS_POPUP | WS_CAPTION, 0, 0,
+                                         200, 100, nullptr, nullptr, windowClass.hInstance, nullptr);
     SetEvent(unanswering.created);
     // Not a message is handled until the driver says so; from then on,
     // every one until the driver has seen what it wanted.
@@ -293,13 +294,13 @@ static DWORD WINAPI UnansweringThread(LPVOID parameter) {
         }
     }
     DestroyWindow(unanswering.window);
-    UnregisterClassA("NORMAL0", windowClass.hInstance);
+    UnregisterClassA(mainWindowClassName, windowClass.hInstance);
     return 0;
 }
 
 void ForeignGuard(Context& context) {
     RunCase(context, "an event named AppName made by another program", [&] {
-        HANDLE event = CreateEventA(nullptr, TRUE, FALSE, "AppName");
+        HANDLE event = CreateEventA(nullptr, TRUE, FALSE, singleInstanceMappingName);
         Require(context, event != nullptr && GetLastError() != ERROR_ALREADY_EXISTS,
                 "the driver could not make a fresh event \"AppName\"");
         Qorvex qorvex;
@@ -349,7 +350,7 @@ void ForeignGuard(Context& context) {
                 return;
             }
             if (!secondWindowSeen) {
-                secondWindowSeen = !TopLevelWindows(second.info.dwProcessId, "NORMAL0").empty();
+                secondWindowSeen = !TopLevelWindows(second.info.dwProcessId, mainWindowClassName).empty();
                 secondWindowAt = GetTickCount();
             } else if (GetTickCount() - secondWindowAt >= 300) {
                 mapping.Store(HandleValue(first.main));

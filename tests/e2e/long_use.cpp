@@ -71,7 +71,7 @@ static void PressPlainly(Context& context, const Qorvex& qorvex, int id, int ste
             "step " + std::to_string(step) + ", control " + std::to_string(id) + ": " + result.problem);
 }
 
-static const int paneButtons[] = {sizePaneButton, tPaneButton, nPaneButton, mPaneButton};
+static const int paneButtons[] = {SizePaneButton, TPaneButton, NPaneButton, MPaneButton};
 static const char paneNames[] = {'S', 'T', 'N', 'M'};
 
 static void SwitchPanes(Context& context, const Qorvex& qorvex, int switches) {
@@ -86,8 +86,8 @@ static void SwitchPanes(Context& context, const Qorvex& qorvex, int switches) {
 
 static void ConfirmAndStage(Context& context, const Qorvex& qorvex, int cycles) {
     for (int cycle = 0; cycle < cycles; ++cycle) {
-        PressPlainly(context, qorvex, confirmButton, cycle);
-        PressPlainly(context, qorvex, stageButton, cycle);
+        PressPlainly(context, qorvex, ConfirmButton, cycle);
+        PressPlainly(context, qorvex, StageButton, cycle);
     }
 }
 
@@ -96,7 +96,7 @@ static void ConfirmAndStage(Context& context, const Qorvex& qorvex, int cycles) 
 static void SwitchEditions(Context& context, const Qorvex& qorvex, int switches) {
     for (int step = 0; step < switches; ++step) {
         PressResult result =
-            Press(qorvex.process.info.dwProcessId, Control(context, qorvex, editionButton), {IDYES});
+            Press(qorvex.process.info.dwProcessId, Control(context, qorvex, EditionButton), {IDYES});
         Require(context, result.returned && result.problem.empty() && result.boxes.size() == 1,
                 "edition switch " + std::to_string(step) + ": " + std::to_string(result.boxes.size()) +
                     " message box(es); " + result.problem);

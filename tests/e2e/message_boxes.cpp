@@ -31,7 +31,7 @@ static void ConfirmSizesFirst(Context& context, Qorvex& qorvex, const EarlierSiz
                               const char* what) {
     if (earlier.solid == nullptr) return;
     TypeSizes(context, qorvex, earlier.solid, earlier.whole);
-    PressExpecting(context, qorvex, confirmButton, Boxes(earlier.box), what);
+    PressExpecting(context, qorvex, ConfirmButton, Boxes(earlier.box), what);
 }
 
 struct SizeCase {
@@ -212,11 +212,11 @@ void SizeMessages(Context& context) {
             Start(context, qorvex, "");
             ConfirmSizesFirst(context, qorvex, c.prior, "the first size confirm");
             TypeSizes(context, qorvex, c.solid, c.whole);
-            PressExpecting(context, qorvex, confirmButton, c.boxes, "the size confirm");
+            PressExpecting(context, qorvex, ConfirmButton, c.boxes, "the size confirm");
             CheckText(context, "solid diameter edit", c.solidAfter,
-                      EditText(context, qorvex, solidSizeEditId));
+                      EditText(context, qorvex, SolidSizeEditControl));
             CheckText(context, "whole diameter edit", c.wholeAfter,
-                      EditText(context, qorvex, wholeSizeEditId));
+                      EditText(context, qorvex, WholeSizeEditControl));
             CheckText(context, "size boxes", c.sizeBoxes, TickedCodes(context, qorvex));
             CheckText(context, "category boxes", c.categories, TickedCategories(context, qorvex));
             CheckText(context, "result box", c.result, ResultText(context, qorvex));
@@ -423,7 +423,7 @@ void TMessages(Context& context) {
             ConfirmSizesFirst(context, qorvex, c.prior, "the size confirm before");
             ShowPaneAndCheckTicks(context, qorvex, 'T', "T pane when it opens", c.ticksShown);
             TickCodes(context, qorvex, c.ticks);
-            PressExpecting(context, qorvex, confirmButton, c.boxes, "the T confirm");
+            PressExpecting(context, qorvex, ConfirmButton, c.boxes, "the T confirm");
             CheckText(context, "T boxes after the confirm", c.ticksAfter, TickedCodes(context, qorvex));
             CheckText(context, "category boxes", c.categories, TickedCategories(context, qorvex));
             CheckText(context, "result box (T line)", c.tLine, ResultText(context, qorvex));
@@ -431,7 +431,7 @@ void TMessages(Context& context) {
             if (c.later.solid != nullptr) {
                 ShowPane(context, qorvex, 'S');
                 TypeSizes(context, qorvex, c.later.solid, c.later.whole);
-                PressExpecting(context, qorvex, confirmButton, Boxes(c.later.box), "the size confirm after");
+                PressExpecting(context, qorvex, ConfirmButton, Boxes(c.later.box), "the size confirm after");
                 CheckText(context, "size boxes after", c.later.sizeBoxes, TickedCodes(context, qorvex));
                 CheckText(context, "category boxes after the size confirm", c.later.categories,
                           TickedCategories(context, qorvex));
@@ -493,7 +493,7 @@ void NMMessages(Context& context) {
             ShowPane(context, qorvex, c.pane);
             TickCodes(context, qorvex, c.ticks);
             std::string before = ResultText(context, qorvex);
-            PressExpecting(context, qorvex, confirmButton, c.boxes, "the confirm");
+            PressExpecting(context, qorvex, ConfirmButton, c.boxes, "the confirm");
             CheckText(context, "pane boxes after the confirm", c.ticksAfter, TickedCodes(context, qorvex));
             CheckText(context, "category boxes", c.categories, TickedCategories(context, qorvex));
             CheckText(context, "result box", c.result != nullptr ? c.result : before,
@@ -506,10 +506,10 @@ void NMMessages(Context& context) {
         Start(context, qorvex, "");
         ShowPane(context, qorvex, 'N');
         TickCodes(context, qorvex, "301");
-        PressExpecting(context, qorvex, confirmButton, {nxYes}, "the first N confirm");
+        PressExpecting(context, qorvex, ConfirmButton, {nxYes}, "the first N confirm");
         ShowPane(context, qorvex, 'S');
         ShowPaneAndCheckTicks(context, qorvex, 'N', "N pane after coming back", "301");
-        PressExpecting(context, qorvex, confirmButton, {nxYes}, "the N confirm after the rebuild");
+        PressExpecting(context, qorvex, ConfirmButton, {nxYes}, "the N confirm after the rebuild");
         CheckText(context, "category boxes", "M0", TickedCategories(context, qorvex));
     });
 }
@@ -545,7 +545,7 @@ void StageMessages(Context& context) {
             if (c.nTicks != nullptr) {
                 ShowPane(context, qorvex, 'N');
                 TickCodes(context, qorvex, c.nTicks);
-                PressExpecting(context, qorvex, confirmButton, {nxYes}, "the N confirm");
+                PressExpecting(context, qorvex, ConfirmButton, {nxYes}, "the N confirm");
             }
             if (c.categories != nullptr) {
                 SetCategories(context, qorvex, c.categories);
@@ -553,7 +553,7 @@ void StageMessages(Context& context) {
             std::string categories = TickedCategories(context, qorvex);
             std::string why;
             Require(context, WriteClipboardText("before the stage command", why), "", why);
-            PressExpecting(context, qorvex, stageButton, {c.box}, "Stage　表示");
+            PressExpecting(context, qorvex, StageButton, {c.box}, "Stage　表示");
             CheckText(context, "result box", "stage: ", ResultText(context, qorvex));
             CheckText(context, "clipboard", "before the stage command", Clipboard(context));
             CheckText(context, "category boxes", categories, TickedCategories(context, qorvex));

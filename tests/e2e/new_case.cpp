@@ -34,7 +34,7 @@ static std::string RoadResult() {
 // on the clipboard.
 static void RoadCase(Context& context, const Qorvex& qorvex) {
     ConfirmRoadSizes(context, qorvex);
-    PressExpecting(context, qorvex, stageButton, {}, "Stage　表示 of 12 and 25");
+    PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 of 12 and 25");
     CheckResultAndClipboard(context, qorvex, RoadResult(), " of the road case");
 }
 
@@ -92,8 +92,8 @@ static void CheckPlainCase(Context& context, const Qorvex& qorvex, int edition) 
           "the edition button names the " + std::to_string(EditionShown(qorvex)) + "th edition, wanted the " +
               std::to_string(edition) + "th");
     Require(context, PaneShown(qorvex) == 'S', "the size pane is not shown");
-    CheckText(context, "solid edit", "", EditText(context, qorvex, solidSizeEditId));
-    CheckText(context, "whole edit", "", EditText(context, qorvex, wholeSizeEditId));
+    CheckText(context, "solid edit", "", EditText(context, qorvex, SolidSizeEditControl));
+    CheckText(context, "whole edit", "", EditText(context, qorvex, WholeSizeEditControl));
     CheckText(context, "size boxes", "", TickedCodes(context, qorvex));
     CheckText(context, "category boxes", "N0 M0", TickedCategories(context, qorvex));
     CheckText(context, "result box", "", ResultText(context, qorvex));
@@ -104,8 +104,8 @@ static void CheckPlainCase(Context& context, const Qorvex& qorvex, int edition) 
 static void CheckRoadCaseKept(Context& context, const Qorvex& qorvex) {
     Check(context, EditionShown(qorvex) == 8, "the edition changed");
     CheckText(context, "category boxes", "T1 T1b N0 M0", TickedCategories(context, qorvex));
-    CheckText(context, "solid edit", "12", EditText(context, qorvex, solidSizeEditId));
-    CheckText(context, "whole edit", "25", EditText(context, qorvex, wholeSizeEditId));
+    CheckText(context, "solid edit", "12", EditText(context, qorvex, SolidSizeEditControl));
+    CheckText(context, "whole edit", "25", EditText(context, qorvex, WholeSizeEditControl));
     CheckText(context, "result box", RoadResult(), ResultText(context, qorvex));
     CheckText(context, "clipboard", RoadResult(), Clipboard(context));
     Check(context, IsWindowVisible(qorvex.stage), "the stage window was hidden");
@@ -114,11 +114,11 @@ static void CheckRoadCaseKept(Context& context, const Qorvex& qorvex) {
 // The new-case button lies in the top strip between the edition button and
 // "終了" and covers no other control.
 static void CheckNewCaseButtonPlace(Context& context, const Qorvex& qorvex) {
-    HWND button = Control(context, qorvex, newCaseButton);
+    HWND button = Control(context, qorvex, NewCaseButton);
     CheckText(context, "new-case button", "新規症例", TextOf(button));
     RECT place = RectInParent(button);
-    RECT edition = RectInParent(Control(context, qorvex, editionButton));
-    RECT exit = RectInParent(Control(context, qorvex, exitButton));
+    RECT edition = RectInParent(Control(context, qorvex, EditionButton));
+    RECT exit = RectInParent(Control(context, qorvex, ExitButton));
     Check(context, place.top >= 0 && place.bottom <= 60, "the new-case button leaves the top strip");
     Check(context, place.left >= edition.right && place.right <= exit.left,
           "the new-case button (x " + std::to_string(place.left) + "-" + std::to_string(place.right) +
@@ -191,7 +191,7 @@ void NewCase(Context& context) {
         Qorvex qorvex;
         StartKeepingClipboard(context, qorvex);
         CheckText(context, "clipboard after the restart", RoadResult(), Clipboard(context));
-        PressExpecting(context, qorvex, stageButton,
+        PressExpecting(context, qorvex, StageButton,
                        {{"Ｔ 項目", "Ｔ項目　のチェックをして下さい", "OK", "question", IDOK}},
                        "Stage　表示 with no T");
         CheckText(context, "result box", "stage: ", ResultText(context, qorvex));
@@ -203,7 +203,7 @@ void NewCase(Context& context) {
         Start(context, qorvex, "");
         WriteForeignText(context);
         SetCategories(context, qorvex, "T1b N0");
-        PressExpecting(context, qorvex, stageButton,
+        PressExpecting(context, qorvex, StageButton,
                        {{"Ｍ 項目", "Ｍ項目の　チェックをして下さい", "OK", "question", IDOK}},
                        "Stage　表示 with no M");
         CheckText(context, "clipboard after the refused Stage", foreignText, Clipboard(context));
@@ -214,7 +214,7 @@ void NewCase(Context& context) {
         Start(context, qorvex, "");
         CheckNewCaseButtonPlace(context, qorvex);
         WriteForeignText(context);
-        PressExpecting(context, qorvex, newCaseButton, {}, "新規症例 with nothing to lose");
+        PressExpecting(context, qorvex, NewCaseButton, {}, "新規症例 with nothing to lose");
         CheckPlainCase(context, qorvex, 8);
         CheckText(context, "clipboard after the new case", foreignText, Clipboard(context));
     });
@@ -223,9 +223,9 @@ void NewCase(Context& context) {
         Qorvex qorvex;
         Start(context, qorvex, "");
         RoadCase(context, qorvex);
-        PressExpecting(context, qorvex, newCaseButton, {newCaseQuestionNo}, "新規症例 answered No");
+        PressExpecting(context, qorvex, NewCaseButton, {newCaseQuestionNo}, "新規症例 answered No");
         CheckRoadCaseKept(context, qorvex);
-        PressExpecting(context, qorvex, newCaseButton, {newCaseQuestionYes}, "新規症例 answered Yes");
+        PressExpecting(context, qorvex, NewCaseButton, {newCaseQuestionYes}, "新規症例 answered Yes");
         CheckPlainCase(context, qorvex, 8);
         CheckClipboardEmpty(context, "after the new case");
         // The new case goes on as any other.
@@ -238,7 +238,7 @@ void NewCase(Context& context) {
         CheckNewCaseButtonPlace(context, qorvex);
         ShowPane(context, qorvex, 'T');
         TickCodes(context, qorvex, "206");  // not confirmed: still a tick to lose
-        PressExpecting(context, qorvex, newCaseButton, {newCaseQuestionYes}, "新規症例 in the 9th");
+        PressExpecting(context, qorvex, NewCaseButton, {newCaseQuestionYes}, "新規症例 in the 9th");
         CheckPlainCase(context, qorvex, 9);
         ShowPaneAndCheckTicks(context, qorvex, 'T', "T pane of the new case", "");
     });
@@ -250,14 +250,14 @@ void NewCase(Context& context) {
         RoadCase(context, qorvex);
         const ExpectedBox toNinth = {"TNM 版", "TNM 第9版に切り替えますか？\n入力中の症例は消去されます。",
                                      "YESNO", "question", IDYES};
-        PressExpecting(context, qorvex, editionButton, {toNinth}, "the edition button");
+        PressExpecting(context, qorvex, EditionButton, {toNinth}, "the edition button");
         qorvex.edition = EditionShown(qorvex);
         CheckPlainCase(context, qorvex, 9);
         CheckClipboardEmpty(context, "after the switch to the 9th");
         WriteForeignText(context);
         const ExpectedBox toEighth = {"TNM 版", "TNM 第8版に切り替えますか？\n入力中の症例は消去されます。",
                                       "YESNO", "question", IDYES};
-        PressExpecting(context, qorvex, editionButton, {toEighth}, "the edition button in the 9th");
+        PressExpecting(context, qorvex, EditionButton, {toEighth}, "the edition button in the 9th");
         CheckText(context, "clipboard after the switch back", foreignText, Clipboard(context));
     });
 
@@ -293,7 +293,7 @@ void NewCase(Context& context) {
         Check(context, SavedEdition() == -1, "the /E=9 of the case received was saved");
         // The case received goes on to its stage: T1a N2b M0 is IIIA in the 9th.
         SetCategories(context, first, "T1a N2b M0");
-        PressExpecting(context, first, stageButton, {}, "Stage　表示 of the case received");
+        PressExpecting(context, first, StageButton, {}, "Stage　表示 of the case received");
         CheckText(context, "stage line", "stage： ⅢＡ期 , T1a, N2b, M0 (TNM第9版)",
                   ResultText(context, first).substr(0, ResultText(context, first).find("\r\n")));
     });
@@ -322,7 +322,7 @@ void NewCase(Context& context) {
         Start(context, first, "");
         RoadCase(context, first);
         // The new-case question opens and stays open meanwhile.
-        PostMessageA(Control(context, first, newCaseButton), BM_CLICK, 0, 0);
+        PostMessageA(Control(context, first, NewCaseButton), BM_CLICK, 0, 0);
         HWND question = WaitForMessageBox(first.process.info.dwProcessId, 10000);
         Require(context, question != nullptr, "the new-case question did not open within 10 s");
         CheckText(context, "the open question", "新規症例", CaptionOf(question));

@@ -9,13 +9,13 @@ void Panes(Context& context) {
     RunCase(context, "panes at start-up", [&] {
         Qorvex qorvex;
         Start(context, qorvex, "");
-        CheckText(context, "solid edit", "", EditText(context, qorvex, solidSizeEditId));
-        CheckText(context, "whole edit", "", EditText(context, qorvex, wholeSizeEditId));
+        CheckText(context, "solid edit", "", EditText(context, qorvex, SolidSizeEditControl));
+        CheckText(context, "whole edit", "", EditText(context, qorvex, WholeSizeEditControl));
         CheckText(context, "size boxes", "", TickedCodes(context, qorvex));
         HWND pane = Pane(context, qorvex);
         CheckText(context, "size pane window text", "ScheckWnd", CaptionOf(pane));
-        CheckText(context, "caption over 1010", "充実成分径(mm)", TextOf(GetDlgItem(pane, 1013)));
-        CheckText(context, "caption over 1011", "病変全体径(mm)", TextOf(GetDlgItem(pane, 1014)));
+        CheckText(context, "caption over 1010", "充実成分径(mm)", TextOf(GetDlgItem(pane, SolidSizeCaption)));
+        CheckText(context, "caption over 1011", "病変全体径(mm)", TextOf(GetDlgItem(pane, WholeSizeCaption)));
         ShowPaneAndCheckTicks(context, qorvex, 'T', "T pane", "");
         ShowPaneAndCheckTicks(context, qorvex, 'N', "N pane", "302");
         ShowPaneAndCheckTicks(context, qorvex, 'M', "M pane", "401");
@@ -23,13 +23,13 @@ void Panes(Context& context) {
             int id;
             const char* text;
         };
-        const Button buttons[] = {{nPaneButton, "Ｎ"},
-                                  {stageButton, "Stage　表示"},
-                                  {mPaneButton, "Ｍ"},
-                                  {tPaneButton, "T"},
-                                  {exitButton, "終了"},
-                                  {sizePaneButton, "サイズ"},
-                                  {confirmButton, "確　　定　：　チェック"}};
+        const Button buttons[] = {{NPaneButton, "Ｎ"},
+                                  {StageButton, "Stage　表示"},
+                                  {MPaneButton, "Ｍ"},
+                                  {TPaneButton, "T"},
+                                  {ExitButton, "終了"},
+                                  {SizePaneButton, "サイズ"},
+                                  {ConfirmButton, "確　　定　：　チェック"}};
         for (const Button& button : buttons) {
             CheckText(context, "text of control " + std::to_string(button.id), button.text,
                       TextOf(Control(context, qorvex, button.id)));
@@ -64,18 +64,20 @@ void Panes(Context& context) {
         Qorvex qorvex;
         Start(context, qorvex, "");
         TypeSizes(context, qorvex, "12.7", "25");
-        PressExpecting(context, qorvex, confirmButton, {}, "confirming 12.7 and 25");
-        CheckText(context, "solid edit rewritten", "12", EditText(context, qorvex, solidSizeEditId));
+        PressExpecting(context, qorvex, ConfirmButton, {}, "confirming 12.7 and 25");
+        CheckText(context, "solid edit rewritten", "12", EditText(context, qorvex, SolidSizeEditControl));
         ShowPane(context, qorvex, 'T');
         ShowPane(context, qorvex, 'S');
-        CheckText(context, "solid edit after a switch", "12", EditText(context, qorvex, solidSizeEditId));
-        CheckText(context, "whole edit after a switch", "25", EditText(context, qorvex, wholeSizeEditId));
+        CheckText(context, "solid edit after a switch", "12",
+                  EditText(context, qorvex, SolidSizeEditControl));
+        CheckText(context, "whole edit after a switch", "25",
+                  EditText(context, qorvex, WholeSizeEditControl));
         CheckText(context, "size boxes after a switch", "104", TickedCodes(context, qorvex));
         TypeSizes(context, qorvex, "40", "45");
         TickCodes(context, qorvex, "104 109");
         ShowPane(context, qorvex, 'S');
         CheckText(context, "solid edit after typing and a switch", "12",
-                  EditText(context, qorvex, solidSizeEditId));
+                  EditText(context, qorvex, SolidSizeEditControl));
         CheckText(context, "size boxes after clicking and a switch", "104", TickedCodes(context, qorvex));
     });
 
@@ -85,16 +87,16 @@ void Panes(Context& context) {
         TypeSizes(context, qorvex, "12", "25");
         ShowPane(context, qorvex, 'N');
         TickCodes(context, qorvex, "302 303");
-        PressExpecting(context, qorvex, confirmButton, {}, "the N confirm");
+        PressExpecting(context, qorvex, ConfirmButton, {}, "the N confirm");
         CheckText(context, "category boxes", "N1 M0", TickedCategories(context, qorvex));
         CheckText(context, "result box", "N: 同側の気管支周囲 ,", ResultText(context, qorvex));
         ShowPane(context, qorvex, 'S');
-        CheckText(context, "sizes were not confirmed", "", EditText(context, qorvex, solidSizeEditId));
+        CheckText(context, "sizes were not confirmed", "", EditText(context, qorvex, SolidSizeEditControl));
         ShowPane(context, qorvex, 'M');
         TickCodes(context, qorvex, "");
         ShowPane(context, qorvex, 'T');
         TickCodes(context, qorvex, "206");
-        PressExpecting(context, qorvex, confirmButton, {}, "the T confirm");
+        PressExpecting(context, qorvex, ConfirmButton, {}, "the T confirm");
         CheckText(context, "category boxes after the T confirm", "T2 N1 M0",
                   TickedCategories(context, qorvex));
         CheckText(context, "result box after the T confirm", "T: T2 主気管支浸潤 ,",
@@ -128,7 +130,7 @@ void Panes(Context& context) {
         }
         ShowPane(context, qorvex, 'T');
         TickCodes(context, qorvex, "224");
-        PressExpecting(context, qorvex, confirmButton, {}, "the T confirm of 224");
+        PressExpecting(context, qorvex, ConfirmButton, {}, "the T confirm of 224");
         CheckText(context, "category boxes after 224", "T4 N0 M0", TickedCategories(context, qorvex));
     });
 }

@@ -136,7 +136,7 @@ void ScreenPixels(Context& context) {
         }
         ShowPane(context, qorvex, 'N');
         TickCodes(context, qorvex, "303 310");
-        PressExpecting(context, qorvex, confirmButton, {}, "the N confirm");
+        PressExpecting(context, qorvex, ConfirmButton, {}, "the N confirm");
         ExpectColour(context, qorvex.main, Mark(CategoryRow("N3")), IsRed, 6, nullptr, "red");
         for (const char* name : {"N0", "N1", "N2"}) {
             ExpectNone(context, qorvex.main, Mark(CategoryRow(name)), IsRed, "red");
@@ -144,7 +144,7 @@ void ScreenPixels(Context& context) {
         ExpectColour(context, qorvex.main, Mark(CategoryRow("T1b")), IsRed, 6, nullptr, "red");
         ShowPane(context, qorvex, 'M');
         TickCodes(context, qorvex, "402 408");
-        PressExpecting(context, qorvex, confirmButton, {}, "the M confirm");
+        PressExpecting(context, qorvex, ConfirmButton, {}, "the M confirm");
         ExpectColour(context, qorvex.main, Mark(CategoryRow("M1c")), IsRed, 6, nullptr, "red");
         ExpectNone(context, qorvex.main, Mark(CategoryRow("M1a")), IsRed, "red");
         ExpectNone(context, qorvex.main, Mark(CategoryRow("M0")), IsRed, "red");
@@ -155,7 +155,7 @@ void ScreenPixels(Context& context) {
         Start(context, qorvex, "");
         ShowPane(context, qorvex, 'N');
         TickCodes(context, qorvex, "");
-        PressExpecting(context, qorvex, confirmButton,
+        PressExpecting(context, qorvex, ConfirmButton,
                        {{"未チェック", "N0 を設定します", "OK", "none", IDOK}}, "the N confirm");
         ShowPane(context, qorvex, 'S');
         ConfirmRoadSizes(context, qorvex);
@@ -204,7 +204,7 @@ void ScreenPixels(Context& context) {
         Qorvex qorvex;
         Start(context, qorvex, "");
         ConfirmRoadSizes(context, qorvex);
-        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
         HWND stage = qorvex.stage;
         // Row 6 is found: "** " and its label, its T, N and M cells magenta.
         ExpectFound(context, stage, "found row 6, mark and label", 32, 6, 70, 20);
@@ -232,12 +232,12 @@ void ScreenPixels(Context& context) {
         Qorvex qorvex;
         Start(context, qorvex, "");
         ConfirmRoadSizes(context, qorvex);
-        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
         HWND stage = qorvex.stage;
         ExpectMarksOfTheRoad(context, stage, "after Stage");
         std::string why;
         Require(context, WriteClipboardText("ID 0012345", why), "", why);
-        HWND resultBox = Control(context, qorvex, resultBoxId);
+        HWND resultBox = Control(context, qorvex, ResultBoxControl);
         Require(context, SetText(resultBox, "edited by the user"), "editing the result box");
 
         WipeClientArea(context, stage);
@@ -252,7 +252,7 @@ void ScreenPixels(Context& context) {
         // A refused command writes "stage: " and stages nothing: the next
         // repaint still marks the last stage and copies nothing.
         SetCategories(context, qorvex, "N0 M0");
-        PressExpecting(context, qorvex, stageButton,
+        PressExpecting(context, qorvex, StageButton,
                        {{"Ｔ 項目", "Ｔ項目　のチェックをして下さい", "OK", "question", IDOK}},
                        "Stage without T");
         Require(context, WriteClipboardText("ID 0067890", why), "", why);
@@ -269,7 +269,7 @@ void ScreenPixels(Context& context) {
         Qorvex qorvex;
         Start(context, qorvex, "");
         SetCategories(context, qorvex, "T1 N0 M1c");
-        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
         HWND stage = qorvex.stage;
         ExpectFound(context, stage, "found row 35, mark and label", 35, 35, 70, 20);
         ExpectFound(context, stage, "found row 35, M cell", 220, 35, 40, 8);

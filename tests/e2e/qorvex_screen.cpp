@@ -98,12 +98,12 @@ static std::string BoxPlaces(HWND parent) {
 bool WaitForMainWindow(Qorvex& qorvex, DWORD milliseconds, std::string& why) {
     DWORD start = GetTickCount();
     for (;;) {
-        for (HWND window : TopLevelWindows(qorvex.process.info.dwProcessId, "NORMAL0")) {
+        for (HWND window : TopLevelWindows(qorvex.process.info.dwProcessId, mainWindowClassName)) {
             if (IsWindowVisible(window)) {
                 qorvex.main = window;
             }
         }
-        std::vector<HWND> stages = TopLevelWindows(qorvex.process.info.dwProcessId, "NORMAL1");
+        std::vector<HWND> stages = TopLevelWindows(qorvex.process.info.dwProcessId, stageWindowClassName);
         // The stage window is created after the main window; the category
         // boxes are the last controls the main window makes, after the
         // edition button has its text.
@@ -165,7 +165,7 @@ HWND Control(Context& context, const Qorvex& qorvex, int id) {
 }
 
 int EditionShown(const Qorvex& qorvex) {
-    HWND button = GetDlgItem(qorvex.main, editionButton);
+    HWND button = GetDlgItem(qorvex.main, EditionButton);
     if (button == nullptr) {
         return 0;
     }
@@ -300,7 +300,7 @@ void SetCategories(Context& context, const Qorvex& qorvex, const std::string& na
 }
 
 static std::vector<HWND> Panes(const Qorvex& qorvex) {
-    return ChildWindows(qorvex.main, "NORMALDLG");
+    return ChildWindows(qorvex.main, paneClassName);
 }
 
 char PaneShown(const Qorvex& qorvex) {
@@ -316,7 +316,7 @@ char PaneShown(const Qorvex& qorvex) {
     for (HWND child : ChildWindows(pane, "")) {
         boxes += IsCheckBox(child) ? 1 : 0;
     }
-    if (GetDlgItem(pane, solidSizeEditId) != nullptr && boxes == 9) {
+    if (GetDlgItem(pane, SolidSizeEditControl) != nullptr && boxes == 9) {
         return 'S';
     }
     if (boxes == 24) {
@@ -340,10 +340,10 @@ HWND Pane(Context& context, const Qorvex& qorvex) {
 }
 
 void ShowPane(Context& context, const Qorvex& qorvex, char pane) {
-    int button = pane == 'S'   ? sizePaneButton
-                 : pane == 'T' ? tPaneButton
-                 : pane == 'N' ? nPaneButton
-                               : mPaneButton;
+    int button = pane == 'S'   ? SizePaneButton
+                 : pane == 'T' ? TPaneButton
+                 : pane == 'N' ? NPaneButton
+                               : MPaneButton;
     PressExpecting(context, qorvex, button, {}, std::string("the pane button for ") + pane);
     char shown = PaneShown(qorvex);
     Require(context, shown == pane,
@@ -408,8 +408,8 @@ void TickCodes(Context& context, const Qorvex& qorvex, const std::string& codes)
 void TypeSizes(Context& context, const Qorvex& qorvex, const std::string& solid, const std::string& whole) {
     Require(context, PaneShown(qorvex) == 'S', "typing sizes while the size pane is not shown");
     HWND pane = Pane(context, qorvex);
-    Require(context, SetText(GetDlgItem(pane, solidSizeEditId), solid), "typing into the edit 1010");
-    Require(context, SetText(GetDlgItem(pane, wholeSizeEditId), whole), "typing into the edit 1011");
+    Require(context, SetText(GetDlgItem(pane, SolidSizeEditControl), solid), "typing into the edit 1010");
+    Require(context, SetText(GetDlgItem(pane, WholeSizeEditControl), whole), "typing into the edit 1011");
 }
 
 void ShowPaneAndCheckTicks(Context& context, const Qorvex& qorvex, char pane, const std::string& what,
@@ -420,7 +420,7 @@ void ShowPaneAndCheckTicks(Context& context, const Qorvex& qorvex, char pane, co
 
 void ConfirmRoadSizes(Context& context, const Qorvex& qorvex) {
     TypeSizes(context, qorvex, "12", "25");
-    PressExpecting(context, qorvex, confirmButton, {}, "confirming 12 and 25");
+    PressExpecting(context, qorvex, ConfirmButton, {}, "confirming 12 and 25");
 }
 
 std::string EditText(Context& context, const Qorvex& qorvex, int id) {
@@ -437,8 +437,8 @@ bool WaitForSizes(const Qorvex& qorvex, const std::string& solid, const std::str
         // read half-built.
         std::vector<HWND> panes = Panes(qorvex);
         if (panes.size() == 1 && IsWindowVisible(panes.front())) {
-            HWND solidEdit = GetDlgItem(panes.front(), solidSizeEditId);
-            HWND wholeEdit = GetDlgItem(panes.front(), wholeSizeEditId);
+            HWND solidEdit = GetDlgItem(panes.front(), SolidSizeEditControl);
+            HWND wholeEdit = GetDlgItem(panes.front(), WholeSizeEditControl);
             if (solidEdit != nullptr && wholeEdit != nullptr && TextOf(solidEdit) == solid &&
                 TextOf(wholeEdit) == whole) {
                 return true;
@@ -543,7 +543,7 @@ PressResult PressExpecting(Context& context, const Qorvex& qorvex, int id,
 }
 
 std::string ResultText(Context& context, const Qorvex& qorvex) {
-    return TextOf(Control(context, qorvex, resultBoxId));
+    return TextOf(Control(context, qorvex, ResultBoxControl));
 }
 
 std::string Clipboard(Context& context) {
@@ -554,7 +554,7 @@ std::string Clipboard(Context& context) {
 }
 
 void CloseAndCheckExit(Context& context, Qorvex& qorvex) {
-    PressResult result = Press(qorvex.process.info.dwProcessId, Control(context, qorvex, exitButton), {});
+    PressResult result = Press(qorvex.process.info.dwProcessId, Control(context, qorvex, ExitButton), {});
     Check(context, result.problem.empty() || !IsRunning(qorvex.process), "pressing 終了: " + result.problem);
     DWORD code = 0;
     bool ended = WaitForExit(qorvex.process, 10000, code);

@@ -7,27 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "support/window_identifiers.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/scenario.h"
 
 namespace e2e {
 
-enum ControlId {
-    nPaneButton = 1000,
-    stageButton = 1001,
-    mPaneButton = 1002,
-    tPaneButton = 1003,
-    exitButton = 1004,
-    sizePaneButton = 1005,
-    confirmButton = 1006,
-    resultBoxId = 1007,
-    frameId = 1008,
-    editionButton = 1009,
-    newCaseButton = 1015,
-    solidSizeEditId = 1010,
-    wholeSizeEditId = 1011,
-    stageCloseButton = 1006,
-};
+// The program's own names of its window classes, windows and controls.
+using namespace qorvex;
 
 // A started copy; it is ended when the driver lets go of it still running.
 struct Qorvex {

@@ -1,6 +1,9 @@
 // The road of one case: 12 and 25 mm typed in the size pane, confirmed, and
 // "Stage　表示": the categories, the stage window and the five-line result
 // in the result box and on the clipboard, byte for byte.
+#include <string>
+
+#include "app/version.h"
 #include "tests/e2e/qorvex_screen.h"
 
 namespace e2e {
@@ -9,7 +12,10 @@ void RoadOfOneCase(Context& context) {
     RunCase(context, "12 and 25 mm to stage IA2", [&] {
         Qorvex qorvex;
         Start(context, qorvex, "");
-        CheckText(context, "title of the main window", "Qorvex ver1.2", CaptionOf(qorvex.main));
+        // "Qorvex ver" and the major and minor version: "Qorvex ver1.2".
+        const std::string title =
+            "Qorvex ver" + std::to_string(QORVEX_VERSION_MAJOR) + "." + std::to_string(QORVEX_VERSION_MINOR);
+        CheckText(context, "title of the main window", title, CaptionOf(qorvex.main));
         Require(context, PaneShown(qorvex) == 'S', "the size pane is not shown at start-up");
         CheckText(context, "categories at start-up", "N0 M0", TickedCategories(context, qorvex));
         Check(context, !IsWindowVisible(qorvex.stage), "the stage window is visible at start-up");
@@ -23,7 +29,7 @@ void RoadOfOneCase(Context& context) {
 
         std::string why;
         Require(context, WriteClipboardText("before the stage command", why), "", why);
-        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
         std::string expected =
             FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", "Size:充実成分径:12(mm)  ,全体径:25(mm)",
                       "T: ", "N: 所属リンパ節転移なし ,", "M: 遠隔転移なし ,");

@@ -14,7 +14,7 @@ static const char* const roadM = "M: 遠隔転移なし ,";
 static void ShowStageForRoad(Context& context, Qorvex& qorvex) {
     Start(context, qorvex, "");
     ConfirmRoadSizes(context, qorvex);
-    PressExpecting(context, qorvex, stageButton, {}, "Stage　表示");
+    PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
     Require(context, IsWindowVisible(qorvex.stage), "the stage window is not shown after Stage");
 }
 
@@ -62,7 +62,7 @@ void StageWindow(Context& context) {
             Qorvex qorvex;
             Start(context, qorvex, "");
             SetCategories(context, qorvex, c.categories);
-            PressExpecting(context, qorvex, stageButton, c.boxes, "Stage　表示");
+            PressExpecting(context, qorvex, StageButton, c.boxes, "Stage　表示");
             CheckText(context, "category boxes after Stage", c.categoriesAfter,
                       TickedCategories(context, qorvex));
             std::string expected = FiveLines(c.stageLine, "Size:", "T: ", c.nLine, c.mLine);
@@ -76,7 +76,7 @@ void StageWindow(Context& context) {
         Qorvex qorvex;
         ShowStageForRoad(context, qorvex);
         SetCategories(context, qorvex, "N0 M0");
-        PressExpecting(context, qorvex, stageButton,
+        PressExpecting(context, qorvex, StageButton,
                        {{"Ｔ 項目", "Ｔ項目　のチェックをして下さい", "OK", "question", IDOK}},
                        "Stage without T");
         Check(context, IsWindowVisible(qorvex.stage), "the refused command hid the stage window");
@@ -88,14 +88,14 @@ void StageWindow(Context& context) {
         ShowStageForRoad(context, qorvex);
         std::string why;
         Require(context, WriteClipboardText("before the second press", why), "", why);
-        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示 a second time");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 a second time");
         Check(context, !IsWindowVisible(qorvex.stage), "the second press did not hide the stage window");
         std::string road = FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", roadSize, "T: ", roadN, roadM);
         CheckText(context, "clipboard after the hiding press", road, Clipboard(context));
 
-        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示 a third time");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 a third time");
         Check(context, IsWindowVisible(qorvex.stage), "the third press did not show the stage window");
-        HWND close = GetDlgItem(qorvex.stage, stageCloseButton);
+        HWND close = GetDlgItem(qorvex.stage, StageCloseButton);
         Require(context, close != nullptr, "the stage window has no close button 1006");
         CheckText(context, "close button text", "閉じる", TextOf(close));
         RECT rect = RectInParent(close);
@@ -108,7 +108,7 @@ void StageWindow(Context& context) {
         Check(context, !IsWindowVisible(qorvex.stage) && IsWindow(qorvex.stage),
               "閉じる did not just hide the stage window");
 
-        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示 after 閉じる");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 after 閉じる");
         Check(context, IsWindowVisible(qorvex.stage), "Stage did not show the window again");
         DWORD_PTR answer = 0;
         SendMessageTimeoutA(qorvex.stage, WM_CLOSE, 0, 0, SMTO_NORMAL, 5000, &answer);
@@ -116,7 +116,7 @@ void StageWindow(Context& context) {
               "WM_CLOSE did not just hide it");
 
         // Closing the program while the stage window is shown.
-        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示 before closing");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 before closing");
         Check(context, IsWindowVisible(qorvex.stage), "Stage did not show the window before closing");
         CloseAndCheckExit(context, qorvex);
     });

@@ -15,14 +15,14 @@ static void ConfirmSizes(Context& context, const Qorvex& qorvex, const std::stri
                          const std::string& whole) {
     ShowPane(context, qorvex, 'S');
     TypeSizes(context, qorvex, solid, whole);
-    PressExpecting(context, qorvex, confirmButton, {}, "confirming " + solid + " and " + whole);
+    PressExpecting(context, qorvex, ConfirmButton, {}, "confirming " + solid + " and " + whole);
 }
 
 // Ticks exactly these codes in the pane and confirms; no message box.
 static void ConfirmCodes(Context& context, const Qorvex& qorvex, char pane, const std::string& codes) {
     ShowPane(context, qorvex, pane);
     TickCodes(context, qorvex, codes);
-    PressExpecting(context, qorvex, confirmButton, {}, std::string("the ") + pane + " confirm of " + codes);
+    PressExpecting(context, qorvex, ConfirmButton, {}, std::string("the ") + pane + " confirm of " + codes);
 }
 
 struct SmallSolidPartCase {
@@ -46,7 +46,7 @@ void TrustworthyResult(Context& context) {
             ConfirmCodes(context, qorvex, 'N', "303");
             CheckText(context, "categories after the N confirm", "T1 T1a N1 M0",
                       TickedCategories(context, qorvex));
-            PressExpecting(context, qorvex, stageButton, {}, "Stage　表示");
+            PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
             CheckResultAndClipboard(context, qorvex,
                                     FiveLines(c.stageLine, "Size:充実成分径:8(mm)  ,全体径:20(mm)",
                                               "T: ", "N: 同側の気管支周囲 ,", plainM),
@@ -63,7 +63,7 @@ void TrustworthyResult(Context& context) {
                   TickedCategories(context, qorvex));
         ConfirmCodes(context, qorvex, 'T', "203");
         CheckText(context, "categories after the T confirm", "Tis N0 M0", TickedCategories(context, qorvex));
-        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
         CheckResultAndClipboard(
             context, qorvex,
             FiveLines("stage： 　０期 , Tis, N0, M0", "Size:充実成分径:0(mm)  ,全体径:20(mm)",
@@ -76,7 +76,7 @@ void TrustworthyResult(Context& context) {
         Qorvex qorvex;
         Start(context, qorvex, "");
         SetCategories(context, qorvex, "T2b N3 M1c");
-        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
         // The start's N0 and M0 descriptors would contradict N3 and M1c.
         CheckResultAndClipboard(context, qorvex,
                                 FiveLines("stage： ⅣB期 , T2b, N3, M1c", "Size:", "T: ", "N: ", "M: "), "");
@@ -88,7 +88,7 @@ void TrustworthyResult(Context& context) {
         Start(context, qorvex, "");
         ShowPane(context, qorvex, 'T');
         TickCodes(context, qorvex, "201");
-        PressExpecting(context, qorvex, confirmButton,
+        PressExpecting(context, qorvex, ConfirmButton,
                        {{"TX", "TX を設定しますか？", "YESNO", "question", IDYES}},
                        "the T confirm of TX without sizes");
         CheckText(context, "categories after TX", "TX N0 M0", TickedCategories(context, qorvex));
@@ -96,14 +96,14 @@ void TrustworthyResult(Context& context) {
         CheckText(context, "categories after the sizes", "T1 T1b N0 M0", TickedCategories(context, qorvex));
         ShowPane(context, qorvex, 'T');
         TickCodes(context, qorvex, "201");
-        PressExpecting(context, qorvex, confirmButton,
+        PressExpecting(context, qorvex, ConfirmButton,
                        {{"TX", "TX を設定しますか？", "YESNO", "question", IDYES},
                         {"サイズの確認！", "充実成分径：12　全体径：30", "OK", "warning", IDOK}},
                        "the T confirm of TX after the sizes");
         CheckText(context, "T boxes after the confirm", "", TickedCodes(context, qorvex));
         CheckText(context, "categories after the second TX", "T1 T1b N0 M0",
                   TickedCategories(context, qorvex));
-        PressExpecting(context, qorvex, stageButton, {}, "Stage　表示");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
         CheckResultAndClipboard(context, qorvex,
                                 FiveLines("stage： 　ⅠA2期 , T1b, N0, M0",
                                           "Size:充実成分径:12(mm)  ,全体径:30(mm)", "T: ", plainN, plainM),
@@ -117,7 +117,7 @@ void TrustworthyResult(Context& context) {
         ConfirmSizes(context, qorvex, "0", "20");
         ConfirmCodes(context, qorvex, 'N', "303");
         CheckText(context, "categories", "T1 N1 M0", TickedCategories(context, qorvex));
-        PressExpecting(context, qorvex, stageButton,
+        PressExpecting(context, qorvex, StageButton,
                        {{"病期",
                          "T1 の細分類が決まっていないため、病期を決められません。\n"
                          "T 入力欄で Tis・T1mi・T1a のうち当てはまる所見を確定して下さい。",
@@ -133,12 +133,12 @@ void TrustworthyResult(Context& context) {
         // T1mi needs a solid part: with 0 mm the sizes warning drops it.
         ShowPane(context, qorvex, 'T');
         TickCodes(context, qorvex, "204");
-        PressExpecting(context, qorvex, confirmButton,
+        PressExpecting(context, qorvex, ConfirmButton,
                        {{"サイズの確認！", "充実成分径：0　全体径：20", "OK", "warning", IDOK}},
                        "the T confirm of T1mi with 0 mm solid");
         CheckText(context, "categories after the T confirm", "T1 N1 M0", TickedCategories(context, qorvex));
         SetCategories(context, qorvex, "T1mi N1 M0");
-        PressExpecting(context, qorvex, stageButton,
+        PressExpecting(context, qorvex, StageButton,
                        {{"病期",
                          "T1mi と N1 の組み合わせは病期の表にありません。\n"
                          "T と N の所見を確かめて下さい。",

@@ -5,12 +5,14 @@
 
 #include <string.h>
 
+#include "support/window_identifiers.h"
+
 extern "C" __declspec(dllexport) LRESULT CALLBACK RefuseMainWindow(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HCBT_CREATEWND) {
         // Class names are at most 256 characters long.
         char name[257] = {};
         GetClassNameA(reinterpret_cast<HWND>(wParam), name, sizeof name);
-        if (strcmp(name, "NORMAL0") == 0) {
+        if (strcmp(name, qorvex::mainWindowClassName) == 0) {
             return 1;
         }
     }
