@@ -185,15 +185,15 @@ class EmbeddedScreenshots(Treeprocessor):
 
 class ExactCodeSpan(BacktickInlineProcessor):
     """A code span as the screen shows it: the library strips every blank
-    around a code span's text, the full-width ones of "　ⅠA2期" too; this
-    takes off only the one ASCII blank each side that pads a span beginning
-    or ending with a backtick."""
+    around a code span's text, the full-width one of "　ⅠA2期" and the last
+    one of "T: " too; this takes off one ASCII blank each side only when both
+    sides have one, as CommonMark does."""
 
     def handleMatch(self, m, data):
         if not m.group(3):
             return super().handleMatch(m, data)
         text = m.group(3)
-        if len(text) > 2 and text.startswith(" ") and text.endswith(" ") and text.strip(" "):
+        if text.startswith(" ") and text.endswith(" ") and text.strip(" "):
             text = text[1:-1]
         element = ElementTree.Element(self.tag)
         element.text = util.AtomicString(util.code_escape(text))
