@@ -53,5 +53,11 @@ windows_packages=(g++-mingw-w64-x86-64-win32 g++-mingw-w64-x86-64-posix wine win
   fonts-ipafont-gothic imagemagick x11-utils libx11-dev)
 # What the native core and its tests need.
 native_packages=(cmake g++ make python3 libgtest-dev libgmock-dev clang libclang-rt-14-dev libbenchmark-dev)
-# What the release package needs: the Windows build and the packaging script.
-release_packages=(g++-mingw-w64-x86-64-win32 cmake make python3)
+# What the release package needs: the Windows build, the packaging script
+# with the Markdown library that turns the guide into HTML, and Info-ZIP's
+# unzip, with which the release check reads the package's names back.
+release_packages=(g++-mingw-w64-x86-64-win32 cmake make python3 python3-markdown unzip)
+
+# The interpreter Debian's python3-* packages are installed for; a python3
+# ahead of it on PATH (pyenv, a virtual environment) sees none of them.
+debian_python3=/usr/bin/python3

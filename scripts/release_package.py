@@ -1,22 +1,43 @@
 #!/usr/bin/env python3
-"""Writes the release package: Qorvex-<version>.zip with Qorvex.exe and the
-guide as plain text (使い方.txt: UTF-8 with a byte-order mark and CR LF, so
+"""Writes the release package: Qorvex-<version>.zip with Qorvex.exe, the guide
+as a web page with its screenshots inside (使い方.html, made from
+docs/guide-ja.md by the Markdown library, so it opens offline in any browser)
+and as plain text (使い方.txt: UTF-8 with a byte-order mark and CR LF, so
 Notepad shows it on any Windows), and Qorvex-<version>.zip.sha256.
+
+The names inside the zip are stored in code page 932 with the Info-ZIP
+Unicode Path extra field holding the UTF-8 name, as Japanese archivers write
+them: Explorer on a Japanese Windows reads the code page 932 name, other
+archivers the UTF-8 one.
 
 Usage: release_package.py SOURCE_ROOT QORVEX_EXE OUTPUT_FOLDER
 """
 
+import base64
 import hashlib
+import html
 import os
 import re
+import struct
 import sys
 import time
 import unicodedata
-import zipfile
+import zlib
+from xml.etree import ElementTree
+
+import markdown
+from markdown import util
+from markdown.extensions.toc import TocExtension, slugify_unicode
+from markdown.inlinepatterns import BACKTICK_RE, BacktickInlineProcessor
+from markdown.treeprocessors import Treeprocessor
 
 GUIDE = os.path.join("docs", "guide-ja.md")
 GUIDE_NAME = "使い方.txt"
+GUIDE_PAGE_NAME = "使い方.html"
 EXE_NAME = "Qorvex.exe"
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+# The plain text has no pictures; it says once where they are.
+PICTURES_NOTE = f"画面の図は、同じ zip に入っている {GUIDE_PAGE_NAME}（ブラウザーで開きます）にあります。"
 # Wider than this, a table is laid out one row at a time.
 WIDEST_TABLE = 100
 
@@ -45,7 +66,7 @@ def pad(text, width):
 
 def inline_text(text):
     """A line of Markdown as plain text."""
-    text = re.sub(r"!\[([^\]]*)\]\([^)]*\)", r"(画面: \1)", text)
+    text = re.sub(r"!\[([^\]]*)\]\([^)]*\)", f"図「\\1」（{GUIDE_PAGE_NAME}）", text)
     text = re.sub(r"\[([^\]]*)\]\(#[^)]*\)", r"\1", text)
     text = re.sub(r"\[([^\]]*)\]\(([^)]*)\)", r"\1 (\2)", text)
     text = re.sub(r"`([^`]*)`", "\u300c\\1\u300d", text)
@@ -82,6 +103,10 @@ def table_text(lines):
     return out
 
 
+IMAGE = re.compile(r"!\[([^\]]*)\]\([^)]*\)")
+IMAGE_LINE = re.compile(r"\s*(?:!\[[^\]]*\]\([^)]*\)\s*)+")
+
+
 def guide_text(markdown):
     """The guide's Markdown as plain text lines."""
     markdown = re.sub(r"<!--.*?-->\n?", "", markdown, flags=re.DOTALL)
@@ -104,11 +129,19 @@ def guide_text(markdown):
                 index += 1
             out.extend(table_text(block))
             continue
+        if IMAGE_LINE.fullmatch(line):
+            # A row of screenshots: one line that names them and says where they are.
+            names = []
+            while index < len(lines) and IMAGE_LINE.fullmatch(lines[index]):
+                names.extend(IMAGE.findall(lines[index]))
+                index += 1
+            out.append("→ " + "、".join(f"図「{name}」" for name in names) + f"は {GUIDE_PAGE_NAME} にあります。")
+            continue
         heading = re.match(r"(#+)\s+(.*)", line)
         if heading:
             level, title = len(heading.group(1)), inline_text(heading.group(2))
             if level == 1:
-                out.extend([title, "=" * display_width(title)])
+                out.extend([title, "=" * display_width(title), "", PICTURES_NOTE])
             elif level == 2:
                 out.extend([title, "-" * display_width(title)])
             elif level == 3:
@@ -129,15 +162,190 @@ def guide_file_bytes(markdown):
     return "\ufeff".encode("utf-8") + "".join(line + "\r\n" for line in guide_text(markdown)).encode("utf-8")
 
 
-def zip_entry(name, stamp, mode):
-    entry = zipfile.ZipInfo(name, date_time=stamp)
-    entry.compress_type = zipfile.ZIP_DEFLATED
-    # Made on Unix: Info-ZIP's unzip reads the name of an entry made on
-    # MS-DOS as OEM text even with the UTF-8 flag; Explorer and 7-Zip go by
-    # the flag either way.
-    entry.create_system = 3
-    entry.external_attr = (0o100000 | mode) << 16 | 0x20  # a regular file, and the archive bit
-    return entry
+class EmbeddedScreenshots(Treeprocessor):
+    """Puts each screenshot into the page as a data: URI, so that the page
+    needs no file beside it."""
+
+    def __init__(self, md, folder):
+        super().__init__(md)
+        self.folder = folder
+
+    def run(self, root):
+        for image in root.iter("img"):
+            source = image.get("src", "")
+            path = os.path.normpath(os.path.join(self.folder, source))
+            if "/" in source or "\\" in source or not source.endswith(".png") or not os.path.isfile(path):
+                raise SystemExit(f"the guide shows {source!r}, which is no screenshot in {self.folder}")
+            with open(path, "rb") as file:
+                picture = file.read()
+            if not picture.startswith(PNG_SIGNATURE):
+                raise SystemExit(f"{path} is not a PNG file")
+            image.set("src", "data:image/png;base64," + base64.b64encode(picture).decode("ascii"))
+
+
+class ExactCodeSpan(BacktickInlineProcessor):
+    """A code span as the screen shows it: the library strips every blank
+    around a code span's text, the full-width one of "　ⅠA2期" and the last
+    one of "T: " too; this takes off one ASCII blank each side only when both
+    sides have one, as CommonMark does."""
+
+    def handleMatch(self, m, data):
+        if not m.group(3):
+            return super().handleMatch(m, data)
+        text = m.group(3)
+        if text.startswith(" ") and text.endswith(" ") and text.strip(" "):
+            text = text[1:-1]
+        element = ElementTree.Element(self.tag)
+        element.text = util.AtomicString(util.code_escape(text))
+        return element, m.start(0), m.end(0)
+
+
+class GuidePageExtension(markdown.Extension):
+    def __init__(self, folder):
+        super().__init__()
+        self.folder = folder
+
+    def extendMarkdown(self, md):
+        md.inlinePatterns.register(ExactCodeSpan(BACKTICK_RE), "backtick", 190)
+        # After the inline patterns have made the <img> elements.
+        md.treeprocessors.register(EmbeddedScreenshots(md, self.folder), "embedded_screenshots", 5)
+
+
+STYLE = """
+body { font-family: "Yu Gothic UI", "Meiryo UI", Meiryo, "MS PGothic", sans-serif;
+  line-height: 1.7; color: #1a1a1a; background: #fff; max-width: 60em; margin: 0 auto; padding: 1em 1.5em 3em; }
+h1 { font-size: 1.6em; border-bottom: 2px solid #555; }
+h2 { font-size: 1.35em; border-bottom: 1px solid #aaa; margin-top: 2em; }
+h3 { font-size: 1.15em; margin-top: 1.6em; }
+h4 { font-size: 1em; margin-top: 1.4em; }
+code, pre { font-family: "MS Gothic", "Osaka-Mono", monospace; background: #f2f2f2; }
+code { padding: 0 0.2em; white-space: pre-wrap; }
+pre { padding: 0.6em 0.8em; overflow-x: auto; border: 1px solid #ddd; }
+pre code { padding: 0; }
+table { border-collapse: collapse; margin: 0.8em 0; }
+th, td { border: 1px solid #999; padding: 0.25em 0.6em; vertical-align: top; text-align: left; }
+th { background: #eee; }
+img { display: block; max-width: 100%; height: auto; margin: 0.6em 0; border: 1px solid #ccc; }
+"""
+
+
+def guide_page_bytes(markdown_text, pictures_folder):
+    """The guide's Markdown as one HTML page, UTF-8, screenshots inside."""
+    title = re.search(r"^#\s+(.*)$", markdown_text, re.MULTILINE).group(1).strip()
+    # The guide nests its lists by two blanks; the library takes four.
+    source = re.sub(r"^  (?=[-*] )", "    ", markdown_text, flags=re.MULTILINE)
+    converter = markdown.Markdown(
+        extensions=[
+            "tables",
+            "fenced_code",
+            # A numbered list that a code block interrupts goes on with its own numbers.
+            "sane_lists",
+            # The guide's links to its chapters are the anchors GitHub makes: Japanese kept.
+            TocExtension(slugify=slugify_unicode),
+            GuidePageExtension(pictures_folder),
+        ],
+        output_format="html",
+    )
+    body = converter.convert(source)
+    page = (
+        "<!DOCTYPE html>\n"
+        '<html lang="ja">\n'
+        "<head>\n"
+        '<meta charset="utf-8">\n'
+        '<meta name="viewport" content="width=device-width, initial-scale=1">\n'
+        f"<title>{html.escape(title)}</title>\n"
+        f"<style>{STYLE}</style>\n"
+        "</head>\n"
+        "<body>\n"
+        f"{body}\n"
+        "</body>\n"
+        "</html>\n"
+    )
+    return page.encode("utf-8")
+
+
+# The zip file, written field by field (APPNOTE.TXT 4.3 and 4.4): Python's
+# zipfile marks every name that is not ASCII as UTF-8 (flag bit 11), which
+# archivers that ignore the flag show as garbage.
+VERSION_NEEDED = 20  # 2.0: deflate
+VERSION_MADE_BY = 20  # MS-DOS (FAT) attributes, as Japanese archivers on Windows write
+METHOD_DEFLATED = 8
+ARCHIVE_ATTRIBUTE = 0x20
+UNICODE_PATH_FIELD = 0x7075
+UNICODE_PATH_VERSION = 1
+
+
+def unicode_path_field(stored_name, name):
+    """Info-ZIP Unicode Path extra field: version 1, the CRC-32 of the name as
+    stored in the header, the UTF-8 name."""
+    body = struct.pack("<BI", UNICODE_PATH_VERSION, zlib.crc32(stored_name)) + name.encode("utf-8")
+    return struct.pack("<HH", UNICODE_PATH_FIELD, len(body)) + body
+
+
+def stored_name_fields(name):
+    """The name as a Japanese archiver stores it: code page 932 bytes, and for
+    a name that is not ASCII the Unicode Path extra field."""
+    stored = name.encode("cp932")
+    if name.isascii():
+        return stored, b""
+    if stored.decode("cp932") != name:
+        raise SystemExit(f"{name!r} does not survive code page 932")
+    return stored, unicode_path_field(stored, name)
+
+
+def dos_date_time(stamp):
+    year, month, day, hour, minute, second = stamp
+    return (hour << 11) | (minute << 5) | (second // 2), ((year - 1980) << 9) | (month << 5) | day
+
+
+def deflated(data):
+    compressor = zlib.compressobj(9, zlib.DEFLATED, -15, 9)
+    return compressor.compress(data) + compressor.flush()
+
+
+def zip_bytes(files, stamp):
+    """A zip of FILES, each (stored name, extra field, data), every entry with
+    the time STAMP and flag bits all clear."""
+    dos_time, dos_date = dos_date_time(stamp)
+    local, central = bytearray(), bytearray()
+    for stored_name, extra, data in files:
+        packed = deflated(data)
+        crc = zlib.crc32(data)
+        offset = len(local)
+        common = struct.pack(
+            "<HHHHIIIHH", 0, METHOD_DEFLATED, dos_time, dos_date, crc, len(packed), len(data), len(stored_name), len(extra)
+        )
+        local += struct.pack("<IH", 0x04034B50, VERSION_NEEDED) + common + stored_name + extra + packed
+        central += (
+            struct.pack("<IHH", 0x02014B50, VERSION_MADE_BY, VERSION_NEEDED)
+            + common
+            + struct.pack("<HHHII", 0, 0, 0, ARCHIVE_ATTRIBUTE, offset)
+            + stored_name
+            + extra
+        )
+    end = struct.pack("<IHHHHIIH", 0x06054B50, 0, 0, len(files), len(files), len(central), len(local), 0)
+    return bytes(local + central + end)
+
+
+def package_stamp():
+    """The time every entry carries: SOURCE_DATE_EPOCH (release.sh sets it
+    from the commit), in UTC, so that a commit gives the same package on
+    every machine; now when it is not set."""
+    epoch = int(os.environ.get("SOURCE_DATE_EPOCH") or time.time())
+    # A zip's time cannot be before 1980 nor have odd seconds.
+    year, month, day, hour, minute, second = time.gmtime(max(epoch, 315532800))[:6]
+    return year, month, day, hour, minute, second - second % 2
+
+
+def package_files(root, exe):
+    with open(os.path.join(root, GUIDE), encoding="utf-8") as file:
+        guide = file.read()
+    contents = [
+        (EXE_NAME, exe),
+        (GUIDE_PAGE_NAME, guide_page_bytes(guide, os.path.dirname(os.path.join(root, GUIDE)))),
+        (GUIDE_NAME, guide_file_bytes(guide)),
+    ]
+    return [stored_name_fields(name) + (data,) for name, data in contents]
 
 
 def main(arguments):
@@ -146,25 +354,17 @@ def main(arguments):
         return 2
     root, exe_path, output = arguments
     version = read_version(root)
-    with open(os.path.join(root, GUIDE), encoding="utf-8") as file:
-        guide = guide_file_bytes(file.read())
     with open(exe_path, "rb") as file:
         exe = file.read()
 
     os.makedirs(output, exist_ok=True)
     zip_name = f"Qorvex-{version}.zip"
     zip_path = os.path.join(output, zip_name)
-    epoch = int(os.environ.get("SOURCE_DATE_EPOCH", time.time()))
-    stamp = time.localtime(epoch)[:6]
-    # Python marks a name that is not ASCII as UTF-8 (flag bit 11), so
-    # Explorer shows 使い方.txt as it is.
-    with zipfile.ZipFile(zip_path, "w") as package:
-        package.writestr(zip_entry(EXE_NAME, stamp, 0o755), exe)
-        package.writestr(zip_entry(GUIDE_NAME, stamp, 0o644), guide)
-    with open(zip_path, "rb") as file:
-        digest = hashlib.sha256(file.read()).hexdigest()
+    package = zip_bytes(package_files(root, exe), package_stamp())
+    with open(zip_path, "wb") as file:
+        file.write(package)
     with open(zip_path + ".sha256", "w", encoding="ascii", newline="\n") as file:
-        file.write(f"{digest}  {zip_name}\n")
+        file.write(f"{hashlib.sha256(package).hexdigest()}  {zip_name}\n")
     print(zip_path)
     print(zip_path + ".sha256")
     return 0

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """check_package.py on a sound package and on packages with one fault each."""
 
+import base64
 import hashlib
 import os
+import struct
 import sys
 import tempfile
 import unittest
@@ -16,6 +18,17 @@ import release_package  # noqa: E402
 
 RESOURCE_VERSION = check_package.version_parts(ROOT, ("MAJOR", "MINOR", "PATCH", "BUILD"))
 EXE = b"MZ built program " + RESOURCE_VERSION.encode("utf-16-le")
+STAMP = (2026, 1, 5, 9, 30, 0)
+GUIDE_NAME = "使い方.txt"
+PAGE_NAME = "使い方.html"
+
+
+def png_chunk(kind, body):
+    return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", check_package.zlib.crc32(kind + body))
+
+
+def data_uri(picture):
+    return b"data:image/png;base64," + base64.b64encode(picture)
 
 
 class CheckPackage(unittest.TestCase):
@@ -26,44 +39,139 @@ class CheckPackage(unittest.TestCase):
         with open(self.exe, "wb") as file:
             file.write(EXE)
         with open(os.path.join(ROOT, "docs", "guide-ja.md"), encoding="utf-8") as file:
-            self.guide = release_package.guide_file_bytes(file.read())
+            markdown = file.read()
+        self.guide = release_package.guide_file_bytes(markdown)
+        self.page = release_package.guide_page_bytes(markdown, os.path.join(ROOT, "docs"))
+        with open(os.path.join(ROOT, "docs", "main-window-size-pane.png"), "rb") as file:
+            self.first_screenshot = file.read()
+        with open(os.path.join(ROOT, "docs", "stage-window.png"), "rb") as file:
+            self.other_screenshot = file.read()
         self.name = f"Qorvex-{release_package.read_version(ROOT)}.zip"
 
-    def write(self, exe=EXE, guide=None, guide_name="使い方.txt", checksum=None):
+    def release(self):
         release = os.path.join(self.folder.name, "release")
         os.makedirs(release)
-        path = os.path.join(release, self.name)
-        with zipfile.ZipFile(path, "w") as package:
-            package.writestr("Qorvex.exe", exe)
-            package.writestr(guide_name, self.guide if guide is None else guide)
+        return release, os.path.join(release, self.name)
+
+    def finish(self, release, path, checksum=None):
         with open(path, "rb") as file:
             digest = checksum or hashlib.sha256(file.read()).hexdigest()
         with open(path + ".sha256", "w") as file:
             file.write(f"{digest}  {self.name}\n")
         return check_package.check(ROOT, self.exe, release)
 
+    def write(self, exe=EXE, guide=None, page=None, names=None, checksum=None):
+        """A package as release_package writes it, with one part changed:
+        NAMES maps a name to the (stored name, extra field) to write for it."""
+        contents = [
+            ("Qorvex.exe", exe),
+            (PAGE_NAME, self.page if page is None else page),
+            (GUIDE_NAME, self.guide if guide is None else guide),
+        ]
+        files = []
+        for name, data in contents:
+            stored = (names or {}).get(name) or release_package.stored_name_fields(name)
+            files.append(stored + (data,))
+        release, path = self.release()
+        with open(path, "wb") as file:
+            file.write(release_package.zip_bytes(files, STAMP))
+        return self.finish(release, path, checksum)
+
+    def write_with_python_zipfile(self):
+        """The package as Python's zipfile writes it: UTF-8 names, flag bit 11."""
+        release, path = self.release()
+        with zipfile.ZipFile(path, "w") as package:
+            package.writestr("Qorvex.exe", EXE)
+            package.writestr(PAGE_NAME, self.page)
+            package.writestr(GUIDE_NAME, self.guide)
+        return self.finish(release, path)
+
     def test_the_package_that_release_package_writes_is_sound(self):
         release = os.path.join(self.folder.name, "release")
         self.assertEqual(release_package.main([ROOT, self.exe, release]), 0)
         self.assertEqual(check_package.check(ROOT, self.exe, release), [])
 
+    def test_the_same_sources_give_the_same_package(self):
+        packages = []
+        for run in ("first", "second"):
+            release = os.path.join(self.folder.name, run)
+            os.environ["SOURCE_DATE_EPOCH"] = "1767605400"
+            try:
+                self.assertEqual(release_package.main([ROOT, self.exe, release]), 0)
+            finally:
+                del os.environ["SOURCE_DATE_EPOCH"]
+            with open(os.path.join(release, self.name), "rb") as file:
+                packages.append(file.read())
+        self.assertEqual(packages[0], packages[1])
+
+    def test_python_zipfile_names_are_refused(self):
+        faults = self.write_with_python_zipfile()
+        for fault in ("flag bit 11", "holds"):
+            with self.subTest(fault=fault):
+                self.assertTrue(any(fault in f for f in faults), faults)
+
     def test_each_fault_is_named(self):
+        cp932_name = GUIDE_NAME.encode("cp932")
+        png = self.first_screenshot
+        # A PNG whose IDAT chunk holds one byte less than its length says.
+        idat = png.index(b"IDAT") - 4
+        cut_png = png[: idat + 8] + png[idat + 9 :]
+        tiny_png = check_package.PNG_SIGNATURE + png_chunk(b"IHDR", struct.pack(">IIBBBBB", 0, 1, 8, 0, 0, 0, 0))
+        tiny_png += png_chunk(b"IDAT", b"") + png_chunk(b"IEND", b"")
+        first_image = data_uri(png)
+        self.assertIn(first_image, self.page)
         cases = [
             ({"exe": b"MZ another program"}, "differs from"),
             ({"exe": b"MZ another program"}, "version resource"),
+            # The plain text.
             ({"guide": self.guide[3:]}, "byte-order mark"),
             ({"guide": self.guide.replace(b"\r\n", b"\n")}, "CR LF"),
             ({"guide": self.guide + b"\x82\xa0\r\n"}, "not valid UTF-8"),
-            ({"guide": self.guide.replace("入力を確認して下さい".encode(), b"")}, "lost the message text"),
-            ({"guide": self.guide + "![画面](a.png)\r\n".encode()}, "Markdown"),
+            ({"guide": self.guide.replace("入力を確認して下さい".encode(), b"")}, "使い方.txt lost the message text"),
+            ({"guide": self.guide + "![画面](a.png)\r\n".encode()}, "使い方.txt still holds the Markdown"),
+            ({"guide": self.guide + "(画面: ステージ画面)\r\n".encode()}, "placeholder"),
+            ({"guide": self.guide.replace(PAGE_NAME.encode(), b"guide.html")}, "does not point to"),
+            # The names.
+            ({"names": {GUIDE_NAME: (b"guide.txt", b"")}}, "holds"),
+            ({"names": {GUIDE_NAME: (cp932_name, b"")}}, "no Unicode Path extra field"),
+            ({"names": {GUIDE_NAME: (cp932_name, b"")}}, "unzip -l lists"),
+            (
+                {"names": {GUIDE_NAME: (cp932_name, release_package.unicode_path_field(b"guide.txt", GUIDE_NAME))}},
+                "CRC-32",
+            ),
+            (
+                {"names": {GUIDE_NAME: (cp932_name, release_package.unicode_path_field(cp932_name, "説明.txt"))}},
+                "Unicode Path extra field of the central directory names",
+            ),
+            (
+                {"names": {GUIDE_NAME: (cp932_name, b"\x75\x70\x05\x00\x02" + cp932_name[:4])}},
+                "not of version 1",
+            ),
+            ({"names": {GUIDE_NAME: (cp932_name, b"\x75\x70\x40\x00\x01")}}, "malformed"),
+            # The page.
+            ({"page": self.page.replace(b'<meta charset="utf-8">', b"")}, "meta charset"),
+            ({"page": self.page.replace(first_image, b"main-window-size-pane.png")}, "refers to a file outside"),
+            ({"page": self.page.replace(first_image, data_uri(cut_png))}, "is not a valid PNG"),
+            ({"page": self.page.replace(first_image, data_uri(tiny_png))}, "an empty picture"),
+            ({"page": self.page.replace(first_image, b"data:image/png;base64,iVBOR*")}, "not valid base64"),
+            ({"page": self.page.replace(first_image, data_uri(png[::-1]))}, "no PNG signature"),
+            ({"page": self.page.replace(first_image, data_uri(self.other_screenshot))}, "not the screenshots the guide"),
+            ({"page": self.page.replace(b"</head>", b'<link rel="stylesheet" href="guide.css"></head>')}, "outside"),
+            ({"page": self.page.replace(b"</style>", b"body { background: url(paper.png); }</style>")}, "in its style"),
+            ({"page": self.page.replace(b'href="#11-', b'href="#eleven-', 1)}, "which it does not hold"),
+            ({"page": self.page.replace("入力を確認して下さい".encode(), b"")}, "使い方.html lost the message text"),
+            ({"page": self.page + b"\x82\xa0"}, "使い方.html is not valid UTF-8"),
             ({"checksum": "0" * 64}, ".sha256 reads"),
-            ({"guide_name": "guide.txt"}, "holds"),
         ]
         for change, fault in cases:
             with self.subTest(fault=fault):
                 self.setUp()
                 faults = self.write(**change)
                 self.assertTrue(any(fault in f for f in faults), faults)
+
+    def test_a_package_written_here_with_no_change_is_sound(self):
+        # The fixture of the cases above is itself sound: each case's fault is its change's.
+        self.assertEqual(self.write(), [])
 
 
 if __name__ == "__main__":
