@@ -107,16 +107,7 @@ static void CheckEditionButtonPlace(Context& context, const Qorvex& qorvex) {
     HWND button = Control(context, qorvex, EditionButton);
     RECT place = RectInParent(button);
     Check(context, place.top >= 0 && place.bottom <= 60, "the edition button leaves the top strip");
-    for (HWND child : ChildWindows(qorvex.main, "")) {
-        if (child == button || GetParent(child) != qorvex.main || !IsWindowVisible(child)) {
-            continue;
-        }
-        RECT other = RectInParent(child);
-        RECT overlap;
-        Check(context, !IntersectRect(&overlap, &place, &other),
-              "the edition button overlaps control " + std::to_string(GetDlgCtrlID(child)) + " \"" +
-                  Utf8(TextOf(child)) + "\"");
-    }
+    CheckClearOfOtherControls(context, qorvex, button, "the edition button");
     std::vector<HWND> windows = TopLevelWindows(qorvex.process.info.dwProcessId, "");
     int withId = 0;
     for (HWND window : windows) {

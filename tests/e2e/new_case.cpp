@@ -123,16 +123,7 @@ static void CheckNewCaseButtonPlace(Context& context, const Qorvex& qorvex) {
     Check(context, place.left >= edition.right && place.right <= exit.left,
           "the new-case button (x " + std::to_string(place.left) + "-" + std::to_string(place.right) +
               ") is not between the edition button and 終了");
-    for (HWND child : ChildWindows(qorvex.main, "")) {
-        if (child == button || GetParent(child) != qorvex.main || !IsWindowVisible(child)) {
-            continue;
-        }
-        RECT other = RectInParent(child);
-        RECT overlap;
-        Check(context, !IntersectRect(&overlap, &place, &other),
-              "the new-case button overlaps control " + std::to_string(GetDlgCtrlID(child)) + " \"" +
-                  Utf8(TextOf(child)) + "\"");
-    }
+    CheckClearOfOtherControls(context, qorvex, button, "the new-case button");
 }
 
 // The hand-over question of the running copy, shown without a press of the

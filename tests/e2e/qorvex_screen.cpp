@@ -451,6 +451,21 @@ bool WaitForSizes(const Qorvex& qorvex, const std::string& solid, const std::str
     }
 }
 
+void CheckClearOfOtherControls(Context& context, const Qorvex& qorvex, HWND control,
+                               const std::string& name) {
+    RECT place = RectInParent(control);
+    for (HWND child : ChildWindows(qorvex.main, "")) {
+        if (child == control || GetParent(child) != qorvex.main || !IsWindowVisible(child)) {
+            continue;
+        }
+        RECT other = RectInParent(child);
+        RECT overlap;
+        Check(context, !IntersectRect(&overlap, &place, &other),
+              name + " overlaps control " + std::to_string(GetDlgCtrlID(child)) + " \"" +
+                  Utf8(TextOf(child)) + "\"");
+    }
+}
+
 void RunSecondCopy(Context& context, const std::string& switches, DWORD wantedExitCode,
                    const std::function<void(const Process&)>& whileRunning) {
     Qorvex copy;

@@ -117,6 +117,9 @@ std::string EditText(Context& context, const Qorvex& qorvex, int id);
 bool WaitForSizes(const Qorvex& qorvex, const std::string& solid, const std::string& whole,
                   DWORD milliseconds);
 
+// The control overlaps no other visible control of the main window.
+void CheckClearOfOtherControls(Context& context, const Qorvex& qorvex, HWND control, const std::string& name);
+
 // Runs a second copy with the switches after its quoted path to its end
 // (at most 20 s): it must show no window and end with the exit code (2: the
 // case could not be handed over). whileRunning, when given, is called at
