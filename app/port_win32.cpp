@@ -109,15 +109,6 @@ MessageAnswer Win32Port::showMessage(MessageOwner owner, const Text& caption, co
     return AnsweredOk;
 }
 
-void Win32Port::drawText(Surface surface, int x, int y, const Text& text, TextColour colour) {
-    HDC dc = surface == MainSurface ? mainDC : stageDC;
-    if (!dc) return;
-    SetTextColor(dc, colour);
-    DrawLabel(dc, x, y, text);
-    // The kept contexts draw black between marks, as the rules leave them.
-    SetTextColor(dc, black);
-}
-
 void Win32Port::setResultText(const Text& text) {
     if (resultBox) SetWindowTextA(resultBox, text.c_str());
 }

@@ -15,8 +15,6 @@ public:
     MessageAnswer showMessage(MessageOwner owner, const Text& caption, const Text& text,
                               MessageButtons buttons, MessageIcon icon) override;
 
-    void drawText(Surface surface, int x, int y, const Text& text, TextColour colour) override;
-
     void setResultText(const Text& text) override;
     // The size pane's edits; nothing to set or read while it is not open.
     void setEditText(EditBox box, const Text& text) override;

@@ -137,6 +137,10 @@ bool belongsToCategory(const DescriptorRow& row, const CategoryRow& category) {
     return findText(1, category.codes, row.code) >= 1;
 }
 
+bool stageFound(const StagingState& state) {
+    return state.stageMatch.foundRow != 0;
+}
+
 int rowPosition(const Text& y) {
     return (int)textToNumber(y);
 }

@@ -53,6 +53,9 @@ struct CategoryRow {
     Text y;         // vertical position in the main window's category list
     Text codes;     // member DescriptorCodes joined by commas
     Text summary;   // text shown beside the category's box
+    bool marked;    // "**" stands beside it: the highest ticked category of its group
+
+    CategoryRow() : marked(false) {}
 };
 
 // Rows 1-12 T in every edition, then the edition's N and M rows (the 8th:
@@ -84,6 +87,27 @@ struct StageTable {
     StageRow stageRows[maxStageRowCount + 1];
 };
 
+// Cells of a found stage row: the stage label with "** " before it, and the
+// category cells.
+enum StageCells { StageLabelCell = 1, TCell = 2, NCell = 4, MCell = 8 };
+
+// Where the stage lookup found the categories in the stage table: the
+// found row (0 for none) with its cells, and every M0 row whose T or N cell
+// matches on its own. The stage window marks them.
+struct StageMatch {
+    int foundRow;
+    unsigned foundCells;  // a set of StageCells; an M1 row matches on MCell | StageLabelCell
+    bool tMatches[maxStageRowCount + 1];
+    bool nMatches[maxStageRowCount + 1];
+
+    StageMatch() : foundRow(0), foundCells(0) {
+        for (int row = 0; row <= maxStageRowCount; row++) {
+            tMatches[row] = false;
+            nMatches[row] = false;
+        }
+    }
+};
+
 // The scalar fields of the case. Diameters are held in whole millimetres of
 // full int width, so that no typed value wraps into another band.
 struct StagingState {
@@ -95,15 +119,14 @@ struct StagingState {
     Text wholeSizeText;
     int solidSizeMm;
     int wholeSizeMm;
+    // The categories of the last Stage command that went through, and where
+    // its lookup found them.
     Text tCategory;
     Text nCategory;
     Text mCategory;
-    bool stageFound;
-    Text stageText;
-    Text sizeLine;
-    Text tLine;
-    Text nLine;
-    Text mLine;
+    StageMatch stageMatch;
+    // What the result box shows.
+    Text resultText;
 
     StagingState()
         : txInForce(false),
@@ -111,8 +134,7 @@ struct StagingState {
           n0InForce(false),
           m0InForce(false),
           solidSizeMm(0),
-          wholeSizeMm(0),
-          stageFound(false) {}
+          wholeSizeMm(0) {}
 };
 
 // Everything the rules read and write: the edition in force, the tables
@@ -144,7 +166,10 @@ bool belongsToCategory(const DescriptorRow& row, const CategoryRow& category);
 // The row's y read as a number and truncated toward zero.
 int rowPosition(const Text& y);
 
-// The mark drawn beside the highest category of a group.
+// Whether the last Stage command found a stage group.
+bool stageFound(const StagingState& state);
+
+// The mark beside the highest category of a group.
 extern const char* const markText;
 
 }  // namespace qorvex

@@ -1,6 +1,5 @@
 #include "staging/n_m_category_rules.h"
 
-#include "staging/category_marks.h"
 #include "staging/result_text.h"
 
 namespace qorvex {
@@ -75,7 +74,7 @@ int n2CategoryRow(const N2StationRule& stations, Port& port) {
     return count == 1 ? stations.singleStationCategoryRow : stations.multipleStationsCategoryRow;
 }
 
-void confirmNDescriptors(Staging& staging, Port& port) {
+MovedMarks confirmNDescriptors(Staging& staging, Port& port) {
     DescriptorRow* rows = staging.catalogue.nRows;
     const int nRowCount = staging.edition->nRowCount;
     StagingState& state = staging.state;
@@ -94,9 +93,8 @@ void confirmNDescriptors(Staging& staging, Port& port) {
             setRow(rows, NBox, nxRow, false, port);
             state.nxInForce = false;
         }
-        // The N line keeps its last composition on this path.
-        refreshNCategoryBoxes(staging, port);
-        return;
+        // The result box keeps what it showed on this path.
+        return refreshNCategoryBoxes(staging, port);
     }
 
     if (highest == 0) {
@@ -129,11 +127,11 @@ void confirmNDescriptors(Staging& staging, Port& port) {
         }
     }
 
-    ComposeNLine(staging, port);
-    refreshNCategoryBoxes(staging, port);
+    ShowResultText(staging, port, ComposeNLine(staging));
+    return refreshNCategoryBoxes(staging, port);
 }
 
-void confirmMDescriptors(Staging& staging, Port& port) {
+MovedMarks confirmMDescriptors(Staging& staging, Port& port) {
     DescriptorRow* rows = staging.catalogue.mRows;
     const int mRowCount = staging.edition->mRowCount;
     StagingState& state = staging.state;
@@ -158,20 +156,24 @@ void confirmMDescriptors(Staging& staging, Port& port) {
         state.m0InForce = false;
     }
 
-    ComposeMLine(staging, port);
-    refreshMCategoryBoxes(staging, port);
+    ShowResultText(staging, port, ComposeMLine(staging));
+    return refreshMCategoryBoxes(staging, port);
 }
 
-void refreshNCategoryBoxes(Staging& staging, Port& port) {
+MovedMarks refreshNCategoryBoxes(Staging& staging, Port& port) {
     const Edition& edition = *staging.edition;
     PaneBoxes ticked(staging, staging.catalogue.nRows, edition.nRowCount, NBox, port);
-    refreshCategoryGroup(staging, port, edition.firstNCategoryRow, edition.lastNCategoryRow, ticked);
+    bool moved =
+        refreshCategoryGroup(staging, port, edition.firstNCategoryRow, edition.lastNCategoryRow, ticked);
+    return moved ? NCategoryGroup : 0;
 }
 
-void refreshMCategoryBoxes(Staging& staging, Port& port) {
+MovedMarks refreshMCategoryBoxes(Staging& staging, Port& port) {
     const Edition& edition = *staging.edition;
     PaneBoxes ticked(staging, staging.catalogue.mRows, edition.mRowCount, MBox, port);
-    refreshCategoryGroup(staging, port, edition.firstMCategoryRow, edition.lastMCategoryRow, ticked);
+    bool moved =
+        refreshCategoryGroup(staging, port, edition.firstMCategoryRow, edition.lastMCategoryRow, ticked);
+    return moved ? MCategoryGroup : 0;
 }
 
 }  // namespace qorvex

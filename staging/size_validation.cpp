@@ -115,7 +115,7 @@ Diameter readDiameter(const Text& typed) {
     return diameter;
 }
 
-void confirmSizes(Staging& staging, Port& port) {
+MovedMarks confirmSizes(Staging& staging, Port& port) {
     Diameter whole = readDiameter(port.editText(WholeSizeEdit));
     Diameter solid = readDiameter(port.editText(SolidSizeEdit));
 
@@ -124,11 +124,11 @@ void confirmSizes(Staging& staging, Port& port) {
     // typed, to be corrected.
     if (solid.reading != AcceptedDiameter) {
         refuse(port, solidCaption);
-        return;
+        return 0;
     }
     if (whole.reading == RefusedDiameter) {
         refuse(port, wholeCaption);
-        return;
+        return 0;
     }
 
     StagingState& state = staging.state;
@@ -155,8 +155,8 @@ void confirmSizes(Staging& staging, Port& port) {
     port.setEditText(WholeSizeEdit, state.wholeSizeText);
 
     deriveSizeRows(staging, port);
-    ComposeSizeLine(staging, port);
-    refreshTCategoryBoxes(staging, port);
+    ShowResultText(staging, port, ComposeSizeLine(staging));
+    return refreshTCategoryBoxes(staging, port);
 }
 
 }  // namespace qorvex

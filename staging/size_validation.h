@@ -2,6 +2,7 @@
 #pragma once
 
 #include "staging/catalogue.h"
+#include "staging/category_marks.h"
 #include "support/port.h"
 
 namespace qorvex {
@@ -35,7 +36,7 @@ struct Diameter {
 Diameter readDiameter(const Text& typed);
 
 // Takes both diameters into the case, or refuses them with a message and
-// leaves the case exactly as it was.
-void confirmSizes(Staging& staging, Port& port);
+// leaves the case exactly as it was. Gives the groups whose mark moved.
+MovedMarks confirmSizes(Staging& staging, Port& port);
 
 }  // namespace qorvex

@@ -1,6 +1,5 @@
 #include "staging/t_category_rule.h"
 
-#include "staging/category_marks.h"
 #include "staging/result_text.h"
 
 namespace qorvex {
@@ -206,7 +205,7 @@ void deriveSizeRows(Staging& staging, Port& port) {
         warn(port, "　確認！", "T1mi ：チェック済みです");
 }
 
-void confirmTDescriptors(Staging& staging, Port& port) {
+MovedMarks confirmTDescriptors(Staging& staging, Port& port) {
     StagingState& state = staging.state;
 
     for (int row = 1; row <= tRowCount; row++) setTickedRow(tRow(staging, row), port.isTicked(TBox, row));
@@ -229,13 +228,14 @@ void confirmTDescriptors(Staging& staging, Port& port) {
         for (int row = txRow; row <= t1aRow; row++) setTRow(staging, port, row, false);
     }
 
-    ComposeTLine(staging, port);
-    refreshTCategoryBoxes(staging, port);
+    ShowResultText(staging, port, ComposeTLine(staging));
+    return refreshTCategoryBoxes(staging, port);
 }
 
-void refreshTCategoryBoxes(Staging& staging, Port& port) {
+MovedMarks refreshTCategoryBoxes(Staging& staging, Port& port) {
     TAndSizeFlags ticked(staging);
-    refreshCategoryGroup(staging, port, firstTCategoryRow, lastTCategoryRow, ticked);
+    return refreshCategoryGroup(staging, port, firstTCategoryRow, lastTCategoryRow, ticked) ? TCategoryGroup
+                                                                                            : 0;
 }
 
 }  // namespace qorvex

@@ -31,7 +31,8 @@ TEST_F(CatalogueTest, StartsWithOnlyN0AndM0TickedAndInForce) {
     EXPECT_TEXT_EQ("", state.wholeSizeText);
     EXPECT_EQ(0, state.solidSizeMm);
     EXPECT_EQ(0, state.wholeSizeMm);
-    EXPECT_FALSE(state.stageFound);
+    EXPECT_FALSE(stageFound(state));
+    EXPECT_TEXT_EQ("", state.resultText);
 }
 
 TEST_F(CatalogueTest, CodesArePlainDigitsOfGroupAndRow) {

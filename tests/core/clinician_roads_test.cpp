@@ -77,8 +77,7 @@ struct Road {
     // "Stage　表示" as the shell runs it: the command, then the stage window
     // shown or hidden, then the reason when no stage group fits.
     void pressStage() {
-        StageWindowPainter painter(staging, port);
-        if (StageCommand(staging, port, painter)) TellWhyNoStage(staging, port);
+        if (StageCommand(staging, port)) TellWhyNoStage(staging, port);
     }
 
     void expectWarning(const Text& caption, const Text& text) {

@@ -251,8 +251,7 @@ TEST_F(SwitchEditionTest, ANinthEditionCaseFromThePanesToTheClipboard) {
     buildMPane(staging, port);
     confirmMDescriptors(staging, port);
 
-    StageWindowPainter painter(staging, port);
-    ASSERT_TRUE(StageCommand(staging, port, painter));
+    ASSERT_TRUE(StageCommand(staging, port));
     port.verifyAllMessagesShown();
     EXPECT_TEXT_EQ(
         "stage： ⅡＡ期 , T1b, N1, M0 (TNM第9版)\r\n"

@@ -56,10 +56,7 @@ public:
     // A Qorvex result copied by an earlier case.
     void copyEarlierResult() { ASSERT_TRUE(port.copyToClipboard(earlierResult)); }
 
-    bool stageCommand() {
-        StageWindowPainter painter(staging, port);
-        return StageCommand(staging, port, painter);
-    }
+    bool stageCommand() { return StageCommand(staging, port); }
 
     void expectQuestion(const char* caption, const char* text, MessageAnswer answer) {
         port.expectMessage(MainWindowOwner, caption, text, YesNoButtons, QuestionIcon, answer);

@@ -45,6 +45,14 @@ std::string rowList(const Rows& rows) {
     return list.empty() ? " none" : list;
 }
 
+// The category rows that carry "**".
+Rows markedRows(const Staging& staging) {
+    Rows marked;
+    for (int row = 1; row <= staging.edition->categoryRowCount; row++)
+        if (staging.categoryTable.categoryRows[row].marked) marked.push_back(row);
+    return marked;
+}
+
 // Everything of the case that a size confirm may change, readable in a
 // failure.
 std::string caseOf(const Staging& staging, const FakePort& port) {
@@ -54,15 +62,8 @@ std::string caseOf(const Staging& staging, const FakePort& port) {
            " mm; size rows" + rowList(flaggedRows(staging.catalogue.sizeRows, sizeRowCount)) + "; T rows" +
            rowList(flaggedRows(staging.catalogue.tRows, tRowCount)) + "; size boxes" +
            rowList(port.tickedRows(SizeBox)) + "; category boxes" + rowList(port.tickedRows(CategoryBox)) +
-           "; size line \"" + toUtf8(state.sizeLine) + "\"; result \"" + toUtf8(state.stageText) + "\"";
+           "; marked" + rowList(markedRows(staging)) + "; result \"" + toUtf8(state.resultText) + "\"";
 }
-
-// The stage window is not under test here: its marks go nowhere.
-class NoMarks : public MarkPainter {
-public:
-    void MarkMatch(int, StageColumn) override {}
-    void MarkFound(int, unsigned) override {}
-};
 
 class SizeValidationTest : public ::testing::Test {
 protected:
@@ -78,8 +79,7 @@ protected:
 
     // The Stage command; the text it puts on the clipboard.
     Text stage(FakePort& port) {
-        NoMarks marks;
-        EXPECT_TRUE(StageCommand(staging, port, marks));
+        EXPECT_TRUE(StageCommand(staging, port));
         return port.clipboard;
     }
 
@@ -124,13 +124,11 @@ TEST_F(SizeValidationTest, ConfirmNormalisesTheDiametersThenDerivesComposesAndRe
 
     EXPECT_EQ(Rows{4}, sizeFlags());
     EXPECT_EQ(Rows{4}, port.tickedRows(SizeBox));
-    EXPECT_TEXT_EQ("Size:充実成分径:12(mm)  ,全体径:25(mm)", state.sizeLine);
+    EXPECT_TEXT_EQ("Size:充実成分径:12(mm)  ,全体径:25(mm)", state.resultText);
     ASSERT_EQ(1u, port.resultTexts.size());
-    EXPECT_TEXT_EQ(state.sizeLine, port.resultTexts[0]);
+    EXPECT_TEXT_EQ(state.resultText, port.resultTexts[0]);
     EXPECT_EQ((Rows{3, 6}), port.tickedRows(CategoryBox));  // T1, T1b
-    ASSERT_EQ(13u, port.drawn.size());
-    EXPECT_TEXT_EQ("**", port.drawn[7].text);  // after the blanks of T4 down to T1b
-    EXPECT_EQ(180, port.drawn[7].y);
+    EXPECT_EQ(Rows{6}, markedRows(staging));                // T1b
 
     // Whole read before solid; then the rows are derived, the line shown and
     // the boxes refreshed.
@@ -237,7 +235,7 @@ TEST_F(SizeValidationTest, ARefusedConfirmLeavesTheCaseAsItWas) {
         BuildCatalogue(staging, eighthEdition);
         FakePort port;
         confirm(port, "12", "25");
-        staging.state.stageText = "stage： 　ⅠA2期 , T1b, N0, M0";
+        staging.state.resultText = "stage： 　ⅠA2期 , T1b, N0, M0";
         const std::string before = caseOf(staging, port);
         port.clearRecords();
         expectRefusal(port, c.caption);
@@ -250,7 +248,6 @@ TEST_F(SizeValidationTest, ARefusedConfirmLeavesTheCaseAsItWas) {
         EXPECT_EQ(1u, port.shownMessages.size());
         EXPECT_EQ(-1, port.callIndex("setTick"));
         EXPECT_EQ(-1, port.callIndex("setEditText"));
-        EXPECT_TRUE(port.drawn.empty());
         EXPECT_TRUE(port.resultTexts.empty());
         // What was typed stays, to be corrected.
         EXPECT_TEXT_EQ(c.solid, port.edit(SolidSizeEdit));
@@ -380,9 +377,7 @@ TEST_F(SizeValidationTest, LargeDiametersUpTo999GiveT4) {
         EXPECT_TEXT_EQ(diameter, port.edit(SolidSizeEdit));
         EXPECT_EQ(Rows{9}, sizeFlags());
         EXPECT_EQ(Rows{12}, port.tickedRows(CategoryBox));
-        ASSERT_EQ(13u, port.drawn.size());
-        EXPECT_TEXT_EQ("**", port.drawn[1].text);
-        EXPECT_EQ(320, port.drawn[1].y);
+        EXPECT_EQ(Rows{12}, markedRows(staging));  // T4
     }
 }
 

@@ -56,7 +56,8 @@ void checkRefused(const Staging& before, const Staging& staging, FuzzPort& port,
             fuzzFault("a refused size confirm changed T row " + std::to_string(row) + input);
     if (port.messagesShown != 1) fuzzFault("a refused size confirm showed no single message" + input);
     if (!port.resultTexts.empty()) fuzzFault("a refused size confirm wrote the result box" + input);
-    if (port.marksDrawn > 0) fuzzFault("a refused size confirm refreshed the T category boxes" + input);
+    if (port.categoryBoxesUnticked > 0)
+        fuzzFault("a refused size confirm refreshed the T category boxes" + input);
 }
 
 void checkAccepted(const Staging& staging, FuzzPort& port, const std::string& input) {
@@ -104,7 +105,7 @@ void checkAccepted(const Staging& staging, FuzzPort& port, const std::string& in
                   input);
     if (port.resultTexts.empty() || port.resultTexts.back().compare(0, 5, "Size:") != 0)
         fuzzFault("no size line in the result box after a size confirm" + input);
-    if (port.marksDrawn == 0)
+    if (port.categoryBoxesUnticked == 0)
         fuzzFault("the T category boxes were not refreshed after a size confirm" + input);
 }
 
