@@ -48,13 +48,13 @@ bool findSwitch(const Text& workText, int start, const Text& name, Text& value) 
 
 void setDefaultN0(Staging& staging, Port& port) {
     staging.state.n0InForce = true;
-    setTickedRow(staging.catalogue.nRows[n0Row], true);
+    staging.catalogue.nRows[n0Row].ticked = true;
     port.setTick(CategoryBox, staging.edition->n0CategoryRow, true);
 }
 
 void setDefaultM0(Staging& staging, Port& port) {
     staging.state.m0InForce = true;
-    setTickedRow(staging.catalogue.mRows[m0Row], true);
+    staging.catalogue.mRows[m0Row].ticked = true;
     port.setTick(CategoryBox, staging.edition->m0CategoryRow, true);
 }
 
@@ -94,16 +94,16 @@ void readNCategory(Staging& staging, Port& port, const Text& workText, int start
     state.nxInForce = false;
     state.n0InForce = false;
     if (isNX) {
-        setTickedRow(nRows[nxRow], true);
+        nRows[nxRow].ticked = true;
         state.nxInForce = true;
-        setTickedRow(nRows[n0Row], false);
+        nRows[n0Row].ticked = false;
         state.n0InForce = false;
     } else if (row == edition.n0CategoryRow) {
-        setTickedRow(nRows[n0Row], true);
+        nRows[n0Row].ticked = true;
         state.n0InForce = true;
         state.nxInForce = false;
     } else if (row != 0) {
-        setTickedRow(nRows[n0Row], false);
+        nRows[n0Row].ticked = false;
         state.n0InForce = false;
         state.nxInForce = false;
     }
@@ -122,14 +122,14 @@ void readMCategory(Staging& staging, Port& port, const Text& workText, int start
     StagingState& state = staging.state;
     DescriptorRow* mRows = staging.catalogue.mRows;
     if (row == edition.m0CategoryRow) {
-        setTickedRow(mRows[m0Row], true);
+        mRows[m0Row].ticked = true;
         state.m0InForce = true;
     } else if (row == edition.m1bCategoryRow) {
-        setTickedRow(mRows[m1bRow], true);
-        setTickedRow(mRows[m0Row], false);
+        mRows[m1bRow].ticked = true;
+        mRows[m0Row].ticked = false;
         state.m0InForce = false;
     } else {
-        setTickedRow(mRows[m0Row], false);
+        mRows[m0Row].ticked = false;
         state.m0InForce = false;
     }
 }

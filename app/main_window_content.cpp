@@ -23,7 +23,7 @@ const int plainLastCategoryY = 500;
 // How much lower the last category row stands than in the plain window.
 int categoryListGrowth(const Staging& staging) {
     const CategoryRow& last = staging.categoryTable.categoryRows[staging.edition->categoryRowCount];
-    int growth = rowPosition(last.y) - plainLastCategoryY;
+    int growth = last.y - plainLastCategoryY;
     return growth > 0 ? growth : 0;
 }
 
@@ -45,7 +45,7 @@ std::vector<ColouredText> categoryMarks(const Staging& staging) {
     for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
         const CategoryRow& category = staging.categoryTable.categoryRows[row];
         if (!category.marked) continue;
-        ColouredText mark = {markX, rowPosition(category.y), markText, red};
+        ColouredText mark = {markX, category.y, markText, red};
         marks.push_back(mark);
     }
     return marks;
@@ -53,8 +53,8 @@ std::vector<ColouredText> categoryMarks(const Staging& staging) {
 
 MarkColumn markColumn(const Staging& staging, int firstCategoryRow, int lastCategoryRow) {
     const CategoryRow* rows = staging.categoryTable.categoryRows;
-    MarkColumn column = {markX, rowPosition(rows[firstCategoryRow].y), markColumnRight,
-                         rowPosition(rows[lastCategoryRow].y) + categoryRowHeight};
+    MarkColumn column = {markX, rows[firstCategoryRow].y, markColumnRight,
+                         rows[lastCategoryRow].y + categoryRowHeight};
     return column;
 }
 
@@ -62,7 +62,7 @@ std::vector<Label> categoryRowLabels(const Staging& staging) {
     std::vector<Label> labels;
     for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
         const CategoryRow& category = staging.categoryTable.categoryRows[row];
-        int y = rowPosition(category.y);
+        int y = category.y;
         Label name = {categoryLabelX, y, category.category};
         Label summary = {categorySummaryX, y, category.summary};
         labels.push_back(name);

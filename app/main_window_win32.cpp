@@ -89,7 +89,7 @@ void PlaceOnScreen(HWND window) {
 
 void CreateCategoryBoxes(HWND window) {
     for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
-        int y = rowPosition(staging.categoryTable.categoryRows[row].y);
+        int y = staging.categoryTable.categoryRows[row].y;
         categoryBoxes[row] = CreateCheckBox(window, categoryBoxX, y);
     }
 }

@@ -2,18 +2,21 @@
 // filled from the edition in force, and the one case record of the process.
 #pragma once
 
+#include <vector>
+
 #include "staging/edition.h"
 #include "support/text.h"
 
 namespace qorvex {
 
-// Every cell is a text; codes and positions are turned into numbers where
-// they are used. Row 0 of every table exists and is never filled or read.
+// Row 0 of every table exists and is never filled or read.
 struct DescriptorRow {
-    Text flag;   // the CheckFlag: "1" ticked, "0" (or empty) not ticked
-    Text y;      // vertical position in its pane, three characters (" 70")
-    Text code;   // the DescriptorCode, 100 x group + row ("101", "224")
-    Text label;  // painted beside the row's box; T, N, M labels go into the result
+    bool ticked;  // the row's tick as the case holds it
+    int y;        // vertical position in its pane
+    int code;     // the DescriptorCode, 100 x group + row (101, 224)
+    Text label;   // painted beside the row's box; T, N, M labels go into the result
+
+    DescriptorRow() : ticked(false), y(0), code(0) {}
 };
 
 // The N and M row counts are the edition's (Edition::nRowCount, mRowCount).
@@ -49,13 +52,13 @@ struct DescriptorCatalogue {
 };
 
 struct CategoryRow {
-    Text category;  // "TX" ... "M1c" (the 9th: "M1c2")
-    Text y;         // vertical position in the main window's category list
-    Text codes;     // member DescriptorCodes joined by commas
-    Text summary;   // text shown beside the category's box
-    bool marked;    // "**" stands beside it: the highest ticked category of its group
+    Text category;           // "TX" ... "M1c" (the 9th: "M1c2")
+    int y;                   // vertical position in the main window's category list
+    std::vector<int> codes;  // the member DescriptorCodes
+    Text summary;            // text shown beside the category's box
+    bool marked;             // "**" stands beside it: the highest ticked category of its group
 
-    CategoryRow() : marked(false) {}
+    CategoryRow() : y(0), marked(false) {}
 };
 
 // Rows 1-12 T in every edition, then the edition's N and M rows (the 8th:
@@ -154,17 +157,8 @@ struct Staging {
 // it also gives a fresh case.
 void BuildCatalogue(Staging& staging, const Edition& edition);
 
-// A descriptor row counts as ticked when its flag is exactly "1".
-bool isTickedRow(const DescriptorRow& row);
-
-// Gives the row's flag "1" or "0".
-void setTickedRow(DescriptorRow& row, bool ticked);
-
 // The category's code list holds the row's code.
 bool belongsToCategory(const DescriptorRow& row, const CategoryRow& category);
-
-// The row's y read as a number and truncated toward zero.
-int rowPosition(const Text& y);
 
 // Whether the last Stage command found a stage group.
 bool stageFound(const StagingState& state);

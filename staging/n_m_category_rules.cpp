@@ -12,7 +12,7 @@ int copyBoxesToFlags(DescriptorRow rows[], int rowCount, BoxGroup pane, Port& po
     int highest = 0;
     for (int row = 1; row <= rowCount; row++) {
         bool ticked = port.isTicked(pane, row);
-        setTickedRow(rows[row], ticked);
+        rows[row].ticked = ticked;
         if (ticked) highest = row;
     }
     return highest;
@@ -21,7 +21,7 @@ int copyBoxesToFlags(DescriptorRow rows[], int rowCount, BoxGroup pane, Port& po
 // Ticks or unticks a row's box in the pane and gives its flag the same state.
 void setRow(DescriptorRow rows[], BoxGroup pane, int row, bool ticked, Port& port) {
     port.setTick(pane, row, ticked);
-    setTickedRow(rows[row], ticked);
+    rows[row].ticked = ticked;
 }
 
 void untickRows(DescriptorRow rows[], BoxGroup pane, int firstRow, int lastRow, Port& port) {
@@ -80,7 +80,7 @@ MovedMarks confirmNDescriptors(Staging& staging, Port& port) {
     StagingState& state = staging.state;
     int highest = copyBoxesToFlags(rows, nRowCount, NBox, port);
 
-    if (isTickedRow(rows[nxRow]) && !state.nxInForce) {
+    if (rows[nxRow].ticked && !state.nxInForce) {
         MessageAnswer answer =
             port.showMessage(MainWindowOwner, "ＮＸ", "NX を設定しますか？", YesNoButtons, QuestionIcon);
         if (answer == AnsweredYes) {
@@ -113,12 +113,12 @@ MovedMarks confirmNDescriptors(Staging& staging, Port& port) {
     } else {
         state.nxInForce = false;
         setRow(rows, NBox, nxRow, false, port);
-        if (isTickedRow(rows[n0Row]) && !state.n0InForce) {
+        if (rows[n0Row].ticked && !state.n0InForce) {
             // A newly ticked N0 replaces the other descriptors.
             state.n0InForce = true;
             setRow(rows, NBox, n0Row, true, port);
             untickRows(rows, NBox, n0Row + 1, nRowCount, port);
-        } else if (isTickedRow(rows[n0Row])) {
+        } else if (rows[n0Row].ticked) {
             // Newly ticked descriptors replace a settled N0.
             state.n0InForce = false;
             setRow(rows, NBox, n0Row, false, port);
@@ -143,7 +143,7 @@ MovedMarks confirmMDescriptors(Staging& staging, Port& port) {
         state.m0InForce = true;
     } else if (highest == m0Row) {
         state.m0InForce = true;
-    } else if (!isTickedRow(rows[m0Row])) {
+    } else if (!rows[m0Row].ticked) {
         state.m0InForce = false;
     } else if (!state.m0InForce) {
         // A newly ticked M0 replaces the other descriptors.

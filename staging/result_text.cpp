@@ -118,7 +118,7 @@ bool agreesWithStagedCategory(const DescriptorGroup& group, int row) {
 Text descriptorLine(const DescriptorGroup& group, bool besideStagedCategory) {
     Text line = group.prefix;
     for (int row = 1; row <= group.rowCount; row++) {
-        if (!isTickedRow(group.rows[row])) continue;
+        if (!group.rows[row].ticked) continue;
         if (besideStagedCategory && !agreesWithStagedCategory(group, row)) continue;
         const Text& label = group.rows[row].label;
         line += group.part == WholeLabel ? label : TextAfterLastSpace(label);

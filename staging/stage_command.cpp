@@ -60,7 +60,7 @@ bool StageCommand(Staging& staging, Port& port) {
     }
     const Text& tCategory = categories[tRow].category;
 
-    if (isTickedRow(staging.catalogue.nRows[nxRow])) {
+    if (staging.catalogue.nRows[nxRow].ticked) {
         refuse(port, "Ｎ 項目", "ＮX　にチェックがされています");
         return false;
     }

@@ -45,16 +45,14 @@ Rows markedLines(const Staging& staging) {
     Rows lines;
     for (int row = 1; row <= staging.edition->categoryRowCount; row++)
         if (staging.categoryTable.categoryRows[row].marked)
-            lines.push_back(rowPosition(staging.categoryTable.categoryRows[row].y));
+            lines.push_back(staging.categoryTable.categoryRows[row].y);
     return lines;
 }
 
 Rows rowsWithFlag(const DescriptorRow rows[], int rowCount) {
     Rows ticked;
     for (int row = 1; row <= rowCount; row++) {
-        EXPECT_TRUE(rows[row].flag == "1" || rows[row].flag == "0")
-            << "row " << row << ": " << rows[row].flag;
-        if (rows[row].flag == "1") ticked.push_back(row);
+        if (rows[row].ticked) ticked.push_back(row);
     }
     return ticked;
 }

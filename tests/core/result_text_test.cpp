@@ -19,8 +19,8 @@ protected:
 
     // Only these rows of the table carry the flag "1".
     static void flagOnly(DescriptorRow rows[], int rowCount, const std::vector<int>& ticked) {
-        for (int row = 1; row <= rowCount; row++) rows[row].flag = "0";
-        for (size_t i = 0; i < ticked.size(); i++) rows[ticked[i]].flag = "1";
+        for (int row = 1; row <= rowCount; row++) rows[row].ticked = false;
+        for (size_t i = 0; i < ticked.size(); i++) rows[ticked[i]].ticked = true;
     }
 
     // The line composed again with only these rows flagged.
@@ -139,7 +139,7 @@ protected:
     void setUpCase() {
         staging.state.solidSizeText = "12";
         staging.state.wholeSizeText = "25";
-        staging.catalogue.sizeRows[4].flag = "1";
+        staging.catalogue.sizeRows[4].ticked = true;
         staging.state.tCategory = "T1b";
         staging.state.nCategory = "N0";
         staging.state.mCategory = "M0";

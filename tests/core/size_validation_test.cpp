@@ -26,7 +26,7 @@ const char* const wholeCaption = "？　病変全体径　？";
 Rows flaggedRows(const DescriptorRow* rows, int count) {
     Rows flagged;
     for (int row = 1; row <= count; row++)
-        if (rows[row].flag == "1") flagged.push_back(row);
+        if (rows[row].ticked) flagged.push_back(row);
     return flagged;
 }
 
@@ -312,7 +312,7 @@ TEST_F(SizeValidationTest, TxAfterARefusedConfirmStillSeesTheAcceptedDiameters) 
                        AnsweredOk);
     confirmTDescriptors(staging, port);
     port.verifyAllMessagesShown();
-    EXPECT_TEXT_EQ("0", staging.catalogue.tRows[1].flag);
+    EXPECT_FALSE(staging.catalogue.tRows[1].ticked);
     EXPECT_FALSE(staging.state.txInForce);
 }
 
@@ -361,7 +361,7 @@ TEST_F(SizeValidationTest, AMissingOrSmallerWholeDiameterMayTakeTheSolidOne) {
         EXPECT_TEXT_EQ(c.wholeAfter, port.edit(WholeSizeEdit));
         EXPECT_EQ(c.sizeRows, sizeFlags());
         EXPECT_EQ(c.sizeRows, port.tickedRows(SizeBox));
-        EXPECT_TEXT_EQ(c.tx ? "1" : "0", staging.catalogue.tRows[1].flag);
+        EXPECT_EQ(c.tx, staging.catalogue.tRows[1].ticked);
     }
 }
 
@@ -383,12 +383,12 @@ TEST_F(SizeValidationTest, LargeDiametersUpTo999GiveT4) {
 
 TEST_F(SizeValidationTest, SizeConfirmWarnsOfATisThatNoLongerFits) {
     FakePort port;
-    staging.catalogue.tRows[3].flag = "1";
+    staging.catalogue.tRows[3].ticked = true;
     port.expectMessage(MainWindowOwner, "　確認！", "Tis ：チェック済みです", OkButton, WarningIcon,
                        AnsweredOk);
     confirm(port, "12", "25");
     port.verifyAllMessagesShown();
-    EXPECT_TEXT_EQ("1", staging.catalogue.tRows[3].flag);
+    EXPECT_TRUE(staging.catalogue.tRows[3].ticked);
     EXPECT_EQ((Rows{2, 3, 6}), port.tickedRows(CategoryBox));  // Tis, T1, T1b
 }
 

@@ -270,7 +270,7 @@ TEST(StageCommandTest, RefusesMissingInputInOrderAndKeepsTheLastCategories) {
         SCOPED_TRACE(cases[i].name);
         StageWindow window;
         window.tickCategories(cases[i].ticked);
-        window.staging.catalogue.nRows[1].flag = cases[i].nxFlagged ? "1" : "0";
+        window.staging.catalogue.nRows[1].ticked = cases[i].nxFlagged;
         window.setCategories("T3", "N2", "M1a");
         window.port.expectMessage(MainWindowOwner, cases[i].caption, cases[i].text, OkButton, QuestionIcon,
                                   AnsweredOk);

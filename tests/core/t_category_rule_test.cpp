@@ -25,7 +25,7 @@ const int tCategoryY[13] = {0, 70, 90, 120, 140, 160, 180, 200, 230, 250, 270, 3
 Rows flaggedRows(const DescriptorRow* rows, int count) {
     Rows flagged;
     for (int row = 1; row <= count; row++)
-        if (rows[row].flag == "1") flagged.push_back(row);
+        if (rows[row].ticked) flagged.push_back(row);
     return flagged;
 }
 
@@ -80,7 +80,7 @@ protected:
     }
 
     void flag(DescriptorRow* rows, const Rows& ticked) {
-        for (size_t i = 0; i < ticked.size(); i++) rows[ticked[i]].flag = "1";
+        for (size_t i = 0; i < ticked.size(); i++) rows[ticked[i]].ticked = true;
     }
 
     // Ticks the T pane's boxes as the user would, then confirms.
@@ -293,7 +293,7 @@ TEST_F(TCategoryRuleTest, OnlyTheHighestGetsTheMarkAndTheRefreshTellsWhenItMoved
     EXPECT_EQ(MovedMarks(0), refreshTCategoryBoxes(staging, port));
     EXPECT_EQ(Names{"T2"}, markedCategories(staging));
 
-    staging.catalogue.tRows[6].flag = "0";
+    staging.catalogue.tRows[6].ticked = false;
     EXPECT_EQ(MovedMarks(TCategoryGroup), refreshTCategoryBoxes(staging, port));
     EXPECT_EQ(Names{"T1b"}, markedCategories(staging));
     // The N and M marks are no part of the T group.
@@ -301,10 +301,10 @@ TEST_F(TCategoryRuleTest, OnlyTheHighestGetsTheMarkAndTheRefreshTellsWhenItMoved
 }
 
 TEST_F(TCategoryRuleTest, RefreshUnticksTheTBoxesFirstAndLeavesTheOtherGroups) {
-    port.tick(CategoryBox, 12);               // T4 by hand
-    port.tick(CategoryBox, 13);               // N0
-    port.tick(CategoryBox, 17);               // M0
-    staging.catalogue.sizeRows[4].flag = "";  // as a refused size confirm leaves it
+    port.tick(CategoryBox, 12);                    // T4 by hand
+    port.tick(CategoryBox, 13);                    // N0
+    port.tick(CategoryBox, 17);                    // M0
+    staging.catalogue.sizeRows[4].ticked = false;  // as a refused size confirm leaves it
     refreshTCategoryBoxes(staging, port);
     EXPECT_EQ(Names(), tickedCategories(port));
     EXPECT_TRUE(port.ticked(CategoryBox, 13));

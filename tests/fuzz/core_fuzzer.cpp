@@ -131,12 +131,10 @@ int highestTickedCategory(const FuzzPort& port, int first, int last) {
 void checkFlagsEqualBoxes(Session& session, BoxGroup group) {
     const DescriptorRow* rows = rowsOf(session.staging, group);
     for (int row = 1; row <= boxCount(*session.staging.edition, group); row++) {
-        const Text& flag = rows[row].flag;
-        if (flag != "1" && flag != "0" && !(group == SizeBox && flag.empty()))
-            session.fault("row " + std::to_string(row) + " of the pane flagged \"" + readable(flag) + "\"");
-        if (isTickedRow(rows[row]) != session.port.box(group, row))
+        if (rows[row].ticked != session.port.box(group, row))
             session.fault("after the confirm of " + paneName(paneOf(group)) + " row " + std::to_string(row) +
-                          " is flagged \"" + readable(flag) + "\" but its box is " +
+                          " is " + (rows[row].ticked ? "ticked" : "unticked") +
+                          " in the case but its box is " +
                           (session.port.box(group, row) ? "ticked" : "unticked"));
     }
 }
@@ -150,7 +148,7 @@ void checkMark(Session& session, int first, int last) {
         const CategoryRow& category = session.staging.categoryTable.categoryRows[row];
         int painted = -1;
         for (size_t i = 0; i < marks.size(); i++)
-            if (marks[i].y == rowPosition(category.y)) painted = static_cast<int>(i);
+            if (marks[i].y == category.y) painted = static_cast<int>(i);
         bool marked = category.marked;
         if (marked != (painted >= 0)) session.fault("the mark of the case and the painted mark differ");
         if (marked != (row == highest))
@@ -172,11 +170,11 @@ std::string sizeCase(Session& session) {
                             readable(state.wholeSizeText) + "\" " + std::to_string(state.wholeSizeMm) +
                             " mm, result box \"" + readable(state.resultText) + "\", flags ";
     for (int row = 1; row <= sizeRowCount; row++)
-        described += readable(session.staging.catalogue.sizeRows[row].flag) +
+        described += std::string(session.staging.catalogue.sizeRows[row].ticked ? "1" : "0") +
                      (session.port.box(SizeBox, row) ? "+" : "-");
     described += " T ";
     for (int row = 1; row <= tRowCount; row++)
-        described += readable(session.staging.catalogue.tRows[row].flag);
+        described += session.staging.catalogue.tRows[row].ticked ? "1" : "0";
     described += " boxes ";
     for (int row = firstTCategoryRow; row <= lastTCategoryRow; row++)
         described += session.port.box(CategoryBox, row) ? "1" : "0";
@@ -200,7 +198,7 @@ void confirm(Session& session) {
     ConfirmCommand(staging, port, session.paneOnShow);
 
     if (group == SizeBox && !sizesRefused && staging.state.txInForce &&
-        !isTickedRow(staging.catalogue.tRows[txRow]))
+        !staging.catalogue.tRows[txRow].ticked)
         session.fault("a size confirm dropped TX but left it in force");
     if (sizesRefused && sizeCase(session) != caseBefore)
         session.fault("a refused size confirm changed the case from " + caseBefore + " to " +
@@ -214,7 +212,7 @@ void confirm(Session& session) {
     // A refused size confirm touches no box: what the user clicked in the
     // size pane stays until a confirm is taken.
     if (!sizesRefused) checkFlagsEqualBoxes(session, group);
-    if (group == MBox && staging.state.m0InForce != isTickedRow(staging.catalogue.mRows[m0Row]))
+    if (group == MBox && staging.state.m0InForce != staging.catalogue.mRows[m0Row].ticked)
         session.fault("m0InForce disagrees with the M0 flag after the M confirm");
     if (group == NBox) {
         checkMark(session, staging.edition->firstNCategoryRow, staging.edition->lastNCategoryRow);
@@ -339,7 +337,7 @@ void pressStage(Session& session) {
     bool t2 = port.box(CategoryBox, t2CategoryRow);
     int tRow = highestTickedCategory(port, firstTCategoryRow, lastTCategoryRow);
     if (t2 && tRow < t2aCategoryRow) tRow = t2aCategoryRow;
-    bool nx = isTickedRow(staging.catalogue.nRows[nxRow]);
+    bool nx = staging.catalogue.nRows[nxRow].ticked;
     int nRow = highestTickedCategory(port, edition.firstNCategoryRow, edition.lastNCategoryRow);
     bool goesThrough = mRow && tRow && !nx && nRow;
 
