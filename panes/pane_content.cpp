@@ -114,8 +114,8 @@ void buildMPane(Staging& staging, Port& port) {
 
 void buildSizePane(Staging& staging, Port& port) {
     const StagingState& state = staging.state;
-    if (!textEquals(state.wholeSizeText, "")) port.setEditText(WholeSizeEdit, state.wholeSizeText);
-    if (!textEquals(state.solidSizeText, "")) port.setEditText(SolidSizeEdit, state.solidSizeText);
+    if (!state.wholeSizeText.empty()) port.setEditText(WholeSizeEdit, state.wholeSizeText);
+    if (!state.solidSizeText.empty()) port.setEditText(SolidSizeEdit, state.solidSizeText);
     tickFlaggedRows(staging.catalogue.sizeRows, sizeRowCount, SizeBox, port);
 }
 

@@ -172,7 +172,7 @@ static_assert(rowsOf(eighthStageSources) <= maxStageRowCount && ninthStageRowCou
 // The question before a switch names the edition switched to, as its button
 // will read: "TNM 第9版に切り替えますか？", and says what is lost.
 Text switchQuestion(const Edition& next) {
-    return joinText(next.buttonText, "に切り替えますか？\n入力中の症例は消去されます。");
+    return Text(next.buttonText) + "に切り替えますか？\n入力中の症例は消去されます。";
 }
 
 }  // namespace

@@ -28,6 +28,29 @@ void untickRows(DescriptorRow rows[], BoxGroup pane, int firstRow, int lastRow, 
     for (int row = firstRow; row <= lastRow; row++) setRow(rows, pane, row, false, port);
 }
 
+// The N2 station rule of an edition that splits N2: the stations ticked in
+// the N pane (the multiple-stations row counts two), and the N2 category row
+// they give: one station the single-station category, two or more the
+// multiple-stations category, none 0.
+bool isN2StationCategory(const N2StationRule& stations, int categoryRow) {
+    return categoryRow == stations.singleStationCategoryRow ||
+           categoryRow == stations.multipleStationsCategoryRow;
+}
+
+int n2StationCount(const N2StationRule& stations, Port& port) {
+    int count = 0;
+    if (port.isTicked(NBox, stations.subcarinalRow)) count += 1;
+    if (port.isTicked(NBox, stations.oneStationRow)) count += 1;
+    if (port.isTicked(NBox, stations.multipleStationsRow)) count += 2;
+    return count;
+}
+
+int n2CategoryRow(const N2StationRule& stations, Port& port) {
+    int count = n2StationCount(stations, port);
+    if (count == 0) return 0;
+    return count == 1 ? stations.singleStationCategoryRow : stations.multipleStationsCategoryRow;
+}
+
 // The refreshes read the pane's boxes, which the confirm has just made agree
 // with the flags.
 class PaneBoxes : public TickedDescriptors {
@@ -53,26 +76,17 @@ private:
     Port& port;
 };
 
+// Ticks every M category box that holds a ticked box of the M pane and
+// marks the highest; gives MCategoryGroup when the mark moved.
+MovedMarks refreshMCategoryBoxes(Staging& staging, Port& port) {
+    const Edition& edition = *staging.edition;
+    PaneBoxes ticked(staging, staging.catalogue.mRows, edition.mRowCount, MBox, port);
+    bool moved =
+        refreshCategoryGroup(staging, port, edition.firstMCategoryRow, edition.lastMCategoryRow, ticked);
+    return moved ? MCategoryGroup : 0;
+}
+
 }  // namespace
-
-bool isN2StationCategory(const N2StationRule& stations, int categoryRow) {
-    return categoryRow == stations.singleStationCategoryRow ||
-           categoryRow == stations.multipleStationsCategoryRow;
-}
-
-int n2StationCount(const N2StationRule& stations, Port& port) {
-    int count = 0;
-    if (port.isTicked(NBox, stations.subcarinalRow)) count += 1;
-    if (port.isTicked(NBox, stations.oneStationRow)) count += 1;
-    if (port.isTicked(NBox, stations.multipleStationsRow)) count += 2;
-    return count;
-}
-
-int n2CategoryRow(const N2StationRule& stations, Port& port) {
-    int count = n2StationCount(stations, port);
-    if (count == 0) return 0;
-    return count == 1 ? stations.singleStationCategoryRow : stations.multipleStationsCategoryRow;
-}
 
 MovedMarks confirmNDescriptors(Staging& staging, Port& port) {
     DescriptorRow* rows = staging.catalogue.nRows;
@@ -166,14 +180,6 @@ MovedMarks refreshNCategoryBoxes(Staging& staging, Port& port) {
     bool moved =
         refreshCategoryGroup(staging, port, edition.firstNCategoryRow, edition.lastNCategoryRow, ticked);
     return moved ? NCategoryGroup : 0;
-}
-
-MovedMarks refreshMCategoryBoxes(Staging& staging, Port& port) {
-    const Edition& edition = *staging.edition;
-    PaneBoxes ticked(staging, staging.catalogue.mRows, edition.mRowCount, MBox, port);
-    bool moved =
-        refreshCategoryGroup(staging, port, edition.firstMCategoryRow, edition.lastMCategoryRow, ticked);
-    return moved ? MCategoryGroup : 0;
 }
 
 }  // namespace qorvex

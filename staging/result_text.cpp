@@ -140,6 +140,18 @@ Text stageLine(const Staging& staging) {
     return line + staging.edition->resultSuffix;
 }
 
+// Copies the text, once more at once if the first copy did not take, then
+// again after short waits for about a second; tells the user when the copy
+// never took, so that no earlier result is pasted unknowingly.
+void CopyResultToClipboard(Port& port, const Text& text) {
+    if (port.copyToClipboard(text) || port.copyToClipboard(text)) return;
+    for (int retry = 1; retry <= clipboardRetries; retry++) {
+        port.waitBeforeRetry(clipboardRetryWaitMilliseconds);
+        if (port.copyToClipboard(text)) return;
+    }
+    port.showMessage(MainWindowOwner, copyFailedCaption, copyFailedText, OkButton, WarningIcon);
+}
+
 }  // namespace
 
 Text ComposeSizeLine(const Staging& staging) {
@@ -196,15 +208,6 @@ Text TextAfterLastSpace(const Text& text) {
         if (text[position - 1] == ' ') after = midText(text, position + 1, 0);
     }
     return after;
-}
-
-void CopyResultToClipboard(Port& port, const Text& text) {
-    if (port.copyToClipboard(text) || port.copyToClipboard(text)) return;
-    for (int retry = 1; retry <= clipboardRetries; retry++) {
-        port.waitBeforeRetry(clipboardRetryWaitMilliseconds);
-        if (port.copyToClipboard(text)) return;
-    }
-    port.showMessage(MainWindowOwner, copyFailedCaption, copyFailedText, OkButton, WarningIcon);
 }
 
 }  // namespace qorvex

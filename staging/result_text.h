@@ -24,15 +24,12 @@ Text ComposeResult(const Staging& staging);
 void ShowResultText(Staging& staging, Port& port, const Text& text);
 
 // The Stage command's result: ComposeResult shown in the result box, then
-// copied to the clipboard (CopyResultToClipboard).
+// copied to the clipboard: once more at once if the first copy did not take,
+// then again after short waits for about a second; the user is told when the
+// copy never took, so that no earlier result is pasted unknowingly.
 void ShowAndCopyResult(Staging& staging, Port& port);
 
 // The part of the text after its last ASCII space; empty without a space.
 Text TextAfterLastSpace(const Text& text);
-
-// Copies the text, once more at once if the first copy did not take, then
-// again after short waits for about a second; tells the user when the copy
-// never took, so that no earlier result is pasted unknowingly.
-void CopyResultToClipboard(Port& port, const Text& text);
 
 }  // namespace qorvex

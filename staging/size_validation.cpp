@@ -29,7 +29,7 @@ bool isLeadByte(char byte) {
 
 Text asciiForm(const Text& character) {
     for (size_t i = 0; i < sizeof fullWidthForms / sizeof fullWidthForms[0]; i++)
-        if (textEquals(character, fullWidthForms[i].fullWidth)) return Text(1, fullWidthForms[i].ascii);
+        if (character == fullWidthForms[i].fullWidth) return Text(1, fullWidthForms[i].ascii);
     return character;
 }
 
@@ -73,15 +73,6 @@ bool isPlainDecimal(const Text& text) {
     return digits > 0 && points <= 1;
 }
 
-// The number as this program writes numbers, so that no length or form of
-// the typed text is carried on ("0012.50" gives "12.5"). Below 0.0001 that
-// writing takes the exponent form, which no diameter field may hold; such a
-// diameter is written as its whole millimetres, 0.
-Text plainNumberText(double number) {
-    Text text = numberToText(number);
-    return isPlainDecimal(text) ? text : numberToText(wholeMillimetres(number));
-}
-
 // The size pane owns the boxes of its confirm.
 void refuse(Port& port, const Text& caption) {
     port.showMessage(SizePaneOwner, caption, "入力を確認して下さい", OkButton, NoIcon);
@@ -110,7 +101,9 @@ Diameter readDiameter(const Text& typed) {
     double value = textToNumber(number);
     if (!isAcceptedDiameter(value)) return diameter;
     diameter.reading = AcceptedDiameter;
-    diameter.text = plainNumberText(value);
+    // As this program writes numbers, so that no length or form of the
+    // typed text is carried on ("0012.50" gives "12.5").
+    diameter.text = numberToText(value);
     diameter.mm = wholeMillimetres(value);
     return diameter;
 }

@@ -91,7 +91,7 @@ void checkT1a(Staging& staging, Port& port) {
     if (state.solidSizeText.empty()) {
         warn(port, "サイズの確認！", "　サイズ未入力です");
     } else if (state.solidSizeMm > 10) {
-        warn(port, "サイズの確認！", joinText("充実成分径：", state.solidSizeText));
+        warn(port, "サイズの確認！", "充実成分径：" + state.solidSizeText);
     } else if (tRow(staging, tisRow).ticked || tRow(staging, pulmonaryTisRow).ticked) {
         warn(port, "チェック確認！", "上皮内癌　にチェック済み");
     } else if (tRow(staging, t1miRow).ticked) {
@@ -166,8 +166,7 @@ private:
 }  // namespace
 
 Text sizesText(const StagingState& state) {
-    return joinText(joinText(joinText("充実成分径：", state.solidSizeText), "　全体径："),
-                    state.wholeSizeText);
+    return "充実成分径：" + state.solidSizeText + "　全体径：" + state.wholeSizeText;
 }
 
 void deriveSizeRows(Staging& staging, Port& port) {
@@ -182,7 +181,7 @@ void deriveSizeRows(Staging& staging, Port& port) {
 
     // This runs from the size pane's confirm, so the T pane does not exist:
     // TX changes in its flag only, and the T pane shows it when next created.
-    if (textEquals(state.solidSizeText, "0") && textEquals(state.wholeSizeText, "0")) {
+    if (state.solidSizeText == "0" && state.wholeSizeText == "0") {
         tRow(staging, txRow).ticked = true;
         return;
     }
