@@ -254,6 +254,7 @@ void OnHandOverDue(HWND window) {
     Text commandLine;
     if (!takeDueHandOver(handOverMailbox, commandLine)) return;  // a command runs, or nothing waits
     beginCommand(handOverMailbox);
+    TakeCategoryTicks();
     if (HandOverCommand(staging, shellPort, editionSettings, commandLine)) ShowNewCase(window, &commandLine);
     EndCommand(window);
 }
@@ -261,6 +262,9 @@ void OnHandOverDue(HWND window) {
 void OnCommand(HWND window, WPARAM wParam) {
     if (HIWORD(wParam) != BN_CLICKED) return;
     beginCommand(handOverMailbox);
+    // A click on a category box itself comes here too, and so reaches the
+    // case at once.
+    TakeCategoryTicks();
     RunCommand(window, LOWORD(wParam));
     EndCommand(window);
 }

@@ -92,12 +92,23 @@ UINT MessageStyle(MessageButtons buttons, MessageIcon icon) {
 
 bool Win32Port::isTicked(BoxGroup group, int row) {
     HWND box = BoxHandle(group, row);
+    if (group == CategoryBox) return box && staging.categoryTable.categoryRows[row].ticked;
     return box && SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void Win32Port::setTick(BoxGroup group, int row, bool ticked) {
     HWND box = BoxHandle(group, row);
-    if (box) SendMessageA(box, BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (!box) return;
+    if (group == CategoryBox) staging.categoryTable.categoryRows[row].ticked = ticked;
+    SendMessageA(box, BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void TakeCategoryTicks() {
+    for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
+        HWND box = BoxHandle(CategoryBox, row);
+        staging.categoryTable.categoryRows[row].ticked =
+            box && SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
 }
 
 MessageAnswer Win32Port::showMessage(MessageOwner owner, const Text& caption, const Text& text,

@@ -56,9 +56,10 @@ struct CategoryRow {
     int y;                   // vertical position in the main window's category list
     std::vector<int> codes;  // the member DescriptorCodes
     Text summary;            // text shown beside the category's box
+    bool ticked;             // its box's tick as the case holds it
     bool marked;             // "**" stands beside it: the highest ticked category of its group
 
-    CategoryRow() : y(0), marked(false) {}
+    CategoryRow() : y(0), ticked(false), marked(false) {}
 };
 
 // Rows 1-12 T in every edition, then the edition's N and M rows (the 8th:

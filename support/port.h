@@ -44,9 +44,11 @@ class Port {
 public:
     virtual ~Port() {}
 
-    // BM_GETCHECK: true for BST_CHECKED.
+    // BM_GETCHECK: true for BST_CHECKED. The Windows program answers for a
+    // category box from the case, which follows the boxes.
     virtual bool isTicked(BoxGroup group, int row) = 0;
-    // BM_SETCHECK with BST_CHECKED or BST_UNCHECKED.
+    // BM_SETCHECK with BST_CHECKED or BST_UNCHECKED; for a category box the
+    // case's tick too.
     virtual void setTick(BoxGroup group, int row, bool ticked) = 0;
 
     // MessageBoxA; waits for the answer.

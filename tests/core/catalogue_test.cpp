@@ -35,6 +35,12 @@ TEST_F(CatalogueTest, StartsWithOnlyN0AndM0TickedAndInForce) {
     EXPECT_EQ(0, state.wholeSizeMm);
     EXPECT_FALSE(stageFound(state));
     EXPECT_TEXT_EQ("", state.resultText);
+    // The category boxes of the case start unticked and unmarked: the start
+    // ticks N0 and M0 through the screen.
+    for (int row = 1; row <= eighthEdition.categoryRowCount; row++) {
+        EXPECT_FALSE(staging.categoryTable.categoryRows[row].ticked) << "category row " << row;
+        EXPECT_FALSE(staging.categoryTable.categoryRows[row].marked) << "category row " << row;
+    }
 }
 
 TEST_F(CatalogueTest, CodesAreHundredTimesTheGroupPlusTheRow) {
