@@ -48,20 +48,20 @@ bool findSwitch(const Text& workText, int start, const Text& name, Text& value) 
 
 void setDefaultN0(Staging& staging, Port& port) {
     staging.state.n0InForce = true;
-    setTickedRow(staging.catalogue.nRows[n0Row], true);
+    staging.catalogue.nRows[n0Row].ticked = true;
     port.setTick(CategoryBox, staging.edition->n0CategoryRow, true);
 }
 
 void setDefaultM0(Staging& staging, Port& port) {
     staging.state.m0InForce = true;
-    setTickedRow(staging.catalogue.mRows[m0Row], true);
+    staging.catalogue.mRows[m0Row].ticked = true;
     port.setTick(CategoryBox, staging.edition->m0CategoryRow, true);
 }
 
 // The category row among first..last whose label equals the value, or 0.
 int categoryRowOf(const Staging& staging, int first, int last, const Text& value) {
     for (int row = first; row <= last; row++)
-        if (textEquals(staging.categoryTable.categoryRows[row].category, value)) return row;
+        if (staging.categoryTable.categoryRows[row].category == value) return row;
     return 0;
 }
 
@@ -89,21 +89,21 @@ void readNCategory(Staging& staging, Port& port, const Text& workText, int start
     const Edition& edition = *staging.edition;
     // Only the edition's own categories count: "N2" is no 9th-edition value.
     int row = categoryRowOf(staging, edition.firstNCategoryRow, edition.lastNCategoryRow, value);
-    bool isNX = row == 0 && textEquals(value, "NX");
+    bool isNX = row == 0 && value == "NX";
     if (row != 0) port.setTick(CategoryBox, row, true);
     state.nxInForce = false;
     state.n0InForce = false;
     if (isNX) {
-        setTickedRow(nRows[nxRow], true);
+        nRows[nxRow].ticked = true;
         state.nxInForce = true;
-        setTickedRow(nRows[n0Row], false);
+        nRows[n0Row].ticked = false;
         state.n0InForce = false;
     } else if (row == edition.n0CategoryRow) {
-        setTickedRow(nRows[n0Row], true);
+        nRows[n0Row].ticked = true;
         state.n0InForce = true;
         state.nxInForce = false;
     } else if (row != 0) {
-        setTickedRow(nRows[n0Row], false);
+        nRows[n0Row].ticked = false;
         state.n0InForce = false;
         state.nxInForce = false;
     }
@@ -122,14 +122,14 @@ void readMCategory(Staging& staging, Port& port, const Text& workText, int start
     StagingState& state = staging.state;
     DescriptorRow* mRows = staging.catalogue.mRows;
     if (row == edition.m0CategoryRow) {
-        setTickedRow(mRows[m0Row], true);
+        mRows[m0Row].ticked = true;
         state.m0InForce = true;
     } else if (row == edition.m1bCategoryRow) {
-        setTickedRow(mRows[m1bRow], true);
-        setTickedRow(mRows[m0Row], false);
+        mRows[m1bRow].ticked = true;
+        mRows[m0Row].ticked = false;
         state.m0InForce = false;
     } else {
-        setTickedRow(mRows[m0Row], false);
+        mRows[m0Row].ticked = false;
         state.m0InForce = false;
     }
 }
@@ -138,8 +138,7 @@ void readTCategory(Staging& staging, Port& port, const Text& workText, int start
     Text value;
     if (!findSwitch(workText, start, tSwitch, value)) return;
     for (int row = firstTCategoryRow; row <= lastTCategoryRow; row++)
-        if (textEquals(staging.categoryTable.categoryRows[row].category, value))
-            port.setTick(CategoryBox, row, true);
+        if (staging.categoryTable.categoryRows[row].category == value) port.setTick(CategoryBox, row, true);
 }
 
 }  // namespace
@@ -162,16 +161,16 @@ void SetPlainStartDefaults(Staging& staging, Port& port) {
 }
 
 const Edition* editionChosenOnCommandLine(const Text& commandLine) {
-    Text workText = joinText(commandLine, " ");
+    Text workText = commandLine + " ";
     Text value;
     if (!findSwitch(workText, positionAfterProgramName(workText), editionSwitch, value)) return NULL;
-    if (textEquals(value, "8")) return &eighthEdition;
-    if (textEquals(value, "9")) return &ninthEdition;
+    if (value == "8") return &eighthEdition;
+    if (value == "9") return &ninthEdition;
     return NULL;
 }
 
 bool commandLineNamesSwitch(const Text& commandLine) {
-    Text workText = joinText(commandLine, " ");
+    Text workText = commandLine + " ";
     if (static_cast<int>(workText.size()) < shortestWorkText) return false;
     int start = positionAfterProgramName(workText);
     const char* const switches[] = {solidSizeSwitch, wholeSizeSwitch, nSwitch,
@@ -184,7 +183,7 @@ bool commandLineNamesSwitch(const Text& commandLine) {
 
 bool ReadCommandLine(Staging& staging, Port& port, const Text& commandLine) {
     // The trailing blank ends the last value.
-    Text workText = joinText(commandLine, " ");
+    Text workText = commandLine + " ";
     if (static_cast<int>(workText.size()) < shortestWorkText) {
         SetPlainStartDefaults(staging, port);
         return false;

@@ -8,6 +8,10 @@ namespace qorvex {
 
 namespace {
 
+const int markX = 580;
+// The mark column reaches to the category boxes; a row is a label high.
+const int markColumnRight = 630;
+const int categoryRowHeight = 16;
 const int categoryLabelX = 600;
 const int categorySummaryX = 650;
 
@@ -19,27 +23,46 @@ const int plainLastCategoryY = 500;
 // How much lower the last category row stands than in the plain window.
 int categoryListGrowth(const Staging& staging) {
     const CategoryRow& last = staging.categoryTable.categoryRows[staging.edition->categoryRowCount];
-    int growth = rowPosition(last.y) - plainLastCategoryY;
+    int growth = last.y - plainLastCategoryY;
     return growth > 0 ? growth : 0;
 }
 
 }  // namespace
 
-void ConfirmCommand(Staging& staging, Port& port, Pane paneOnShow) {
+MovedMarks ConfirmCommand(Staging& staging, Port& port, Pane paneOnShow) {
     switch (paneOnShow) {
-        case SizePane: confirmSizes(staging, port); break;
-        case TPane: confirmTDescriptors(staging, port); break;
-        case NPane: confirmNDescriptors(staging, port); break;
-        case MPane: confirmMDescriptors(staging, port); break;
+        case SizePane: return confirmSizes(staging, port);
+        case TPane: return confirmTDescriptors(staging, port);
+        case NPane: return confirmNDescriptors(staging, port);
+        case MPane: return confirmMDescriptors(staging, port);
         case NoPane: break;  // no pane shown yet: there is nothing to confirm
     }
+    return 0;
+}
+
+std::vector<ColouredText> categoryMarks(const Staging& staging) {
+    std::vector<ColouredText> marks;
+    for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
+        const CategoryRow& category = staging.categoryTable.categoryRows[row];
+        if (!category.marked) continue;
+        ColouredText mark = {markX, category.y, markText, red};
+        marks.push_back(mark);
+    }
+    return marks;
+}
+
+MarkColumn markColumn(const Staging& staging, int firstCategoryRow, int lastCategoryRow) {
+    const CategoryRow* rows = staging.categoryTable.categoryRows;
+    MarkColumn column = {markX, rows[firstCategoryRow].y, markColumnRight,
+                         rows[lastCategoryRow].y + categoryRowHeight};
+    return column;
 }
 
 std::vector<Label> categoryRowLabels(const Staging& staging) {
     std::vector<Label> labels;
     for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
         const CategoryRow& category = staging.categoryTable.categoryRows[row];
-        int y = rowPosition(category.y);
+        int y = category.y;
         Label name = {categoryLabelX, y, category.category};
         Label summary = {categorySummaryX, y, category.summary};
         labels.push_back(name);

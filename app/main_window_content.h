@@ -6,16 +6,31 @@
 
 #include "panes/pane_content.h"
 #include "staging/catalogue.h"
+#include "staging/category_marks.h"
 #include "support/port.h"
 
 namespace qorvex {
 
 // Runs the rule of the pane on show; nothing when no pane has been shown.
-void ConfirmCommand(Staging& staging, Port& port, Pane paneOnShow);
+// Gives the groups whose mark moved.
+MovedMarks ConfirmCommand(Staging& staging, Port& port, Pane paneOnShow);
 
 // The category labels at x 600 and the summaries at x 650, every category
 // row of the edition in force.
 std::vector<Label> categoryRowLabels(const Staging& staging);
+
+// The red "**" beside the marked category of each group, at x 580.
+std::vector<ColouredText> categoryMarks(const Staging& staging);
+
+// The mark column of the category rows first..last: what the main window
+// paints again when their mark moves.
+struct MarkColumn {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+MarkColumn markColumn(const Staging& staging, int firstCategoryRow, int lastCategoryRow);
 
 const int mainWindowWidth = 994;
 

@@ -76,7 +76,7 @@ void PlaceOnScreen(HWND window) {
 
 void CreateCategoryBoxes(HWND window) {
     for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
-        int y = rowPosition(staging.categoryTable.categoryRows[row].y);
+        int y = staging.categoryTable.categoryRows[row].y;
         categoryBoxes[row] = CreateCheckBox(window, categoryBoxX, y);
     }
 }
@@ -88,12 +88,26 @@ void DestroyCategoryBoxes() {
     }
 }
 
-void FillWhiteBand(HWND window) {
+void FillWhiteBand(HWND window, HDC dc) {
     RECT band;
     GetClientRect(window, &band);
     band.top = whiteBandTop;
     band.bottom = whiteBandBottom(staging);
-    FillRect(mainDC, &band, whiteBrush);
+    FillRect(dc, &band, whiteBrush);
+}
+
+// The groups whose mark moved are painted again, their whole mark column.
+void InvalidateMovedMarks(HWND window, MovedMarks moved) {
+    const Edition& edition = *staging.edition;
+    const int groups[][3] = {{TCategoryGroup, firstTCategoryRow, lastTCategoryRow},
+                             {NCategoryGroup, edition.firstNCategoryRow, edition.lastNCategoryRow},
+                             {MCategoryGroup, edition.firstMCategoryRow, edition.lastMCategoryRow}};
+    for (size_t i = 0; i < sizeof(groups) / sizeof(groups[0]); i++) {
+        if ((moved & groups[i][0]) == 0) continue;
+        MarkColumn column = markColumn(staging, groups[i][1], groups[i][2]);
+        RECT rect = {column.left, column.top, column.right, column.bottom};
+        InvalidateRect(window, &rect, TRUE);
+    }
 }
 
 void ShowEditionInForce(HWND window) {
@@ -116,13 +130,9 @@ void OnCreate(HWND window) {
         return;
     }
     PlaceOnScreen(window);
-    mainDC = TakeLabelContext(window);
     resultBox = GetDlgItem(window, ResultBoxControl);
     CreateCategoryBoxes(window);
-    if (ReadCommandLine(staging, shellPort, GetCommandLineA())) {
-        ShowPane(SizePane);
-        FillWhiteBand(window);
-    }
+    if (ReadCommandLine(staging, shellPort, GetCommandLineA())) ShowPane(SizePane);
 }
 
 // Where the glyphs of a label drawn at x end: its advance less the blank
@@ -141,25 +151,26 @@ int InkRight(HDC dc, int x, const Text& text) {
 // A category name whose glyphs would run under its box (the 9th's "M1c1"
 // and "M1c2", whose last figure the box would hide) is drawn so that they
 // end at the box.
-void DrawCategoryRowLabels() {
+void DrawCategoryRowLabels(HDC dc) {
     std::vector<Label> labels = categoryRowLabels(staging);
     for (size_t i = 0; i < labels.size(); i++) {
         const Label& label = labels[i];
         int x = label.x;
         if (x < categoryBoxX) {
-            int overrun = InkRight(mainDC, x, label.text) - categoryBoxX;
+            int overrun = InkRight(dc, x, label.text) - categoryBoxX;
             if (overrun > 0) x -= overrun;
         }
-        DrawLabel(mainDC, x, label.y, label.text);
+        DrawLabel(dc, x, label.y, label.text);
     }
 }
 
-// The rows are drawn whole through mainDC, not clipped to the update region.
+// The white band, the category rows and the marks, all from the case.
 void OnPaint(HWND window) {
-    PAINTSTRUCT paint;
-    BeginPaint(window, &paint);
-    DrawCategoryRowLabels();
-    EndPaint(window, &paint);
+    PaintContext paint(window);
+    FillWhiteBand(window, paint.dc());
+    LabelFont font(paint.dc());
+    DrawCategoryRowLabels(paint.dc());
+    DrawColouredTexts(paint.dc(), categoryMarks(staging));
 }
 
 // The window as a start leaves it, for the new case of the edition in
@@ -181,10 +192,8 @@ void ShowNewCase(HWND window, const Text* commandLine) {
     // The pane on show was built from the old case; the size pane is built
     // from the new one.
     ShowPane(SizePane);
-    // The old rows and marks go; the band is white again before the rows are
-    // painted, as at start-up.
-    RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW);
-    FillWhiteBand(window);
+    // The old rows and marks go: the window paints the new case at once.
+    RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
 void EditionButtonCommand(HWND window) {
@@ -201,7 +210,9 @@ void RunCommand(HWND window, int control) {
         case TPaneButton: ShowPane(TPane); break;
         case NPaneButton: ShowPane(NPane); break;
         case MPaneButton: ShowPane(MPane); break;
-        case ConfirmButton: ConfirmCommand(staging, shellPort, paneOnShow); break;
+        case ConfirmButton:
+            InvalidateMovedMarks(window, ConfirmCommand(staging, shellPort, paneOnShow));
+            break;
         case StageButton: StageButtonCommand(); break;
         case EditionButton: EditionButtonCommand(window); break;
         case NewCaseButton: NewCaseButtonCommand(window); break;
@@ -230,6 +241,7 @@ void OnHandOverDue(HWND window) {
     Text commandLine;
     if (!takeDueHandOver(handOverMailbox, commandLine)) return;  // a command runs, or nothing waits
     beginCommand(handOverMailbox);
+    TakeCategoryTicks();
     if (HandOverCommand(staging, shellPort, editionSettings, commandLine)) ShowNewCase(window, &commandLine);
     EndCommand(window);
 }
@@ -237,16 +249,14 @@ void OnHandOverDue(HWND window) {
 void OnCommand(HWND window, WPARAM wParam) {
     if (HIWORD(wParam) != BN_CLICKED) return;
     beginCommand(handOverMailbox);
+    // A click on a category box itself comes here too, and so reaches the
+    // case at once.
+    TakeCategoryTicks();
     RunCommand(window, LOWORD(wParam));
     EndCommand(window);
 }
 
-void OnDestroy(HWND window) {
-    // The rules draw through mainDC; after this there is nothing to draw on.
-    if (mainDC) {
-        ReleaseDC(window, mainDC);
-        mainDC = NULL;
-    }
+void OnDestroy() {
     resultBox = NULL;
     EndProgram();
 }
@@ -259,7 +269,7 @@ LRESULT CALLBACK MainWindowProcedure(HWND window, UINT message, WPARAM wParam, L
         case WM_PAINT: OnPaint(window); return 0;
         case WM_COMMAND: OnCommand(window, wParam); return 0;
         case WM_CLOSE: DestroyWindow(window); return 0;
-        case WM_DESTROY: OnDestroy(window); return 0;
+        case WM_DESTROY: OnDestroy(); return 0;
         case WM_COPYDATA: return OnCopyData(window, lParam);
         case handOverDueMessage: OnHandOverDue(window); return 0;
     }

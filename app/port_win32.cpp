@@ -92,12 +92,23 @@ UINT MessageStyle(MessageButtons buttons, MessageIcon icon) {
 
 bool Win32Port::isTicked(BoxGroup group, int row) {
     HWND box = BoxHandle(group, row);
+    if (group == CategoryBox) return box && staging.categoryTable.categoryRows[row].ticked;
     return box && SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void Win32Port::setTick(BoxGroup group, int row, bool ticked) {
     HWND box = BoxHandle(group, row);
-    if (box) SendMessageA(box, BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (!box) return;
+    if (group == CategoryBox) staging.categoryTable.categoryRows[row].ticked = ticked;
+    SendMessageA(box, BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void TakeCategoryTicks() {
+    for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
+        HWND box = BoxHandle(CategoryBox, row);
+        staging.categoryTable.categoryRows[row].ticked =
+            box && SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
 }
 
 MessageAnswer Win32Port::showMessage(MessageOwner owner, const Text& caption, const Text& text,
@@ -107,15 +118,6 @@ MessageAnswer Win32Port::showMessage(MessageOwner owner, const Text& caption, co
     if (answer == IDYES) return AnsweredYes;
     if (answer == IDNO) return AnsweredNo;
     return AnsweredOk;
-}
-
-void Win32Port::drawText(Surface surface, int x, int y, const Text& text, TextColour colour) {
-    HDC dc = surface == MainSurface ? mainDC : stageDC;
-    if (!dc) return;
-    SetTextColor(dc, colour);
-    DrawLabel(dc, x, y, text);
-    // The kept contexts draw black between marks, as the rules leave them.
-    SetTextColor(dc, black);
 }
 
 void Win32Port::setResultText(const Text& text) {

@@ -9,13 +9,13 @@ namespace qorvex {
 class Win32Port : public Port {
 public:
     // A box of a pane that is not open reports unticked and takes no tick.
+    // A category box is read from the case and set in the case and on the
+    // screen; TakeCategoryTicks brings the case up to the user's clicks.
     bool isTicked(BoxGroup group, int row) override;
     void setTick(BoxGroup group, int row, bool ticked) override;
 
     MessageAnswer showMessage(MessageOwner owner, const Text& caption, const Text& text,
                               MessageButtons buttons, MessageIcon icon) override;
-
-    void drawText(Surface surface, int x, int y, const Text& text, TextColour colour) override;
 
     void setResultText(const Text& text) override;
     // The size pane's edits; nothing to set or read while it is not open.
@@ -38,5 +38,9 @@ public:
 
 // The port every window procedure hands to the rules.
 extern Win32Port shellPort;
+
+// Takes the ticks of the main window's category boxes into the case, as the
+// user (or another program) has left them, before a command reads the case.
+void TakeCategoryTicks();
 
 }  // namespace qorvex

@@ -79,6 +79,7 @@ void EndProgram() {
         DeleteObject(windowTable[slot].controlFont);
     }
     DeleteObject(btnFaceBrush);
+    DeleteObject(whiteBrush);
     if (guardMapping) {
         CloseHandle(guardMapping);
         guardMapping = NULL;

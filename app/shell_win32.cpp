@@ -11,9 +11,7 @@ HBRUSH whiteBrush;
 
 Staging staging;
 
-HDC mainDC;
 HWND resultBox;
-HDC stageDC;
 
 HWND categoryBoxes[maxCategoryRowCount + 1];
 HWND sizeBoxes[sizeRowCount + 1];
@@ -36,17 +34,32 @@ void DrawLabels(HDC dc, const std::vector<Label>& labels) {
     }
 }
 
-HGDIOBJ PrepareLabelContext(HDC dc, HFONT labelFont) {
+void DrawColouredTexts(HDC dc, const std::vector<ColouredText>& texts) {
+    for (size_t i = 0; i < texts.size(); i++) {
+        SetTextColor(dc, texts[i].colour);
+        DrawLabel(dc, texts[i].x, texts[i].y, texts[i].text);
+    }
+    SetTextColor(dc, black);
+}
+
+PaintContext::PaintContext(HWND window) : window(window) {
+    BeginPaint(window, &paint);
+}
+
+PaintContext::~PaintContext() {
+    EndPaint(window, &paint);
+}
+
+LabelFont::LabelFont(HDC dc) : dc(dc), font(CreateFontIndirectA(&paneLogFont)), previousFont(NULL) {
     SetBkColor(dc, white);
     SetTextColor(dc, black);
     SetBkMode(dc, OPAQUE);
-    return SelectObject(dc, labelFont);
+    if (font) previousFont = SelectObject(dc, font);
 }
 
-HDC TakeLabelContext(HWND window) {
-    HDC dc = GetDC(window);
-    PrepareLabelContext(dc, CreateFontIndirectA(&paneLogFont));
-    return dc;
+LabelFont::~LabelFont() {
+    if (previousFont) SelectObject(dc, previousFont);
+    if (font) DeleteObject(font);
 }
 
 HWND CreateCheckBox(HWND parent, int x, int y) {

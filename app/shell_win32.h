@@ -1,6 +1,7 @@
 // What the windows of the program share: the window table, the drawing
-// resources made at start-up, the case with its tables, and the kept handles
-// through which the rules reach the controls.
+// resources made at start-up, the case with its tables, the kept handles
+// through which the rules reach the controls, and the scoped drawing
+// resources of a paint.
 #pragma once
 
 #include <windows.h>
@@ -39,11 +40,8 @@ extern HBRUSH whiteBrush;     // the white under the painted labels
 // The one case of the process and its tables.
 extern Staging staging;
 
-// The main window's kept drawing context and result box.
-extern HDC mainDC;
+// The main window's result box.
 extern HWND resultBox;
-// The stage window's kept drawing context.
-extern HDC stageDC;
 
 // Kept handle arrays, indexed from row 1, as large as the larger edition
 // needs; the edition in force fills its rows. Empty while their pane is not
@@ -56,18 +54,42 @@ extern HWND mBoxes[maxMRowCount + 1];
 extern HWND solidSizeEdit;
 extern HWND wholeSizeEdit;
 
+// The context of one WM_PAINT: BeginPaint when made, EndPaint when it goes.
+class PaintContext {
+public:
+    explicit PaintContext(HWND window);
+    ~PaintContext();
+    HDC dc() const { return paint.hdc; }
+
+private:
+    PaintContext(const PaintContext&);
+    PaintContext& operator=(const PaintContext&);
+    HWND window;
+    PAINTSTRUCT paint;
+};
+
+// A label font made from paneLogFont and selected into a context set to
+// black on opaque white, for as long as it lives; then the context's former
+// font is selected again and the label font deleted.
+class LabelFont {
+public:
+    explicit LabelFont(HDC dc);
+    ~LabelFont();
+
+private:
+    LabelFont(const LabelFont&);
+    LabelFont& operator=(const LabelFont&);
+    HDC dc;
+    HFONT font;
+    HGDIOBJ previousFont;
+};
+
 // The label painter of every window: the whole text in one TextOutA, with
 // the context's current font, colours and background mode.
 void DrawLabel(HDC dc, int x, int y, const Text& text);
 void DrawLabels(HDC dc, const std::vector<Label>& labels);
-
-// A font from paneLogFont selected into a kept context set to black on
-// opaque white; gives back the font that was selected before.
-HGDIOBJ PrepareLabelContext(HDC dc, HFONT labelFont);
-
-// The window's own drawing context, kept for its life, prepared for labels
-// with a new font from paneLogFont.
-HDC TakeLabelContext(HWND window);
+// Each text in its colour, in order; the context is left black.
+void DrawColouredTexts(HDC dc, const std::vector<ColouredText>& texts);
 
 // Creates a check box of the kind every list uses: no text, no control ID.
 HWND CreateCheckBox(HWND parent, int x, int y);

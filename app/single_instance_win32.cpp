@@ -68,6 +68,17 @@ bool IsFirstCopyWindow(HWND stored, HWND own) {
     return !storedClass.empty() && storedClass == ClassNameOf(own);
 }
 
+// Shows and restores the window and puts it in front, not topmost, without
+// waiting for the window's thread to answer.
+void BringToFront(HWND window) {
+    // Each request is posted to the window's own thread: a first copy that
+    // does not answer cannot hold this copy up.
+    const UINT inPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_ASYNCWINDOWPOS;
+    ShowWindowAsync(window, SW_SHOWNORMAL);
+    SetWindowPos(window, HWND_TOPMOST, -1, -1, -1, -1, inPlace);
+    SetWindowPos(window, HWND_NOTOPMOST, -1, -1, -1, -1, inPlace);
+}
+
 }  // namespace
 
 bool SingleInstanceGuard(HWND window, const char* name, HANDLE& mapping, HWND& firstCopyWindow) {
@@ -112,15 +123,6 @@ bool HandOverCommandLine(HWND firstCopyWindow, HWND window, const char* commandL
         SendMessageTimeoutA(firstCopyWindow, WM_COPYDATA, reinterpret_cast<WPARAM>(window),
                             reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, handOverWaitMs, &taken);
     return answered != 0 && taken == TRUE;
-}
-
-void BringToFront(HWND window) {
-    // Each request is posted to the window's own thread: a first copy that
-    // does not answer cannot hold this copy up.
-    const UINT inPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_ASYNCWINDOWPOS;
-    ShowWindowAsync(window, SW_SHOWNORMAL);
-    SetWindowPos(window, HWND_TOPMOST, -1, -1, -1, -1, inPlace);
-    SetWindowPos(window, HWND_NOTOPMOST, -1, -1, -1, -1, inPlace);
 }
 
 }  // namespace qorvex

@@ -19,10 +19,6 @@ bool SingleInstanceGuard(HWND window, const char* name, HANDLE& mapping, HWND& f
 // first copy took it.
 bool HandOverCommandLine(HWND firstCopyWindow, HWND window, const char* commandLine);
 
-// Shows and restores the window and puts it in front, not topmost, without
-// waiting for the window's thread to answer.
-void BringToFront(HWND window);
-
 // The first copy's mapping, open until its main window is destroyed.
 extern HANDLE guardMapping;
 

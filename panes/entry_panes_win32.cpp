@@ -1,5 +1,5 @@
-// The four entry panes: created by name, each with its own procedure, its
-// own kept drawing context and label font, and its boxes kept for the rules.
+// The four entry panes: created by name, each with its own procedure, each
+// painting its labels from the case, and its boxes kept for the rules.
 #include <windows.h>
 
 #include "panes/entry_panes_win32.h"
@@ -24,41 +24,20 @@ const int paneWidth = 580;
 // stands at y 380 with a 14-pixel box, which a pane of 380 would cut off.
 const int paneShownHeight = 394;
 
-// A pane's kept drawing context and the label font selected into it; given
-// back when the pane is destroyed, so that switching panes leaks nothing.
-struct PaneDrawing {
-    HDC dc;
-    HFONT font;
-    HGDIOBJ previousFont;
-};
-
-PaneDrawing tPaneDrawing;
-PaneDrawing nPaneDrawing;
-PaneDrawing mPaneDrawing;
-PaneDrawing sPaneDrawing;
-
 // What every pane does first when it is built.
-void BeginBuilding(HWND pane, WindowSlot slot, PaneDrawing& drawing) {
+void BeginBuilding(HWND pane, WindowSlot slot) {
     windowTable[slot].window = pane;
     ShowWindow(pane, SW_HIDE);  // the pane switch moves it and shows it when it is built
-    drawing.dc = GetDC(pane);
-    drawing.font = CreateFontIndirectA(&paneLogFont);
-    drawing.previousFont = PrepareLabelContext(drawing.dc, drawing.font);
 }
 
-void FillPane(HWND pane, const PaneDrawing& drawing) {
+// White under the labels, then the labels.
+void PaintPane(HWND pane, const std::vector<Label>& labels) {
+    PaintContext paint(pane);
     RECT client;
     GetClientRect(pane, &client);
-    FillRect(drawing.dc, &client, whiteBrush);
-}
-
-// The labels go through the kept context, not the one BeginPaint gives.
-void PaintPane(HWND pane, const PaneDrawing& drawing, const std::vector<Label>& labels) {
-    PAINTSTRUCT paint;
-    BeginPaint(pane, &paint);
-    FillPane(pane, drawing);
-    DrawLabels(drawing.dc, labels);
-    EndPaint(pane, &paint);
+    FillRect(paint.dc(), &client, whiteBrush);
+    LabelFont font(paint.dc());
+    DrawLabels(paint.dc(), labels);
 }
 
 void CreatePaneBoxes(HWND pane, const std::vector<PaneBox>& places, HWND* boxes, int rowCount) {
@@ -68,18 +47,9 @@ void CreatePaneBoxes(HWND pane, const std::vector<PaneBox>& places, HWND* boxes,
 }
 
 // The boxes die with the pane; the rules must no longer reach them.
-void ForgetPane(HWND pane, PaneDrawing& drawing, HWND* boxes, int rowCount) {
+void ForgetPane(HWND pane, HWND* boxes, int rowCount) {
     for (int row = 1; row <= rowCount; row++) {
         boxes[row] = NULL;
-    }
-    if (drawing.dc) {
-        SelectObject(drawing.dc, drawing.previousFont);
-        ReleaseDC(pane, drawing.dc);
-        drawing.dc = NULL;
-    }
-    if (drawing.font) {
-        DeleteObject(drawing.font);
-        drawing.font = NULL;
     }
     if (currentPane == pane) currentPane = NULL;
 }
@@ -88,38 +58,30 @@ void ForgetPane(HWND pane, PaneDrawing& drawing, HWND* boxes, int rowCount) {
 // their labels, built from the staging state.
 struct DescriptorPane {
     WindowSlot slot;
-    PaneDrawing* drawing;
     HWND* boxes;
     int rowCount;  // the size of boxes; the edition in force fills as many as its pane has places
     std::vector<PaneBox> (*boxPlaces)(const Staging& staging);
     std::vector<Label> (*labels)(const Staging& staging);
     void (*build)(Staging& staging, Port& port);
-    bool filledWhenBuilt;  // the T pane paints its white ground at once
 };
 
-const DescriptorPane tPane = {TPaneSlot,  &tPaneDrawing, tBoxes,     tRowCount,
-                              tPaneBoxes, tPaneLabels,   buildTPane, true};
-const DescriptorPane nPane = {NPaneSlot,  &nPaneDrawing, nBoxes,     maxNRowCount,
-                              nPaneBoxes, nPaneLabels,   buildNPane, false};
-const DescriptorPane mPane = {MPaneSlot,  &mPaneDrawing, mBoxes,     maxMRowCount,
-                              mPaneBoxes, mPaneLabels,   buildMPane, false};
+const DescriptorPane tPane = {TPaneSlot, tBoxes, tRowCount, tPaneBoxes, tPaneLabels, buildTPane};
+const DescriptorPane nPane = {NPaneSlot, nBoxes, maxNRowCount, nPaneBoxes, nPaneLabels, buildNPane};
+const DescriptorPane mPane = {MPaneSlot, mBoxes, maxMRowCount, mPaneBoxes, mPaneLabels, buildMPane};
 
 void BuildDescriptorPane(const DescriptorPane& descriptorPane, HWND pane) {
-    BeginBuilding(pane, descriptorPane.slot, *descriptorPane.drawing);
+    BeginBuilding(pane, descriptorPane.slot);
     CreatePaneBoxes(pane, descriptorPane.boxPlaces(staging), descriptorPane.boxes, descriptorPane.rowCount);
     descriptorPane.build(staging, shellPort);
-    if (descriptorPane.filledWhenBuilt) FillPane(pane, *descriptorPane.drawing);
 }
 
 LRESULT HandleDescriptorPaneMessage(const DescriptorPane& descriptorPane, HWND pane, UINT message,
                                     WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_INITDIALOG: BuildDescriptorPane(descriptorPane, pane); return 0;
-        case WM_PAINT: PaintPane(pane, *descriptorPane.drawing, descriptorPane.labels(staging)); return 0;
+        case WM_PAINT: PaintPane(pane, descriptorPane.labels(staging)); return 0;
         case WM_CLOSE: ShowWindow(pane, SW_HIDE); return 0;
-        case WM_DESTROY:
-            ForgetPane(pane, *descriptorPane.drawing, descriptorPane.boxes, descriptorPane.rowCount);
-            return 0;
+        case WM_DESTROY: ForgetPane(pane, descriptorPane.boxes, descriptorPane.rowCount); return 0;
     }
     return DefWindowProcA(pane, message, wParam, lParam);
 }
@@ -168,24 +130,23 @@ void CreateSizePaneControls(HWND pane) {
 void BuildSizePane(HWND pane) {
     windowTable[SizePaneSlot].window = pane;
     CreateSizePaneControls(pane);
-    BeginBuilding(pane, SizePaneSlot, sPaneDrawing);
+    BeginBuilding(pane, SizePaneSlot);
     solidSizeEdit = GetDlgItem(pane, SolidSizeEditControl);
     wholeSizeEdit = GetDlgItem(pane, WholeSizeEditControl);
     CreatePaneBoxes(pane, sizePaneBoxes(staging), sizeBoxes, sizeRowCount);
     buildSizePane(staging, shellPort);
-    DrawLabels(sPaneDrawing.dc, sizePaneLabels(staging));
 }
 
 void ForgetSizePane(HWND pane) {
     solidSizeEdit = NULL;
     wholeSizeEdit = NULL;
-    ForgetPane(pane, sPaneDrawing, sizeBoxes, sizeRowCount);
+    ForgetPane(pane, sizeBoxes, sizeRowCount);
 }
 
 LRESULT CALLBACK SizePaneProcedure(HWND pane, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_INITDIALOG: BuildSizePane(pane); return 0;
-        case WM_PAINT: PaintPane(pane, sPaneDrawing, sizePaneLabels(staging)); return 0;
+        case WM_PAINT: PaintPane(pane, sizePaneLabels(staging)); return 0;
         case WM_CLOSE: DestroyWindow(pane); return 0;
         case WM_DESTROY: ForgetSizePane(pane); return 0;
         case WM_COMMAND: return 0;  // the edits' notifications change nothing

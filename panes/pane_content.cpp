@@ -37,8 +37,7 @@ bool inLeftColumn(const Columns& columns, int row) {
 std::vector<PaneBox> columnBoxes(const DescriptorRow* rows, int count, const Columns& columns = oneColumn) {
     std::vector<PaneBox> boxes;
     for (int row = 1; row <= count; row++) {
-        PaneBox box = {inLeftColumn(columns, row) ? columns.leftBoxX : columns.rightBoxX,
-                       rowPosition(rows[row].y)};
+        PaneBox box = {inLeftColumn(columns, row) ? columns.leftBoxX : columns.rightBoxX, rows[row].y};
         boxes.push_back(box);
     }
     return boxes;
@@ -47,8 +46,8 @@ std::vector<PaneBox> columnBoxes(const DescriptorRow* rows, int count, const Col
 std::vector<Label> columnLabels(const DescriptorRow* rows, int count, const Columns& columns = oneColumn) {
     std::vector<Label> labels;
     for (int row = 1; row <= count; row++) {
-        Label label = {inLeftColumn(columns, row) ? columns.leftLabelX : columns.rightLabelX,
-                       rowPosition(rows[row].y), rows[row].label};
+        Label label = {inLeftColumn(columns, row) ? columns.leftLabelX : columns.rightLabelX, rows[row].y,
+                       rows[row].label};
         labels.push_back(label);
     }
     return labels;
@@ -57,7 +56,7 @@ std::vector<Label> columnLabels(const DescriptorRow* rows, int count, const Colu
 // The pane shows the flags of the state; it never writes them.
 void tickFlaggedRows(const DescriptorRow* rows, int count, BoxGroup group, Port& port) {
     for (int row = 1; row <= count; row++)
-        if (isTickedRow(rows[row])) port.setTick(group, row, true);
+        if (rows[row].ticked) port.setTick(group, row, true);
 }
 
 }  // namespace
@@ -98,25 +97,25 @@ void buildTPane(Staging& staging, Port& port) {
     tickFlaggedRows(staging.catalogue.tRows, tRowCount, TBox, port);
     // A TX already in the state is settled: the next confirm keeps it
     // without asking.
-    if (isTickedRow(staging.catalogue.tRows[txRow])) staging.state.txInForce = true;
+    if (staging.catalogue.tRows[txRow].ticked) staging.state.txInForce = true;
 }
 
 void buildNPane(Staging& staging, Port& port) {
     tickFlaggedRows(staging.catalogue.nRows, staging.edition->nRowCount, NBox, port);
     // NX is asked about again at the next confirm.
     staging.state.nxInForce = false;
-    staging.state.n0InForce = isTickedRow(staging.catalogue.nRows[n0Row]);
+    staging.state.n0InForce = staging.catalogue.nRows[n0Row].ticked;
 }
 
 void buildMPane(Staging& staging, Port& port) {
     tickFlaggedRows(staging.catalogue.mRows, staging.edition->mRowCount, MBox, port);
-    if (isTickedRow(staging.catalogue.mRows[m0Row])) staging.state.m0InForce = true;
+    if (staging.catalogue.mRows[m0Row].ticked) staging.state.m0InForce = true;
 }
 
 void buildSizePane(Staging& staging, Port& port) {
     const StagingState& state = staging.state;
-    if (!textEquals(state.wholeSizeText, "")) port.setEditText(WholeSizeEdit, state.wholeSizeText);
-    if (!textEquals(state.solidSizeText, "")) port.setEditText(SolidSizeEdit, state.solidSizeText);
+    if (!state.wholeSizeText.empty()) port.setEditText(WholeSizeEdit, state.wholeSizeText);
+    if (!state.solidSizeText.empty()) port.setEditText(SolidSizeEdit, state.solidSizeText);
     tickFlaggedRows(staging.catalogue.sizeRows, sizeRowCount, SizeBox, port);
 }
 

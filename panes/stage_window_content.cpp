@@ -15,8 +15,55 @@ const int mFoundLabelX = 35;
 
 const char* const foundMark = "** ";
 
-void drawStage(const Staging& staging, Port& port, int x, int row, const Text& text, TextColour colour) {
-    port.drawText(StageSurface, x, stageRowPosition(*staging.edition, row), text, colour);
+void addText(std::vector<ColouredText>& texts, const Staging& staging, int x, int row, const Text& text,
+             TextColour colour) {
+    ColouredText painted = {x, stageRowPosition(*staging.edition, row), text, colour};
+    texts.push_back(painted);
+}
+
+void addList(std::vector<ColouredText>& texts, const Staging& staging) {
+    const StageRow* rows = staging.stageTable.stageRows;
+    Text previousLabel;
+    const Edition& edition = *staging.edition;
+    for (int row = 1; row <= edition.stageRowCount; row++) {
+        // A stage spanning several rows is named on its first row only.
+        if (rows[row].stage != previousLabel)
+            addText(texts, staging, stageLabelX, row, rows[row].stage, black);
+        previousLabel = rows[row].stage;
+        addText(texts, staging, tCellX, row, rows[row].t, black);
+        addText(texts, staging, nCellX, row, rows[row].n, black);
+    }
+    // Only the M1 rows show their M cell in the list.
+    for (int row = edition.lastM0StageRow + 1; row <= edition.stageRowCount; row++)
+        addText(texts, staging, mCellX, row, rows[row].m, black);
+}
+
+// From the last row up, as the lookup walks the table.
+void addMatches(std::vector<ColouredText>& texts, const Staging& staging) {
+    const StageMatch& match = staging.state.stageMatch;
+    const StageRow* rows = staging.stageTable.stageRows;
+    for (int row = staging.edition->lastM0StageRow; row >= 1; row--) {
+        if (match.tMatches[row]) addText(texts, staging, tCellX, row, rows[row].t, red);
+        if (match.nMatches[row]) addText(texts, staging, nCellX, row, rows[row].n, red);
+    }
+}
+
+void addFoundRow(std::vector<ColouredText>& texts, const Staging& staging) {
+    const StageMatch& match = staging.state.stageMatch;
+    if (match.foundRow == 0) return;
+    int row = match.foundRow;
+    const StageRow& stageRow = staging.stageTable.stageRows[row];
+    Text markedLabel = foundMark + stageRow.stage;
+    if ((match.foundCells & TCell) == 0) {
+        // The M pass: the row matched on its M cell alone.
+        addText(texts, staging, mCellX, row, stageRow.m, magenta);
+        addText(texts, staging, mFoundLabelX, row, markedLabel, magenta);
+        return;
+    }
+    addText(texts, staging, tnFoundLabelX, row, markedLabel, magenta);
+    addText(texts, staging, tCellX, row, stageRow.t, magenta);
+    addText(texts, staging, nCellX, row, stageRow.n, magenta);
+    addText(texts, staging, mCellX, row, stageRow.m, magenta);
 }
 
 }  // namespace
@@ -25,56 +72,12 @@ int stageRowPosition(const Edition& edition, int row) {
     return edition.stageListTop + edition.stageRowHeight * (row - 1);
 }
 
-void DrawStageList(const Staging& staging, Port& port) {
-    const StageRow* rows = staging.stageTable.stageRows;
-    Text previousLabel;
-    const Edition& edition = *staging.edition;
-    for (int row = 1; row <= edition.stageRowCount; row++) {
-        // A stage spanning several rows is named on its first row only.
-        if (!textEquals(rows[row].stage, previousLabel))
-            drawStage(staging, port, stageLabelX, row, rows[row].stage, black);
-        previousLabel = rows[row].stage;
-        drawStage(staging, port, tCellX, row, rows[row].t, black);
-        drawStage(staging, port, nCellX, row, rows[row].n, black);
-    }
-    // Only the M1 rows show their M cell in the list.
-    for (int row = edition.lastM0StageRow + 1; row <= edition.stageRowCount; row++)
-        drawStage(staging, port, mCellX, row, rows[row].m, black);
-}
-
-StageWindowPainter::StageWindowPainter(const Staging& staging, Port& port) : staging(staging), port(port) {}
-
-void StageWindowPainter::MarkMatch(int row, StageColumn column) {
-    const StageRow& stageRow = staging.stageTable.stageRows[row];
-    if (column == TColumn)
-        drawStage(staging, port, tCellX, row, stageRow.t, red);
-    else
-        drawStage(staging, port, nCellX, row, stageRow.n, red);
-}
-
-void StageWindowPainter::MarkFound(int row, unsigned cells) {
-    const StageRow& stageRow = staging.stageTable.stageRows[row];
-    Text markedLabel = joinText(foundMark, stageRow.stage);
-    if ((cells & TCell) == 0) {
-        // The M pass: the row matched on its M cell alone.
-        drawStage(staging, port, mCellX, row, stageRow.m, magenta);
-        drawStage(staging, port, mFoundLabelX, row, markedLabel, magenta);
-        return;
-    }
-    drawStage(staging, port, tnFoundLabelX, row, markedLabel, magenta);
-    drawStage(staging, port, tCellX, row, stageRow.t, magenta);
-    drawStage(staging, port, nCellX, row, stageRow.n, magenta);
-    drawStage(staging, port, mCellX, row, stageRow.m, magenta);
-}
-
-void PaintStageWindow(const Staging& staging, Port& port) {
-    DrawStageList(staging, port);
-    // The lookup is repeated for its marks only, on a copy: the stage, the
-    // result box and the clipboard are the last Stage command's, and the
-    // user may have copied or edited something else since.
-    Staging lookedUp = staging;
-    StageWindowPainter painter(lookedUp, port);
-    LookUpStage(lookedUp, painter);
+std::vector<ColouredText> stageWindowTexts(const Staging& staging) {
+    std::vector<ColouredText> texts;
+    addList(texts, staging);
+    addMatches(texts, staging);
+    addFoundRow(texts, staging);
+    return texts;
 }
 
 }  // namespace qorvex

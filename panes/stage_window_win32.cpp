@@ -6,7 +6,6 @@
 #include "panes/stage_window_content.h"
 #include "panes/stage_window_win32.h"
 #include "staging/stage_command.h"
-#include "staging/stage_lookup.h"
 #include "support/window_identifiers.h"
 
 namespace qorvex {
@@ -24,17 +23,14 @@ void OnCreate(HWND window) {
     SendMessageA(closeButton, WM_SETFONT, reinterpret_cast<WPARAM>(windowTable[StageWindowSlot].controlFont),
                  0);
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE);
-    // Kept for the whole run: the lookup's marks are drawn through it.
-    stageDC = TakeLabelContext(window);
 }
 
-// A repaint draws the list and the marks again; only the Stage command
-// writes the result box and the clipboard.
+// The list and the marks of the last Stage command, from the case; only the
+// Stage command writes the result box and the clipboard.
 void OnPaint(HWND window) {
-    PAINTSTRUCT paint;
-    BeginPaint(window, &paint);
-    PaintStageWindow(staging, shellPort);
-    EndPaint(window, &paint);
+    PaintContext paint(window);
+    LabelFont font(paint.dc());
+    DrawColouredTexts(paint.dc(), stageWindowTexts(staging));
 }
 
 void OnCommand(HWND window, WPARAM wParam) {
@@ -55,9 +51,10 @@ LRESULT CALLBACK StageWindowProcedure(HWND window, UINT message, WPARAM wParam, 
 }
 
 void StageButtonCommand() {
-    StageWindowPainter painter(staging, shellPort);
-    if (!StageCommand(staging, shellPort, painter)) return;  // refused with a message
+    if (!StageCommand(staging, shellPort)) return;  // refused with a message
     HWND stageWindow = windowTable[StageWindowSlot].window;
+    // The match is new: the window paints it when it next shows.
+    InvalidateRect(stageWindow, NULL, TRUE);
     RECT mainRect;
     GetWindowRect(windowTable[MainWindowSlot].window, &mainRect);
     int x = mainRect.left + besideMainWindowX;
@@ -66,10 +63,6 @@ void StageButtonCommand() {
         ShowWindow(stageWindow, SW_HIDE);
     } else {
         SetWindowPos(stageWindow, HWND_TOP, x, y, 0, 0, SWP_SHOWWINDOW | SWP_NOSIZE);
-        // The window now shows: draw its marks. The text is already in the
-        // result box and on the clipboard, so a held clipboard is told only
-        // once.
-        LookUpStage(staging, painter);
     }
     // Last, with the result and the window in place to be read beside it.
     TellWhyNoStage(staging, shellPort);

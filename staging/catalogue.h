@@ -2,18 +2,21 @@
 // filled from the edition in force, and the one case record of the process.
 #pragma once
 
+#include <vector>
+
 #include "staging/edition.h"
 #include "support/text.h"
 
 namespace qorvex {
 
-// Every cell is a text; codes and positions are turned into numbers where
-// they are used. Row 0 of every table exists and is never filled or read.
+// Row 0 of every table exists and is never filled or read.
 struct DescriptorRow {
-    Text flag;   // the CheckFlag: "1" ticked, "0" (or empty) not ticked
-    Text y;      // vertical position in its pane, three characters (" 70")
-    Text code;   // the DescriptorCode, 100 x group + row ("101", "224")
-    Text label;  // painted beside the row's box; T, N, M labels go into the result
+    bool ticked;  // the row's tick as the case holds it
+    int y;        // vertical position in its pane
+    int code;     // the DescriptorCode, 100 x group + row (101, 224)
+    Text label;   // painted beside the row's box; T, N, M labels go into the result
+
+    DescriptorRow() : ticked(false), y(0), code(0) {}
 };
 
 // The N and M row counts are the edition's (Edition::nRowCount, mRowCount).
@@ -49,10 +52,14 @@ struct DescriptorCatalogue {
 };
 
 struct CategoryRow {
-    Text category;  // "TX" ... "M1c" (the 9th: "M1c2")
-    Text y;         // vertical position in the main window's category list
-    Text codes;     // member DescriptorCodes joined by commas
-    Text summary;   // text shown beside the category's box
+    Text category;           // "TX" ... "M1c" (the 9th: "M1c2")
+    int y;                   // vertical position in the main window's category list
+    std::vector<int> codes;  // the member DescriptorCodes
+    Text summary;            // text shown beside the category's box
+    bool ticked;             // its box's tick as the case holds it
+    bool marked;             // "**" stands beside it: the highest ticked category of its group
+
+    CategoryRow() : y(0), ticked(false), marked(false) {}
 };
 
 // Rows 1-12 T in every edition, then the edition's N and M rows (the 8th:
@@ -84,6 +91,27 @@ struct StageTable {
     StageRow stageRows[maxStageRowCount + 1];
 };
 
+// Cells of a found stage row: the stage label with "** " before it, and the
+// category cells.
+enum StageCells { StageLabelCell = 1, TCell = 2, NCell = 4, MCell = 8 };
+
+// Where the stage lookup found the categories in the stage table: the
+// found row (0 for none) with its cells, and every M0 row whose T or N cell
+// matches on its own. The stage window marks them.
+struct StageMatch {
+    int foundRow;
+    unsigned foundCells;  // a set of StageCells; an M1 row matches on MCell | StageLabelCell
+    bool tMatches[maxStageRowCount + 1];
+    bool nMatches[maxStageRowCount + 1];
+
+    StageMatch() : foundRow(0), foundCells(0) {
+        for (int row = 0; row <= maxStageRowCount; row++) {
+            tMatches[row] = false;
+            nMatches[row] = false;
+        }
+    }
+};
+
 // The scalar fields of the case. Diameters are held in whole millimetres of
 // full int width, so that no typed value wraps into another band.
 struct StagingState {
@@ -95,15 +123,14 @@ struct StagingState {
     Text wholeSizeText;
     int solidSizeMm;
     int wholeSizeMm;
+    // The categories of the last Stage command that went through, and where
+    // its lookup found them.
     Text tCategory;
     Text nCategory;
     Text mCategory;
-    bool stageFound;
-    Text stageText;
-    Text sizeLine;
-    Text tLine;
-    Text nLine;
-    Text mLine;
+    StageMatch stageMatch;
+    // What the result box shows.
+    Text resultText;
 
     StagingState()
         : txInForce(false),
@@ -111,8 +138,7 @@ struct StagingState {
           n0InForce(false),
           m0InForce(false),
           solidSizeMm(0),
-          wholeSizeMm(0),
-          stageFound(false) {}
+          wholeSizeMm(0) {}
 };
 
 // Everything the rules read and write: the edition in force, the tables
@@ -132,19 +158,13 @@ struct Staging {
 // it also gives a fresh case.
 void BuildCatalogue(Staging& staging, const Edition& edition);
 
-// A descriptor row counts as ticked when its flag is exactly "1".
-bool isTickedRow(const DescriptorRow& row);
-
-// Gives the row's flag "1" or "0".
-void setTickedRow(DescriptorRow& row, bool ticked);
-
 // The category's code list holds the row's code.
 bool belongsToCategory(const DescriptorRow& row, const CategoryRow& category);
 
-// The row's y read as a number and truncated toward zero.
-int rowPosition(const Text& y);
+// Whether the last Stage command found a stage group.
+bool stageFound(const StagingState& state);
 
-// The mark drawn beside the highest category of a group.
+// The mark beside the highest category of a group.
 extern const char* const markText;
 
 }  // namespace qorvex

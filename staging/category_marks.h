@@ -15,11 +15,16 @@ public:
     virtual bool fallIn(int categoryRow) = 0;
 };
 
-// Unticks the category boxes first..last, then walks from the highest down:
-// the mark column of each row is wiped with blanks, every category holding a
-// ticked descriptor is ticked, and the first of them gets the mark. The
-// marks are drawn red at x 580 through the main window's context.
-void refreshCategoryGroup(Staging& staging, Port& port, int firstCategoryRow, int lastCategoryRow,
+// Unticks the category boxes first..last, then ticks every category holding
+// a ticked descriptor and marks the highest of them in the case. Returns
+// whether the mark of the group moved, so that the main window paints its
+// mark column again.
+// The groups of category rows, as a rule reports the ones whose mark moved.
+enum CategoryGroup { TCategoryGroup = 1, NCategoryGroup = 2, MCategoryGroup = 4 };
+// A set of CategoryGroup.
+typedef unsigned MovedMarks;
+
+bool refreshCategoryGroup(Staging& staging, Port& port, int firstCategoryRow, int lastCategoryRow,
                           TickedDescriptors& ticked);
 
 }  // namespace qorvex

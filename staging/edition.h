@@ -16,15 +16,18 @@ namespace qorvex {
 // A descriptor row as the catalogue is built from it: its place in its pane
 // and its label.
 struct DescriptorSource {
-    const char* y;
+    int y;
     const char* label;
 };
+
+// The most DescriptorCodes of any category (T4's eleven).
+const int maxCategoryCodeCount = 11;
 
 // A category row as the catalogue is built from it.
 struct CategorySource {
     const char* category;
-    const char* y;      // vertical position in the main window's category list
-    const char* codes;  // member DescriptorCodes joined by commas
+    int y;                            // vertical position in the main window's category list
+    int codes[maxCategoryCodeCount];  // the member DescriptorCodes, the rest 0
     const char* summary;
 };
 

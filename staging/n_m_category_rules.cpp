@@ -1,6 +1,5 @@
 #include "staging/n_m_category_rules.h"
 
-#include "staging/category_marks.h"
 #include "staging/result_text.h"
 
 namespace qorvex {
@@ -13,7 +12,7 @@ int copyBoxesToFlags(DescriptorRow rows[], int rowCount, BoxGroup pane, Port& po
     int highest = 0;
     for (int row = 1; row <= rowCount; row++) {
         bool ticked = port.isTicked(pane, row);
-        setTickedRow(rows[row], ticked);
+        rows[row].ticked = ticked;
         if (ticked) highest = row;
     }
     return highest;
@@ -22,11 +21,34 @@ int copyBoxesToFlags(DescriptorRow rows[], int rowCount, BoxGroup pane, Port& po
 // Ticks or unticks a row's box in the pane and gives its flag the same state.
 void setRow(DescriptorRow rows[], BoxGroup pane, int row, bool ticked, Port& port) {
     port.setTick(pane, row, ticked);
-    setTickedRow(rows[row], ticked);
+    rows[row].ticked = ticked;
 }
 
 void untickRows(DescriptorRow rows[], BoxGroup pane, int firstRow, int lastRow, Port& port) {
     for (int row = firstRow; row <= lastRow; row++) setRow(rows, pane, row, false, port);
+}
+
+// The N2 station rule of an edition that splits N2: the stations ticked in
+// the N pane (the multiple-stations row counts two), and the N2 category row
+// they give: one station the single-station category, two or more the
+// multiple-stations category, none 0.
+bool isN2StationCategory(const N2StationRule& stations, int categoryRow) {
+    return categoryRow == stations.singleStationCategoryRow ||
+           categoryRow == stations.multipleStationsCategoryRow;
+}
+
+int n2StationCount(const N2StationRule& stations, Port& port) {
+    int count = 0;
+    if (port.isTicked(NBox, stations.subcarinalRow)) count += 1;
+    if (port.isTicked(NBox, stations.oneStationRow)) count += 1;
+    if (port.isTicked(NBox, stations.multipleStationsRow)) count += 2;
+    return count;
+}
+
+int n2CategoryRow(const N2StationRule& stations, Port& port) {
+    int count = n2StationCount(stations, port);
+    if (count == 0) return 0;
+    return count == 1 ? stations.singleStationCategoryRow : stations.multipleStationsCategoryRow;
 }
 
 // The refreshes read the pane's boxes, which the confirm has just made agree
@@ -54,34 +76,25 @@ private:
     Port& port;
 };
 
+// Ticks every M category box that holds a ticked box of the M pane and
+// marks the highest; gives MCategoryGroup when the mark moved.
+MovedMarks refreshMCategoryBoxes(Staging& staging, Port& port) {
+    const Edition& edition = *staging.edition;
+    PaneBoxes ticked(staging, staging.catalogue.mRows, edition.mRowCount, MBox, port);
+    bool moved =
+        refreshCategoryGroup(staging, port, edition.firstMCategoryRow, edition.lastMCategoryRow, ticked);
+    return moved ? MCategoryGroup : 0;
+}
+
 }  // namespace
 
-bool isN2StationCategory(const N2StationRule& stations, int categoryRow) {
-    return categoryRow == stations.singleStationCategoryRow ||
-           categoryRow == stations.multipleStationsCategoryRow;
-}
-
-int n2StationCount(const N2StationRule& stations, Port& port) {
-    int count = 0;
-    if (port.isTicked(NBox, stations.subcarinalRow)) count += 1;
-    if (port.isTicked(NBox, stations.oneStationRow)) count += 1;
-    if (port.isTicked(NBox, stations.multipleStationsRow)) count += 2;
-    return count;
-}
-
-int n2CategoryRow(const N2StationRule& stations, Port& port) {
-    int count = n2StationCount(stations, port);
-    if (count == 0) return 0;
-    return count == 1 ? stations.singleStationCategoryRow : stations.multipleStationsCategoryRow;
-}
-
-void confirmNDescriptors(Staging& staging, Port& port) {
+MovedMarks confirmNDescriptors(Staging& staging, Port& port) {
     DescriptorRow* rows = staging.catalogue.nRows;
     const int nRowCount = staging.edition->nRowCount;
     StagingState& state = staging.state;
     int highest = copyBoxesToFlags(rows, nRowCount, NBox, port);
 
-    if (isTickedRow(rows[nxRow]) && !state.nxInForce) {
+    if (rows[nxRow].ticked && !state.nxInForce) {
         MessageAnswer answer =
             port.showMessage(MainWindowOwner, "ＮＸ", "NX を設定しますか？", YesNoButtons, QuestionIcon);
         if (answer == AnsweredYes) {
@@ -94,9 +107,8 @@ void confirmNDescriptors(Staging& staging, Port& port) {
             setRow(rows, NBox, nxRow, false, port);
             state.nxInForce = false;
         }
-        // The N line keeps its last composition on this path.
-        refreshNCategoryBoxes(staging, port);
-        return;
+        // The result box keeps what it showed on this path.
+        return refreshNCategoryBoxes(staging, port);
     }
 
     if (highest == 0) {
@@ -115,12 +127,12 @@ void confirmNDescriptors(Staging& staging, Port& port) {
     } else {
         state.nxInForce = false;
         setRow(rows, NBox, nxRow, false, port);
-        if (isTickedRow(rows[n0Row]) && !state.n0InForce) {
+        if (rows[n0Row].ticked && !state.n0InForce) {
             // A newly ticked N0 replaces the other descriptors.
             state.n0InForce = true;
             setRow(rows, NBox, n0Row, true, port);
             untickRows(rows, NBox, n0Row + 1, nRowCount, port);
-        } else if (isTickedRow(rows[n0Row])) {
+        } else if (rows[n0Row].ticked) {
             // Newly ticked descriptors replace a settled N0.
             state.n0InForce = false;
             setRow(rows, NBox, n0Row, false, port);
@@ -129,11 +141,11 @@ void confirmNDescriptors(Staging& staging, Port& port) {
         }
     }
 
-    ComposeNLine(staging, port);
-    refreshNCategoryBoxes(staging, port);
+    ShowResultText(staging, port, ComposeNLine(staging));
+    return refreshNCategoryBoxes(staging, port);
 }
 
-void confirmMDescriptors(Staging& staging, Port& port) {
+MovedMarks confirmMDescriptors(Staging& staging, Port& port) {
     DescriptorRow* rows = staging.catalogue.mRows;
     const int mRowCount = staging.edition->mRowCount;
     StagingState& state = staging.state;
@@ -145,7 +157,7 @@ void confirmMDescriptors(Staging& staging, Port& port) {
         state.m0InForce = true;
     } else if (highest == m0Row) {
         state.m0InForce = true;
-    } else if (!isTickedRow(rows[m0Row])) {
+    } else if (!rows[m0Row].ticked) {
         state.m0InForce = false;
     } else if (!state.m0InForce) {
         // A newly ticked M0 replaces the other descriptors.
@@ -158,20 +170,16 @@ void confirmMDescriptors(Staging& staging, Port& port) {
         state.m0InForce = false;
     }
 
-    ComposeMLine(staging, port);
-    refreshMCategoryBoxes(staging, port);
+    ShowResultText(staging, port, ComposeMLine(staging));
+    return refreshMCategoryBoxes(staging, port);
 }
 
-void refreshNCategoryBoxes(Staging& staging, Port& port) {
+MovedMarks refreshNCategoryBoxes(Staging& staging, Port& port) {
     const Edition& edition = *staging.edition;
     PaneBoxes ticked(staging, staging.catalogue.nRows, edition.nRowCount, NBox, port);
-    refreshCategoryGroup(staging, port, edition.firstNCategoryRow, edition.lastNCategoryRow, ticked);
-}
-
-void refreshMCategoryBoxes(Staging& staging, Port& port) {
-    const Edition& edition = *staging.edition;
-    PaneBoxes ticked(staging, staging.catalogue.mRows, edition.mRowCount, MBox, port);
-    refreshCategoryGroup(staging, port, edition.firstMCategoryRow, edition.lastMCategoryRow, ticked);
+    bool moved =
+        refreshCategoryGroup(staging, port, edition.firstNCategoryRow, edition.lastNCategoryRow, ticked);
+    return moved ? NCategoryGroup : 0;
 }
 
 }  // namespace qorvex

@@ -3,26 +3,18 @@
 #pragma once
 
 #include "staging/catalogue.h"
+#include "staging/category_marks.h"
 #include "support/port.h"
 
 namespace qorvex {
 
-// The N pane's confirm.
-void confirmNDescriptors(Staging& staging, Port& port);
-// The M pane's confirm.
-void confirmMDescriptors(Staging& staging, Port& port);
+// The N pane's confirm; gives the groups whose mark moved.
+MovedMarks confirmNDescriptors(Staging& staging, Port& port);
+// The M pane's confirm; gives the groups whose mark moved.
+MovedMarks confirmMDescriptors(Staging& staging, Port& port);
 
-// Tick every N [M] category box that holds a ticked box of the pane and
-// draw the mark beside the highest. They read the pane's boxes.
-void refreshNCategoryBoxes(Staging& staging, Port& port);
-void refreshMCategoryBoxes(Staging& staging, Port& port);
-
-// The N2 station rule of an edition that splits N2: the stations ticked in
-// the N pane (the multiple-stations row counts two), and the N2 category row
-// they give: one station the single-station category, two or more the
-// multiple-stations category, none 0.
-bool isN2StationCategory(const N2StationRule& stations, int categoryRow);
-int n2StationCount(const N2StationRule& stations, Port& port);
-int n2CategoryRow(const N2StationRule& stations, Port& port);
+// Ticks every N category box that holds a ticked box of the N pane and
+// marks the highest; gives NCategoryGroup when the mark moved.
+MovedMarks refreshNCategoryBoxes(Staging& staging, Port& port);
 
 }  // namespace qorvex

@@ -12,7 +12,7 @@ const char* const newCaseQuestion = "入力中の症例を消去して、新し�
 // Row skipped is the start's own tick; 0 skips none.
 bool anyTickedRow(const DescriptorRow* rows, int count, int skipped) {
     for (int row = 1; row <= count; row++)
-        if (row != skipped && isTickedRow(rows[row])) return true;
+        if (row != skipped && rows[row].ticked) return true;
     return false;
 }
 

@@ -92,7 +92,7 @@ int categoryOfDescriptor(const DescriptorGroup& group, const DescriptorRow& row)
 
 int stagedCategoryRow(const DescriptorGroup& group) {
     for (int category = group.firstCategoryRow; category <= group.lastCategoryRow; category++)
-        if (textEquals(group.categoryRows[category].category, group.stagedCategory)) return category;
+        if (group.categoryRows[category].category == group.stagedCategory) return category;
     return 0;
 }
 
@@ -118,7 +118,7 @@ bool agreesWithStagedCategory(const DescriptorGroup& group, int row) {
 Text descriptorLine(const DescriptorGroup& group, bool besideStagedCategory) {
     Text line = group.prefix;
     for (int row = 1; row <= group.rowCount; row++) {
-        if (!isTickedRow(group.rows[row])) continue;
+        if (!group.rows[row].ticked) continue;
         if (besideStagedCategory && !agreesWithStagedCategory(group, row)) continue;
         const Text& label = group.rows[row].label;
         line += group.part == WholeLabel ? label : TextAfterLastSpace(label);
@@ -127,72 +127,76 @@ Text descriptorLine(const DescriptorGroup& group, bool besideStagedCategory) {
     return line;
 }
 
+// "stage： " with the stage label and the categories staged, or "stage: ?"
+// when no group fits; the edition named where it is not the 8th, whose text
+// callers know.
+Text stageLine(const Staging& staging) {
+    const StagingState& state = staging.state;
+    Text line = "stage: ?";
+    if (stageFound(state)) {
+        const Text& stage = staging.stageTable.stageRows[state.stageMatch.foundRow].stage;
+        line = "stage： " + stage + " , " + state.tCategory + ", " + state.nCategory + ", " + state.mCategory;
+    }
+    return line + staging.edition->resultSuffix;
+}
+
+// Copies the text, once more at once if the first copy did not take, then
+// again after short waits for about a second; tells the user when the copy
+// never took, so that no earlier result is pasted unknowingly.
+void CopyResultToClipboard(Port& port, const Text& text) {
+    if (port.copyToClipboard(text) || port.copyToClipboard(text)) return;
+    for (int retry = 1; retry <= clipboardRetries; retry++) {
+        port.waitBeforeRetry(clipboardRetryWaitMilliseconds);
+        if (port.copyToClipboard(text)) return;
+    }
+    port.showMessage(MainWindowOwner, copyFailedCaption, copyFailedText, OkButton, WarningIcon);
+}
+
 }  // namespace
 
-void ComposeSizeLine(Staging& staging, Port& port) {
-    StagingState& state = staging.state;
-    state.sizeLine = "Size:";
-    if (!textEquals(state.solidSizeText, "")) {
-        state.sizeLine += "充実成分径:";
-        state.sizeLine += state.solidSizeText;
-        state.sizeLine += "(mm)  ,";
-    }
-    if (!textEquals(state.wholeSizeText, "")) {
-        state.sizeLine += "全体径:";
-        state.sizeLine += state.wholeSizeText;
-        state.sizeLine += "(mm)";
-    }
-    port.setResultText(state.sizeLine);
+Text ComposeSizeLine(const Staging& staging) {
+    const StagingState& state = staging.state;
+    Text line = "Size:";
+    if (!state.solidSizeText.empty()) line += "充実成分径:" + state.solidSizeText + "(mm)  ,";
+    if (!state.wholeSizeText.empty()) line += "全体径:" + state.wholeSizeText + "(mm)";
+    return line;
 }
 
-void ComposeTLine(Staging& staging, Port& port) {
-    staging.state.tLine = descriptorLine(tGroup(staging), false);
-    port.setResultText(staging.state.tLine);
+Text ComposeTLine(const Staging& staging) {
+    return descriptorLine(tGroup(staging), false);
 }
 
-void ComposeNLine(Staging& staging, Port& port) {
-    staging.state.nLine = descriptorLine(nGroup(staging), false);
-    port.setResultText(staging.state.nLine);
+Text ComposeNLine(const Staging& staging) {
+    return descriptorLine(nGroup(staging), false);
 }
 
-void ComposeMLine(Staging& staging, Port& port) {
-    staging.state.mLine = descriptorLine(mGroup(staging), false);
-    port.setResultText(staging.state.mLine);
+Text ComposeMLine(const Staging& staging) {
+    return descriptorLine(mGroup(staging), false);
 }
 
-void ComposeResult(Staging& staging, Port& port) {
-    StagingState& state = staging.state;
-    ComposeSizeLine(staging, port);
+Text ComposeResult(const Staging& staging) {
     // Beside the categories staged, a line names only the descriptors that
     // agree with its category, so that what is pasted never contradicts
     // itself (a hand-ticked N3 beside the start's N0).
-    state.tLine = descriptorLine(tGroup(staging), true);
-    port.setResultText(state.tLine);
-    state.nLine = descriptorLine(nGroup(staging), true);
-    port.setResultText(state.nLine);
-    state.mLine = descriptorLine(mGroup(staging), true);
-    port.setResultText(state.mLine);
-
-    if (state.stageFound) {
-        // The lookup left the matched stage label here.
-        state.stageText = "stage： " + state.stageText + " , " + state.tCategory + ", " + state.nCategory +
-                          ", " + state.mCategory;
-    } else {
-        state.stageText = "stage: ?";
-    }
-    // Names the edition where it is not the 8th, whose text callers know.
-    state.stageText += staging.edition->resultSuffix;
-
     Text text;
-    text += state.stageText + lineBreak;
-    text += state.sizeLine + lineBreak;
-    text += state.tLine + lineBreak;
-    text += state.nLine + lineBreak;
-    text += state.mLine + lineBreak;
-    port.setResultText(text);
+    text += stageLine(staging) + lineBreak;
+    text += ComposeSizeLine(staging) + lineBreak;
+    text += descriptorLine(tGroup(staging), true) + lineBreak;
+    text += descriptorLine(nGroup(staging), true) + lineBreak;
+    text += descriptorLine(mGroup(staging), true) + lineBreak;
+    return text;
+}
 
+void ShowResultText(Staging& staging, Port& port, const Text& text) {
+    staging.state.resultText = text;
+    port.setResultText(text);
+}
+
+void ShowAndCopyResult(Staging& staging, Port& port) {
+    Text result = ComposeResult(staging);
     // The result box shows the text whether or not the copy takes.
-    CopyResultToClipboard(port, text);
+    ShowResultText(staging, port, result);
+    CopyResultToClipboard(port, result);
 }
 
 Text TextAfterLastSpace(const Text& text) {
@@ -204,15 +208,6 @@ Text TextAfterLastSpace(const Text& text) {
         if (text[position - 1] == ' ') after = midText(text, position + 1, 0);
     }
     return after;
-}
-
-void CopyResultToClipboard(Port& port, const Text& text) {
-    if (port.copyToClipboard(text) || port.copyToClipboard(text)) return;
-    for (int retry = 1; retry <= clipboardRetries; retry++) {
-        port.waitBeforeRetry(clipboardRetryWaitMilliseconds);
-        if (port.copyToClipboard(text)) return;
-    }
-    port.showMessage(MainWindowOwner, copyFailedCaption, copyFailedText, OkButton, WarningIcon);
 }
 
 }  // namespace qorvex

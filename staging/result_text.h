@@ -7,22 +7,29 @@
 
 namespace qorvex {
 
-// Each rebuilds its line of the state and shows it alone in the result box.
-void ComposeSizeLine(Staging& staging, Port& port);
-void ComposeTLine(Staging& staging, Port& port);
-void ComposeNLine(Staging& staging, Port& port);
-void ComposeMLine(Staging& staging, Port& port);
+// A line of the case, every ticked descriptor of its group named: what a
+// confirm shows alone in the result box.
+Text ComposeSizeLine(const Staging& staging);
+Text ComposeTLine(const Staging& staging);
+Text ComposeNLine(const Staging& staging);
+Text ComposeMLine(const Staging& staging);
 
-// Rebuilds all lines and the stage line (after a lookup), shows the text
-// and copies it to the clipboard (CopyResultToClipboard).
-void ComposeResult(Staging& staging, Port& port);
+// The whole text of the case after a Stage command: the stage line from its
+// lookup, then the size, T, N and M lines, each naming only the
+// descriptors that agree with the category staged; every line ends in CR LF.
+Text ComposeResult(const Staging& staging);
+
+// Puts the text into the case as what the result box shows, and into the
+// box.
+void ShowResultText(Staging& staging, Port& port, const Text& text);
+
+// The Stage command's result: ComposeResult shown in the result box, then
+// copied to the clipboard: once more at once if the first copy did not take,
+// then again after short waits for about a second; the user is told when the
+// copy never took, so that no earlier result is pasted unknowingly.
+void ShowAndCopyResult(Staging& staging, Port& port);
 
 // The part of the text after its last ASCII space; empty without a space.
 Text TextAfterLastSpace(const Text& text);
-
-// Copies the text, once more at once if the first copy did not take, then
-// again after short waits for about a second; tells the user when the copy
-// never took, so that no earlier result is pasted unknowingly.
-void CopyResultToClipboard(Port& port, const Text& text);
 
 }  // namespace qorvex

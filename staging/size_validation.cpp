@@ -29,7 +29,7 @@ bool isLeadByte(char byte) {
 
 Text asciiForm(const Text& character) {
     for (size_t i = 0; i < sizeof fullWidthForms / sizeof fullWidthForms[0]; i++)
-        if (textEquals(character, fullWidthForms[i].fullWidth)) return Text(1, fullWidthForms[i].ascii);
+        if (character == fullWidthForms[i].fullWidth) return Text(1, fullWidthForms[i].ascii);
     return character;
 }
 
@@ -91,16 +91,14 @@ bool readWholeMillimetres(const Text& number, int& mm) {
 }
 
 // The number as this program writes numbers, so that no length or form of
-// the typed text is carried on ("0012.50" gives "12.5"). Below 0.0001 that
-// writing takes the exponent form, which no diameter field may hold; such a
-// diameter is written as its whole millimetres, 0, and so is one whose
-// writing to 15 digits rounds up to the next whole number (".9999999999999999"
-// would be written "1").
+// the typed text is carried on ("0012.50" gives "12.5"). A number whose
+// writing to 15 digits rounds up to the next whole millimetre
+// (".9999999999999999" would be written "1") is written as its whole
+// millimetres, so that the field never shows another size than the one taken.
 Text plainNumberText(double number, int mm) {
     Text text = numberToText(number);
     int writtenMm = -1;
-    if (!isPlainDecimal(text) || !readWholeMillimetres(text, writtenMm) || writtenMm != mm)
-        return numberToText(mm);
+    if (!readWholeMillimetres(text, writtenMm) || writtenMm != mm) return numberToText(mm);
     return text;
 }
 
@@ -110,16 +108,6 @@ void refuse(Port& port, const Text& caption) {
 }
 
 }  // namespace
-
-bool isAcceptedDiameter(double diameter) {
-    // Written so that NaN is refused too.
-    return diameter >= smallestDiameterMm && diameter <= largestDiameterMm;
-}
-
-int wholeMillimetres(double diameter) {
-    if (!isAcceptedDiameter(diameter)) return 0;
-    return static_cast<int>(diameter);  // truncates toward zero
-}
 
 Diameter readDiameter(const Text& typed) {
     Diameter diameter = {RefusedDiameter, Text(), 0};
@@ -136,7 +124,7 @@ Diameter readDiameter(const Text& typed) {
     return diameter;
 }
 
-void confirmSizes(Staging& staging, Port& port) {
+MovedMarks confirmSizes(Staging& staging, Port& port) {
     Diameter whole = readDiameter(port.editText(WholeSizeEdit));
     Diameter solid = readDiameter(port.editText(SolidSizeEdit));
 
@@ -145,11 +133,11 @@ void confirmSizes(Staging& staging, Port& port) {
     // typed, to be corrected.
     if (solid.reading != AcceptedDiameter) {
         refuse(port, solidCaption);
-        return;
+        return 0;
     }
     if (whole.reading == RefusedDiameter) {
         refuse(port, wholeCaption);
-        return;
+        return 0;
     }
 
     StagingState& state = staging.state;
@@ -176,8 +164,8 @@ void confirmSizes(Staging& staging, Port& port) {
     port.setEditText(WholeSizeEdit, state.wholeSizeText);
 
     deriveSizeRows(staging, port);
-    ComposeSizeLine(staging, port);
-    refreshTCategoryBoxes(staging, port);
+    ShowResultText(staging, port, ComposeSizeLine(staging));
+    return refreshTCategoryBoxes(staging, port);
 }
 
 }  // namespace qorvex

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "staging/catalogue.h"
+#include "staging/category_marks.h"
 #include "support/port.h"
 
 namespace qorvex {
@@ -9,14 +10,6 @@ namespace qorvex {
 // Diameters that a size confirm accepts, in millimetres.
 const int smallestDiameterMm = 0;
 const int largestDiameterMm = 999;
-
-// The whole millimetres of a diameter read as a number, truncated toward
-// zero; 0 for a value outside smallestDiameterMm..largestDiameterMm (no
-// such double reaches an integer conversion).
-int wholeMillimetres(double diameter);
-
-// Whether a diameter read as a number lies within the accepted range.
-bool isAcceptedDiameter(double diameter);
 
 enum DiameterReading { EmptyDiameter, AcceptedDiameter, RefusedDiameter };
 
@@ -35,7 +28,7 @@ struct Diameter {
 Diameter readDiameter(const Text& typed);
 
 // Takes both diameters into the case, or refuses them with a message and
-// leaves the case exactly as it was.
-void confirmSizes(Staging& staging, Port& port);
+// leaves the case exactly as it was. Gives the groups whose mark moved.
+MovedMarks confirmSizes(Staging& staging, Port& port);
 
 }  // namespace qorvex

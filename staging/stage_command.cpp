@@ -2,6 +2,7 @@
 
 #include "staging/earlier_result.h"
 #include "staging/result_text.h"
+#include "staging/stage_lookup.h"
 
 namespace qorvex {
 
@@ -25,24 +26,19 @@ void refuse(Port& port, const Text& caption, const Text& text) {
 // here: every M1 category has its group whatever T and N are.
 Text whyNoStage(const Staging& staging) {
     const StagingState& state = staging.state;
-    if (textEquals(state.tCategory, staging.categoryTable.categoryRows[t1CategoryRow].category))
+    if (state.tCategory == staging.categoryTable.categoryRows[t1CategoryRow].category)
         return "T1 の細分類が決まっていないため、病期を決められません。\n"
                "T 入力欄で Tis・T1mi・T1a のうち当てはまる所見を確定して下さい。";
-    return joinText(joinText(joinText(state.tCategory, " と "), state.nCategory),
-                    " の組み合わせは病期の表にありません。\nT と N の所見を確かめて下さい。");
+    return state.tCategory + " と " + state.nCategory +
+           " の組み合わせは病期の表にありません。\nT と N の所見を確かめて下さい。";
 }
 
 }  // namespace
 
-void LookUpAndComposeResult(Staging& staging, Port& port, MarkPainter& painter) {
-    LookUpStage(staging, painter);
-    ComposeResult(staging, port);
-}
-
-bool StageCommand(Staging& staging, Port& port, MarkPainter& painter) {
+bool StageCommand(Staging& staging, Port& port) {
     const CategoryRow* categories = staging.categoryTable.categoryRows;
     const Edition& edition = *staging.edition;
-    port.setResultText("stage: ");
+    ShowResultText(staging, port, "stage: ");
 
     // The categories are gathered first and stored only when the command
     // goes through: a refused command must not leave a stage behind for the
@@ -64,7 +60,7 @@ bool StageCommand(Staging& staging, Port& port, MarkPainter& painter) {
     }
     const Text& tCategory = categories[tRow].category;
 
-    if (isTickedRow(staging.catalogue.nRows[nxRow])) {
+    if (staging.catalogue.nRows[nxRow].ticked) {
         refuse(port, "Ｎ 項目", "ＮX　にチェックがされています");
         return false;
     }
@@ -79,12 +75,13 @@ bool StageCommand(Staging& staging, Port& port, MarkPainter& painter) {
     staging.state.tCategory = tCategory;
     staging.state.nCategory = nCategory;
     staging.state.mCategory = mCategory;
-    LookUpAndComposeResult(staging, port, painter);
+    staging.state.stageMatch = LookUpStage(staging);
+    ShowAndCopyResult(staging, port);
     return true;
 }
 
 void TellWhyNoStage(const Staging& staging, Port& port) {
-    if (staging.state.stageFound) return;
+    if (stageFound(staging.state)) return;
     port.showMessage(MainWindowOwner, "病期", whyNoStage(staging), OkButton, InformationIcon);
 }
 

@@ -1,28 +1,15 @@
-// Finds the stage grouping of tCategory, nCategory and mCategory and tells
-// the stage window which cells to mark while it searches.
+// Finds the stage grouping of tCategory, nCategory and mCategory in the
+// stage table of the edition in force.
 #pragma once
 
 #include "staging/catalogue.h"
 
 namespace qorvex {
 
-enum StageColumn { TColumn, NColumn };
-
-// Cells of a found row: the stage label with "** " before it, and the
-// category cells.
-enum StageCells { StageLabelCell = 1, TCell = 2, NCell = 4, MCell = 8 };
-
-class MarkPainter {
-public:
-    virtual ~MarkPainter() {}
-    // A single matching T or N cell of a row.
-    virtual void MarkMatch(int row, StageColumn column) = 0;
-    // The found row; cells is a set of StageCells. The M pass reports
-    // MCell | StageLabelCell, the T/N pass all four.
-    virtual void MarkFound(int row, unsigned cells) = 0;
-};
-
-// Writes stageFound and, when a row matches, stageText.
-void LookUpStage(Staging& staging, MarkPainter& painter);
+// The M1 rows first, from the last up: an M1 row decides the stage by its M
+// cell alone. Else the M0 rows from the last up: the first whose T and N
+// both match is found, and every row whose T or N matches is noted, also
+// below the found row, so that the user sees where each category stands.
+StageMatch LookUpStage(const Staging& staging);
 
 }  // namespace qorvex

@@ -1,6 +1,5 @@
 #include "staging/t_category_rule.h"
 
-#include "staging/category_marks.h"
 #include "staging/result_text.h"
 
 namespace qorvex {
@@ -17,14 +16,14 @@ DescriptorRow& sizeRow(Staging& staging, int row) {
 
 // During a T confirm the T pane is on show, so its box follows the flag.
 void setTRow(Staging& staging, Port& port, int row, bool ticked) {
-    setTickedRow(tRow(staging, row), ticked);
+    tRow(staging, row).ticked = ticked;
     port.setTick(TBox, row, ticked);
 }
 
 // The highest ticked T row from row `lowest` up, 0 if none.
 int highestTickedTRow(Staging& staging, int lowest) {
     for (int row = tRowCount; row >= lowest; row--)
-        if (isTickedRow(tRow(staging, row))) return row;
+        if (tRow(staging, row).ticked) return row;
     return 0;
 }
 
@@ -65,7 +64,7 @@ void checkPulmonaryTis(Staging& staging, Port& port) {
         warn(port, "　サイズ確認！", "　サイズ未入力です");
     } else {
         // The size pane is not open during a T confirm: only the flag changes.
-        setTickedRow(sizeRow(staging, pulmonaryTisSizeRow), true);
+        sizeRow(staging, pulmonaryTisSizeRow).ticked = true;
     }
 }
 
@@ -83,7 +82,7 @@ void checkT1mi(Staging& staging, Port& port) {
         warn(port, "サイズの確認！", sizesText(state));
         setTRow(staging, port, t1miRow, false);
     } else {
-        setTickedRow(sizeRow(staging, t1miSizeRow), true);
+        sizeRow(staging, t1miSizeRow).ticked = true;
     }
 }
 
@@ -92,10 +91,10 @@ void checkT1a(Staging& staging, Port& port) {
     if (state.solidSizeText.empty()) {
         warn(port, "サイズの確認！", "　サイズ未入力です");
     } else if (state.solidSizeMm > 10) {
-        warn(port, "サイズの確認！", joinText("充実成分径：", state.solidSizeText));
-    } else if (isTickedRow(tRow(staging, tisRow)) || isTickedRow(tRow(staging, pulmonaryTisRow))) {
+        warn(port, "サイズの確認！", "充実成分径：" + state.solidSizeText);
+    } else if (tRow(staging, tisRow).ticked || tRow(staging, pulmonaryTisRow).ticked) {
         warn(port, "チェック確認！", "上皮内癌　にチェック済み");
-    } else if (isTickedRow(tRow(staging, t1miRow))) {
+    } else if (tRow(staging, t1miRow).ticked) {
         warn(port, "チェック確認！", "微少浸潤腺癌　にチェック済み");
     } else {
         return;
@@ -105,7 +104,7 @@ void checkT1a(Staging& staging, Port& port) {
 
 bool holdsTickedRow(const DescriptorRow* rows, int rowCount, const CategoryRow& category) {
     for (int row = 1; row <= rowCount; row++)
-        if (isTickedRow(rows[row]) && belongsToCategory(rows[row], category)) return true;
+        if (rows[row].ticked && belongsToCategory(rows[row], category)) return true;
     return false;
 }
 
@@ -119,13 +118,13 @@ enum SmallSolidPart {
 // "Tis 上皮内癌" ticked, or the pulmonary type ticked with its size row set,
 // as its check in the T pane or the diameters since have set it.
 bool tisConfirmed(const DescriptorCatalogue& catalogue) {
-    return isTickedRow(catalogue.tRows[tisRow]) || (isTickedRow(catalogue.tRows[pulmonaryTisRow]) &&
-                                                    isTickedRow(catalogue.sizeRows[pulmonaryTisSizeRow]));
+    return catalogue.tRows[tisRow].ticked ||
+           (catalogue.tRows[pulmonaryTisRow].ticked && catalogue.sizeRows[pulmonaryTisSizeRow].ticked);
 }
 
 SmallSolidPart smallSolidPart(const DescriptorCatalogue& catalogue) {
     if (tisConfirmed(catalogue)) return InSitu;
-    if (isTickedRow(catalogue.sizeRows[pulmonaryTisSizeRow]) || isTickedRow(catalogue.sizeRows[t1miSizeRow]))
+    if (catalogue.sizeRows[pulmonaryTisSizeRow].ticked || catalogue.sizeRows[t1miSizeRow].ticked)
         return T1NotDivided;
     return T1aBySize;
 }
@@ -142,7 +141,7 @@ public:
         if (holdsTickedRow(catalogue.tRows, tRowCount, category)) return true;
         for (int row = 1; row <= sizeRowCount; row++) {
             const DescriptorRow& sizeRow = catalogue.sizeRows[row];
-            if (!isTickedRow(sizeRow)) continue;
+            if (!sizeRow.ticked) continue;
             if (row == firstBandSizeRow ? smallSolidPartFallsIn(categoryRow)
                                         : belongsToCategory(sizeRow, category))
                 return true;
@@ -167,8 +166,7 @@ private:
 }  // namespace
 
 Text sizesText(const StagingState& state) {
-    return joinText(joinText(joinText("充実成分径：", state.solidSizeText), "　全体径："),
-                    state.wholeSizeText);
+    return "充実成分径：" + state.solidSizeText + "　全体径：" + state.wholeSizeText;
 }
 
 void deriveSizeRows(Staging& staging, Port& port) {
@@ -177,42 +175,41 @@ void deriveSizeRows(Staging& staging, Port& port) {
     int wholeMm = state.wholeSizeMm;
 
     for (int row = 1; row <= sizeRowCount; row++) {
-        setTickedRow(sizeRow(staging, row), false);
+        sizeRow(staging, row).ticked = false;
         port.setTick(SizeBox, row, false);
     }
 
     // This runs from the size pane's confirm, so the T pane does not exist:
     // TX changes in its flag only, and the T pane shows it when next created.
-    if (textEquals(state.solidSizeText, "0") && textEquals(state.wholeSizeText, "0")) {
-        setTickedRow(tRow(staging, txRow), true);
+    if (state.solidSizeText == "0" && state.wholeSizeText == "0") {
+        tRow(staging, txRow).ticked = true;
         return;
     }
     // A TX that the diameters drop is no longer settled: ticked again, it is
     // asked about again and checked against them.
-    setTickedRow(tRow(staging, txRow), false);
+    tRow(staging, txRow).ticked = false;
     state.txInForce = false;
 
-    setTickedRow(sizeRow(staging, bandRow(solidMm)), true);
-    if (solidMm == 0 && wholeMm <= 30) setTickedRow(sizeRow(staging, pulmonaryTisSizeRow), true);
-    if (solidMm >= 1 && solidMm <= 5 && wholeMm <= 30) setTickedRow(sizeRow(staging, t1miSizeRow), true);
+    sizeRow(staging, bandRow(solidMm)).ticked = true;
+    if (solidMm == 0 && wholeMm <= 30) sizeRow(staging, pulmonaryTisSizeRow).ticked = true;
+    if (solidMm >= 1 && solidMm <= 5 && wholeMm <= 30) sizeRow(staging, t1miSizeRow).ticked = true;
 
-    for (int row = 1; row <= sizeRowCount; row++)
-        port.setTick(SizeBox, row, isTickedRow(sizeRow(staging, row)));
+    for (int row = 1; row <= sizeRowCount; row++) port.setTick(SizeBox, row, sizeRow(staging, row).ticked);
 
     // A Tis or T1mi ticked earlier stays; the user is only told it no longer fits.
-    if (!isTickedRow(sizeRow(staging, pulmonaryTisSizeRow)) && isTickedRow(tRow(staging, pulmonaryTisRow)))
+    if (!sizeRow(staging, pulmonaryTisSizeRow).ticked && tRow(staging, pulmonaryTisRow).ticked)
         warn(port, "　確認！", "Tis ：チェック済みです");
-    if (!isTickedRow(sizeRow(staging, t1miSizeRow)) && isTickedRow(tRow(staging, t1miRow)))
+    if (!sizeRow(staging, t1miSizeRow).ticked && tRow(staging, t1miRow).ticked)
         warn(port, "　確認！", "T1mi ：チェック済みです");
 }
 
-void confirmTDescriptors(Staging& staging, Port& port) {
+MovedMarks confirmTDescriptors(Staging& staging, Port& port) {
     StagingState& state = staging.state;
 
-    for (int row = 1; row <= tRowCount; row++) setTickedRow(tRow(staging, row), port.isTicked(TBox, row));
+    for (int row = 1; row <= tRowCount; row++) tRow(staging, row).ticked = port.isTicked(TBox, row);
     int highest = highestTickedTRow(staging, txRow);
 
-    if (isTickedRow(tRow(staging, txRow)) && !state.txInForce) highest = askForTx(staging, port);
+    if (tRow(staging, txRow).ticked && !state.txInForce) highest = askForTx(staging, port);
 
     // TX stands only as the one tick; any other tick drops it.
     setTRow(staging, port, txRow, highest == txRow);
@@ -229,13 +226,14 @@ void confirmTDescriptors(Staging& staging, Port& port) {
         for (int row = txRow; row <= t1aRow; row++) setTRow(staging, port, row, false);
     }
 
-    ComposeTLine(staging, port);
-    refreshTCategoryBoxes(staging, port);
+    ShowResultText(staging, port, ComposeTLine(staging));
+    return refreshTCategoryBoxes(staging, port);
 }
 
-void refreshTCategoryBoxes(Staging& staging, Port& port) {
+MovedMarks refreshTCategoryBoxes(Staging& staging, Port& port) {
     TAndSizeFlags ticked(staging);
-    refreshCategoryGroup(staging, port, firstTCategoryRow, lastTCategoryRow, ticked);
+    return refreshCategoryGroup(staging, port, firstTCategoryRow, lastTCategoryRow, ticked) ? TCategoryGroup
+                                                                                            : 0;
 }
 
 }  // namespace qorvex

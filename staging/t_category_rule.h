@@ -3,6 +3,7 @@
 #pragma once
 
 #include "staging/catalogue.h"
+#include "staging/category_marks.h"
 #include "support/port.h"
 
 namespace qorvex {
@@ -13,15 +14,15 @@ namespace qorvex {
 void deriveSizeRows(Staging& staging, Port& port);
 
 // The T pane's confirm: copies the 24 T boxes into their flags, settles TX,
-// checks Tis, T1mi and T1a against the diameters, then composes the T line
-// and refreshes the T category boxes.
-void confirmTDescriptors(Staging& staging, Port& port);
+// checks Tis, T1mi and T1a against the diameters, then shows the T line
+// and refreshes the T category boxes. Gives the groups whose mark moved.
+MovedMarks confirmTDescriptors(Staging& staging, Port& port);
 
 // Ticks every T category box whose codes hold a ticked T or size code and
-// draws the mark beside the highest. A solid part of 1 cm or less lights T1
+// marks the highest; gives TCategoryGroup when the mark moved. A solid part of 1 cm or less lights T1
 // and, when the diameters fit neither Tis nor T1mi, T1a; beside a confirmed
 // Tis it lights neither.
-void refreshTCategoryBoxes(Staging& staging, Port& port);
+MovedMarks refreshTCategoryBoxes(Staging& staging, Port& port);
 
 // The diameters text used by the size warnings ("充実成分径：12　全体径：30").
 Text sizesText(const StagingState& state);

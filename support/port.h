@@ -1,7 +1,7 @@
-// The narrow interface through which the staging rules, the stage lookup's
-// painter and the result text reach the screen. The Windows program
-// implements it with Win32 calls; the tests implement it with a scripted
-// fake.
+// The narrow interface through which the staging rules reach the controls,
+// the message boxes and the clipboard. They never draw: every window paints
+// itself from the case. The Windows program implements it with Win32 calls;
+// the tests implement it with a scripted fake.
 #pragma once
 
 #include <stdint.h>
@@ -14,9 +14,6 @@ namespace qorvex {
 // category, N and M rows (the 8th: category 1-20, N 1-11, M 1-9; the 9th:
 // category 1-22, N 1-12, M 1-9).
 enum BoxGroup { CategoryBox, SizeBox, TBox, NBox, MBox };
-
-// The windows that keep a drawing context of their own.
-enum Surface { MainSurface, StageSurface };
 
 // The two diameter fields of the size pane.
 enum EditBox { SolidSizeEdit, WholeSizeEdit };
@@ -34,22 +31,29 @@ const TextColour black = 0x00000000;
 const TextColour red = 0x000000FF;
 const TextColour magenta = 0x00FF00FF;
 
+// A text a window paints at a point of its client area, on opaque white in
+// the label font.
+struct ColouredText {
+    int x;
+    int y;
+    Text text;
+    TextColour colour;
+};
+
 class Port {
 public:
     virtual ~Port() {}
 
-    // BM_GETCHECK: true for BST_CHECKED.
+    // BM_GETCHECK: true for BST_CHECKED. The Windows program answers for a
+    // category box from the case, which follows the boxes.
     virtual bool isTicked(BoxGroup group, int row) = 0;
-    // BM_SETCHECK with BST_CHECKED or BST_UNCHECKED.
+    // BM_SETCHECK with BST_CHECKED or BST_UNCHECKED; for a category box the
+    // case's tick too.
     virtual void setTick(BoxGroup group, int row, bool ticked) = 0;
 
     // MessageBoxA; waits for the answer.
     virtual MessageAnswer showMessage(MessageOwner owner, const Text& caption, const Text& text,
                                       MessageButtons buttons, MessageIcon icon) = 0;
-
-    // SetTextColor and TextOutA on the surface's kept drawing context
-    // (white opaque background, label font).
-    virtual void drawText(Surface surface, int x, int y, const Text& text, TextColour colour) = 0;
 
     // SetWindowTextA on the result box.
     virtual void setResultText(const Text& text) = 0;

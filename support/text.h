@@ -1,7 +1,8 @@
 // Texts are Shift-JIS byte strings with an explicit length; positions are
 // 1-based and lengths count bytes. These are the conversions and searches
-// whose rules the user can see (a typed "12.5mm" reads as 12.5, a code must
-// be "310" and not " 310" to be found in a code list).
+// whose rules the user can see (a typed "0012.50" reads as 12.5 and is
+// written back "12.5"; a switch's value is cut from the command line by
+// byte positions).
 #pragma once
 
 #include <string>
@@ -10,25 +11,22 @@ namespace qorvex {
 
 typedef std::string Text;
 
-// The shortest decimal text of x with 15 significant digits; an exponent
-// form beyond 15 integer digits or below 0.0001.
+// The shortest decimal text of x, 0 <= x < 10^14, with 15 significant
+// digits ("12.5", "0.333333333333333"); a number below 0.0001 has no such
+// digit within four decimal places and is written "0".
 Text numberToText(double x);
 
-// Reads a leading number ("12mm" gives 12, "&H1F" gives 31); never fails,
-// text without digits gives 0.
+// Reads the plain decimal number the text begins with: digits with at most
+// one decimal point ("12.5mm" gives 12.5); never fails, and a text that
+// begins with neither a digit nor a point gives 0.
 double textToNumber(const Text& text);
 
-// Exact, case-, width- and kana-sensitive equality.
-bool textEquals(const Text& a, const Text& b);
-
-// Position of the first occurrence of pattern at or after byte start, or 0.
-// An empty pattern gives start; a start below 1 gives 0.
+// Position of the first occurrence of a pattern of one byte or more at or
+// after byte start, or 0; a start outside the text gives 0.
 int findText(int start, const Text& text, const Text& pattern);
 
 // length bytes from byte start (length 0: up to the end); empty when start
 // lies outside the text.
 Text midText(const Text& text, int start, int length);
-
-Text joinText(const Text& a, const Text& b);
 
 }  // namespace qorvex

@@ -109,7 +109,6 @@ int FakePort::callIndex(const std::string& prefix, bool last) const {
 
 void FakePort::clearRecords() {
     calls.clear();
-    drawn.clear();
     resultTexts.clear();
     clipboardCopies.clear();
     shownMessages.clear();
@@ -151,15 +150,6 @@ MessageAnswer FakePort::showMessage(MessageOwner owner, const Text& caption, con
     shown.answer = expected.answer;
     shownMessages.push_back(shown);
     return expected.answer;
-}
-
-void FakePort::drawText(Surface surface, int x, int y, const Text& text, TextColour colour) {
-    std::ostringstream out;
-    out << "drawText " << (surface == MainSurface ? "main" : "stage") << " " << x << "," << y << " \""
-        << toUtf8(text) << "\" colour 0x" << std::hex << colour;
-    calls.push_back(out.str());
-    DrawnText drawnText = {surface, x, y, text, colour};
-    drawn.push_back(drawnText);
 }
 
 void FakePort::setResultText(const Text& text) {

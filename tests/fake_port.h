@@ -24,14 +24,6 @@ struct ExpectedMessage {
     MessageAnswer answer;
 };
 
-struct DrawnText {
-    Surface surface;
-    int x;
-    int y;
-    Text text;
-    TextColour colour;
-};
-
 class FakePort : public Port {
 public:
     FakePort();
@@ -70,14 +62,12 @@ public:
     // prefix; -1 if there is none.
     int callIndex(const std::string& prefix, bool last = false) const;
 
-    // Forgets the recorded calls, draws, result texts, clipboard copies and
-    // waits.
+    // Forgets the recorded calls, result texts, clipboard copies and waits.
     void clearRecords();
 
     // Everything recorded, oldest first.
     std::vector<std::string> calls;  // one readable line per port call (UTF-8)
-    std::vector<DrawnText> drawn;
-    std::vector<Text> resultTexts;  // every text put into the result box
+    std::vector<Text> resultTexts;   // every text put into the result box
     std::vector<Text> clipboardCopies;
     std::vector<ExpectedMessage> shownMessages;
     Text clipboard;             // what the clipboard holds now
@@ -92,7 +82,6 @@ public:
     void setTick(BoxGroup group, int row, bool ticked) override;
     MessageAnswer showMessage(MessageOwner owner, const Text& caption, const Text& text,
                               MessageButtons buttons, MessageIcon icon) override;
-    void drawText(Surface surface, int x, int y, const Text& text, TextColour colour) override;
     void setResultText(const Text& text) override;
     void setEditText(EditBox box, const Text& text) override;
     Text editText(EditBox box) override;

@@ -1,6 +1,6 @@
 // The cost of one call of each confirm rule, of LookUpStage and of
-// ComposeResult, on a port that only keeps the ticks: what a click costs
-// the program before Win32 draws anything.
+// ComposeResult, and of the stage window's texts, on a port that only keeps
+// the ticks: what a click costs the program before Win32 draws anything.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "panes/stage_window_content.h"
 #include "staging/n_m_category_rules.h"
 #include "staging/result_text.h"
 #include "staging/size_validation.h"
@@ -18,7 +19,7 @@ using namespace qorvex;
 
 namespace {
 
-// Keeps the ticks and the edits; answers every question Yes; draws nothing.
+// Keeps the ticks and the edits; answers every question Yes.
 class QuietPort : public Port {
 public:
     QuietPort() { memset(boxes, 0, sizeof boxes); }
@@ -28,7 +29,6 @@ public:
     MessageAnswer showMessage(MessageOwner, const Text&, const Text&, MessageButtons buttons, MessageIcon) {
         return buttons == YesNoButtons ? AnsweredYes : AnsweredOk;
     }
-    void drawText(Surface, int, int, const Text& text, TextColour) { benchmark::DoNotOptimize(text.data()); }
     void setResultText(const Text& text) { benchmark::DoNotOptimize(text.data()); }
     void setEditText(EditBox box, const Text& text) { edits[box] = text; }
     Text editText(EditBox box) { return edits[box]; }
@@ -44,13 +44,6 @@ public:
     Text edits[2];
 };
 
-// Unmarked stage lookups: the marks cost what the stage window draws.
-class NoMarks : public MarkPainter {
-public:
-    void MarkMatch(int row, StageColumn) override { benchmark::DoNotOptimize(row); }
-    void MarkFound(int row, unsigned) override { benchmark::DoNotOptimize(row); }
-};
-
 // A case as far as the road of one case takes it: 12 and 25 mm, T1b, N0, M0.
 void startCase(Staging& staging, QuietPort& port) {
     BuildCatalogue(staging, eighthEdition);
@@ -62,7 +55,8 @@ typedef std::vector<int> Rows;
 
 // One confirm rule, called again and again on the case with these rows ticked
 // in the given pane.
-void confirmCall(benchmark::State& run, void (*confirm)(Staging&, Port&), BoxGroup pane, const Rows& ticked) {
+void confirmCall(benchmark::State& run, MovedMarks (*confirm)(Staging&, Port&), BoxGroup pane,
+                 const Rows& ticked) {
     Staging staging;
     QuietPort port;
     startCase(staging, port);
@@ -78,27 +72,33 @@ void lookUpStageCall(benchmark::State& run, const char* tCategory, const char* n
     staging.state.tCategory = tCategory;
     staging.state.nCategory = nCategory;
     staging.state.mCategory = mCategory;
-    NoMarks painter;
-    for (auto _ : run) LookUpStage(staging, painter);
+    for (auto _ : run) benchmark::DoNotOptimize(LookUpStage(staging).foundRow);
 }
 
-// The five lines after the lookup of the road of one case; each call starts
-// from the stage label the lookup leaves, as in the program.
-void composeResultCall(benchmark::State& run) {
-    Staging staging;
-    QuietPort port;
+// The case after the lookup of the road of one case.
+void lookedUpRoadCase(Staging& staging, QuietPort& port) {
     startCase(staging, port);
     confirmSizes(staging, port);
     staging.state.tCategory = "T1b";
     staging.state.nCategory = "N0";
     staging.state.mCategory = "M0";
-    NoMarks painter;
-    LookUpStage(staging, painter);
-    Text stageLabel = staging.state.stageText;
-    for (auto _ : run) {
-        staging.state.stageText = stageLabel;
-        ComposeResult(staging, port);
-    }
+    staging.state.stageMatch = LookUpStage(staging);
+}
+
+// The five lines of the road of one case.
+void composeResultCall(benchmark::State& run) {
+    Staging staging;
+    QuietPort port;
+    lookedUpRoadCase(staging, port);
+    for (auto _ : run) benchmark::DoNotOptimize(ComposeResult(staging).data());
+}
+
+// Every text of a repaint of the stage window after that lookup.
+void stageWindowTextsCall(benchmark::State& run) {
+    Staging staging;
+    QuietPort port;
+    lookedUpRoadCase(staging, port);
+    for (auto _ : run) benchmark::DoNotOptimize(stageWindowTexts(staging).size());
 }
 
 }  // namespace
@@ -115,5 +115,6 @@ BENCHMARK_CAPTURE(lookUpStageCall, tn, "T2a", "N1", "M0")->Name("LookUpStage/T a
 // The M pass ends at row 34 (M1b).
 BENCHMARK_CAPTURE(lookUpStageCall, m, "T1b", "N0", "M1b")->Name("LookUpStage/M pass");
 BENCHMARK(composeResultCall)->Name("ComposeResult");
+BENCHMARK(stageWindowTextsCall)->Name("stageWindowTexts");
 
 BENCHMARK_MAIN();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/sjis.h"
 
 namespace qorvex {
@@ -15,12 +17,12 @@ protected:
 
 TEST_F(CatalogueTest, StartsWithOnlyN0AndM0TickedAndInForce) {
     const DescriptorCatalogue& catalogue = staging.catalogue;
-    for (int row = 1; row <= sizeRowCount; row++) EXPECT_TEXT_EQ("0", catalogue.sizeRows[row].flag);
-    for (int row = 1; row <= tRowCount; row++) EXPECT_TEXT_EQ("0", catalogue.tRows[row].flag);
+    for (int row = 1; row <= sizeRowCount; row++) EXPECT_FALSE(catalogue.sizeRows[row].ticked);
+    for (int row = 1; row <= tRowCount; row++) EXPECT_FALSE(catalogue.tRows[row].ticked);
     for (int row = 1; row <= eighthEdition.nRowCount; row++)
-        EXPECT_TEXT_EQ(row == 2 ? "1" : "0", catalogue.nRows[row].flag) << "N row " << row;
+        EXPECT_EQ(row == 2, catalogue.nRows[row].ticked) << "N row " << row;
     for (int row = 1; row <= eighthEdition.mRowCount; row++)
-        EXPECT_TEXT_EQ(row == 1 ? "1" : "0", catalogue.mRows[row].flag) << "M row " << row;
+        EXPECT_EQ(row == 1, catalogue.mRows[row].ticked) << "M row " << row;
 
     const StagingState& state = staging.state;
     EXPECT_TRUE(state.n0InForce);
@@ -31,23 +33,31 @@ TEST_F(CatalogueTest, StartsWithOnlyN0AndM0TickedAndInForce) {
     EXPECT_TEXT_EQ("", state.wholeSizeText);
     EXPECT_EQ(0, state.solidSizeMm);
     EXPECT_EQ(0, state.wholeSizeMm);
-    EXPECT_FALSE(state.stageFound);
+    EXPECT_FALSE(stageFound(state));
+    EXPECT_TEXT_EQ("", state.resultText);
+    // The category boxes of the case start unticked and unmarked: the start
+    // ticks N0 and M0 through the screen.
+    for (int row = 1; row <= eighthEdition.categoryRowCount; row++) {
+        EXPECT_FALSE(staging.categoryTable.categoryRows[row].ticked) << "category row " << row;
+        EXPECT_FALSE(staging.categoryTable.categoryRows[row].marked) << "category row " << row;
+    }
 }
 
-TEST_F(CatalogueTest, CodesArePlainDigitsOfGroupAndRow) {
+TEST_F(CatalogueTest, CodesAreHundredTimesTheGroupPlusTheRow) {
     const DescriptorCatalogue& catalogue = staging.catalogue;
-    EXPECT_TEXT_EQ("101", catalogue.sizeRows[1].code);
-    EXPECT_TEXT_EQ("109", catalogue.sizeRows[9].code);
-    EXPECT_TEXT_EQ("201", catalogue.tRows[1].code);
-    EXPECT_TEXT_EQ("224", catalogue.tRows[24].code);
-    EXPECT_TEXT_EQ("310", catalogue.nRows[10].code);
-    EXPECT_TEXT_EQ("409", catalogue.mRows[9].code);
+    EXPECT_EQ(101, catalogue.sizeRows[1].code);
+    EXPECT_EQ(109, catalogue.sizeRows[9].code);
+    EXPECT_EQ(201, catalogue.tRows[1].code);
+    EXPECT_EQ(224, catalogue.tRows[24].code);
+    EXPECT_EQ(310, catalogue.nRows[10].code);
+    EXPECT_EQ(409, catalogue.mRows[9].code);
 }
 
 TEST_F(CatalogueTest, RowZeroOfEveryTableStaysEmpty) {
     const DescriptorCatalogue& catalogue = staging.catalogue;
-    EXPECT_TEXT_EQ("", catalogue.tRows[0].code);
-    EXPECT_TEXT_EQ("", catalogue.tRows[0].flag);
+    EXPECT_EQ(0, catalogue.tRows[0].code);
+    EXPECT_FALSE(catalogue.tRows[0].ticked);
+    EXPECT_TRUE(staging.categoryTable.categoryRows[0].codes.empty());
     EXPECT_TEXT_EQ("", catalogue.mRows[0].label);
     EXPECT_TEXT_EQ("", staging.categoryTable.categoryRows[0].category);
     EXPECT_TEXT_EQ("", staging.stageTable.stageRows[0].stage);
@@ -63,21 +73,20 @@ TEST_F(CatalogueTest, KeepsLabelsWithTheirBlanksAndWidths) {
     EXPECT_TEXT_EQ("T1mi 微少浸潤性腺癌（0cm< 充実成分径≦0.5cm かつ 病変全体径≦3cm )",
                    catalogue.tRows[4].label);
     EXPECT_TEXT_EQ("　　充実成分径≦1cm", staging.categoryTable.categoryRows[5].summary);
-    EXPECT_TEXT_EQ("201,", staging.categoryTable.categoryRows[1].codes);
+    EXPECT_EQ(std::vector<int>({201}), staging.categoryTable.categoryRows[1].codes);
+    EXPECT_EQ(std::vector<int>({303, 304, 306}), staging.categoryTable.categoryRows[14].codes);
     EXPECT_TEXT_EQ("　ⅠA2期", staging.stageTable.stageRows[6].stage);
     EXPECT_TEXT_EQ("ⅡＢ期", staging.stageTable.stageRows[13].stage);
     EXPECT_TEXT_EQ("ⅣB期", staging.stageTable.stageRows[35].stage);
 }
 
-TEST_F(CatalogueTest, PositionsReadAsNumbers) {
-    EXPECT_TEXT_EQ(" 10", staging.catalogue.tRows[1].y);
-    EXPECT_EQ(10, rowPosition(staging.catalogue.tRows[1].y));
-    EXPECT_EQ(380, rowPosition(staging.catalogue.tRows[24].y));
+TEST_F(CatalogueTest, PositionsAreThePanesAndTheCategoryListsPixels) {
+    EXPECT_EQ(10, staging.catalogue.tRows[1].y);
+    EXPECT_EQ(380, staging.catalogue.tRows[24].y);
     const int categoryY[eighthEdition.categoryRowCount] = {70,  90,  120, 140, 160, 180, 200, 230, 250, 270,
                                                            300, 320, 350, 370, 390, 410, 440, 460, 480, 500};
     for (int row = 1; row <= eighthEdition.categoryRowCount; row++)
-        EXPECT_EQ(categoryY[row - 1], rowPosition(staging.categoryTable.categoryRows[row].y))
-            << "row " << row;
+        EXPECT_EQ(categoryY[row - 1], staging.categoryTable.categoryRows[row].y) << "row " << row;
 }
 
 TEST_F(CatalogueTest, EveryStagePairOfTheM0RowsIsDistinct) {
@@ -97,16 +106,16 @@ TEST_F(CatalogueTest, EveryStagePairOfTheM0RowsIsDistinct) {
 // Which category rows each descriptor code lights: a code is a member of a
 // category when its code occurs in the category's code list.
 struct Membership {
-    const char* code;
+    int code;
     const char* categories;  // the categories it belongs to, joined by blanks
 };
 
 const Membership memberships[] = {
-    {"101", ""},       {"102", ""},    {"103", "T1"}, {"104", "T1 T1b"}, {"105", "T1 T1c"}, {"106", "T2 T2a"},
-    {"107", "T2 T2b"}, {"108", "T3"},  {"109", "T4"}, {"201", "TX"},     {"202", "Tis"},    {"203", "Tis"},
-    {"204", "T1mi"},   {"205", "T1a"}, {"206", "T2"}, {"212", "T3"},     {"224", "T4"},     {"301", ""},
-    {"302", "N0"},     {"306", "N1"},  {"308", "N2"}, {"311", "N3"},     {"401", "M0"},     {"406", "M1a"},
-    {"407", "M1b"},    {"409", "M1c"},
+    {101, ""},       {102, ""},    {103, "T1"}, {104, "T1 T1b"}, {105, "T1 T1c"}, {106, "T2 T2a"},
+    {107, "T2 T2b"}, {108, "T3"},  {109, "T4"}, {201, "TX"},     {202, "Tis"},    {203, "Tis"},
+    {204, "T1mi"},   {205, "T1a"}, {206, "T2"}, {212, "T3"},     {224, "T4"},     {301, ""},
+    {302, "N0"},     {306, "N1"},  {308, "N2"}, {311, "N3"},     {401, "M0"},     {406, "M1a"},
+    {407, "M1b"},    {409, "M1c"},
 };
 
 class MembershipTest : public CatalogueTest, public ::testing::WithParamInterface<Membership> {};
@@ -124,23 +133,12 @@ TEST_P(MembershipTest, CodeBelongsToItsCategoriesOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Codes, MembershipTest, ::testing::ValuesIn(memberships));
 
-TEST_F(CatalogueTest, OnlyTheExactFlagOneCountsAsTicked) {
-    DescriptorRow row;
-    const char* notTicked[] = {"0", "", " 1", "1 ", "１", "01"};
-    for (size_t i = 0; i < sizeof notTicked / sizeof notTicked[0]; i++) {
-        row.flag = notTicked[i];
-        EXPECT_FALSE(isTickedRow(row)) << toUtf8(row.flag);
-    }
-    row.flag = "1";
-    EXPECT_TRUE(isTickedRow(row));
-}
-
 TEST_F(CatalogueTest, BuildingAgainGivesAFreshCase) {
-    staging.catalogue.tRows[5].flag = "1";
+    staging.catalogue.tRows[5].ticked = true;
     staging.state.solidSizeMm = 40;
     staging.state.nxInForce = true;
     BuildCatalogue(staging, eighthEdition);
-    EXPECT_TEXT_EQ("0", staging.catalogue.tRows[5].flag);
+    EXPECT_FALSE(staging.catalogue.tRows[5].ticked);
     EXPECT_EQ(0, staging.state.solidSizeMm);
     EXPECT_FALSE(staging.state.nxInForce);
 }

@@ -77,8 +77,7 @@ struct Road {
     // "Stage　表示" as the shell runs it: the command, then the stage window
     // shown or hidden, then the reason when no stage group fits.
     void pressStage() {
-        StageWindowPainter painter(staging, port);
-        if (StageCommand(staging, port, painter)) TellWhyNoStage(staging, port);
+        if (StageCommand(staging, port)) TellWhyNoStage(staging, port);
     }
 
     void expectWarning(const Text& caption, const Text& text) {
@@ -208,7 +207,7 @@ TEST_F(ClinicianRoad, T1miNeedsASolidPart) {
     expectWarning("サイズの確認！", "充実成分径：0　全体径：20");
     confirm(TPane, {4});
     port.verifyAllMessagesShown();
-    EXPECT_FALSE(isTickedRow(staging.catalogue.tRows[4]));
+    EXPECT_FALSE(staging.catalogue.tRows[4].ticked);
     EXPECT_FALSE(port.ticked(TBox, 4));
     EXPECT_EQ(Rows{t1Row}, tickedTCategories());
 }
@@ -295,7 +294,7 @@ TEST_F(ClinicianRoad, TxIsAskedAgainAfterTheSizesDroppedIt) {
     EXPECT_TRUE(staging.state.txInForce);
 
     confirmSizes("12", "30");
-    EXPECT_FALSE(isTickedRow(staging.catalogue.tRows[1]));
+    EXPECT_FALSE(staging.catalogue.tRows[1].ticked);
     EXPECT_FALSE(staging.state.txInForce);
 
     port.expectMessage(MainWindowOwner, "TX", "TX を設定しますか？", YesNoButtons, QuestionIcon, AnsweredYes);

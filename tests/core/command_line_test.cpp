@@ -15,8 +15,8 @@ protected:
     CommandLineTest() { BuildCatalogue(staging, eighthEdition); }
 
     bool read(const Text& commandLine) { return ReadCommandLine(staging, port, commandLine); }
-    const Text& nFlag(int row) const { return staging.catalogue.nRows[row].flag; }
-    const Text& mFlag(int row) const { return staging.catalogue.mRows[row].flag; }
+    bool nFlag(int row) const { return staging.catalogue.nRows[row].ticked; }
+    bool mFlag(int row) const { return staging.catalogue.mRows[row].ticked; }
     std::vector<int> tickedCategories() const { return port.tickedRows(CategoryBox); }
 
     Staging staging;
@@ -41,15 +41,15 @@ TEST_F(CommandLineTest, ShortCommandLineSetsOnlyTheDefaultsAndShowsNoPane) {
         FreshStart fresh;
         fresh.staging.state.n0InForce = false;
         fresh.staging.state.m0InForce = false;
-        fresh.staging.catalogue.nRows[2].flag = "0";
-        fresh.staging.catalogue.mRows[1].flag = "0";
+        fresh.staging.catalogue.nRows[2].ticked = false;
+        fresh.staging.catalogue.mRows[1].ticked = false;
         fresh.staging.state.solidSizeText = "12";
         EXPECT_FALSE(fresh.read(shortLines[i]));
         EXPECT_EQ(Rows({13, 17}), fresh.port.tickedRows(CategoryBox));
         EXPECT_TRUE(fresh.staging.state.n0InForce);
         EXPECT_TRUE(fresh.staging.state.m0InForce);
-        EXPECT_TEXT_EQ("1", fresh.staging.catalogue.nRows[2].flag);
-        EXPECT_TEXT_EQ("1", fresh.staging.catalogue.mRows[1].flag);
+        EXPECT_TRUE(fresh.staging.catalogue.nRows[2].ticked);
+        EXPECT_TRUE(fresh.staging.catalogue.mRows[1].ticked);
         EXPECT_TEXT_EQ("12", fresh.staging.state.solidSizeText);
     }
 }
@@ -70,7 +70,7 @@ TEST_F(CommandLineTest, WithoutSwitchesEmptiesTheDiametersAndTicksN0AndM0) {
     EXPECT_TEXT_EQ("", staging.state.wholeSizeText);
     EXPECT_EQ(12, staging.state.solidSizeMm);  // the number stays without its switch
     EXPECT_EQ(Rows({13, 17}), tickedCategories());
-    EXPECT_TEXT_EQ("1", nFlag(2));
+    EXPECT_TRUE(nFlag(2));
     EXPECT_TRUE(staging.state.n0InForce);
 }
 
@@ -81,12 +81,12 @@ TEST_F(CommandLineTest, FullCaseFromTheCallingProgram) {
     EXPECT_TEXT_EQ("25", staging.state.wholeSizeText);
     EXPECT_EQ(25, staging.state.wholeSizeMm);
     EXPECT_EQ(Rows({6, 14, 17}), tickedCategories());  // T1b, N1, M0
-    EXPECT_TEXT_EQ("0", nFlag(2));
+    EXPECT_FALSE(nFlag(2));
     EXPECT_FALSE(staging.state.n0InForce);
     EXPECT_FALSE(staging.state.nxInForce);
-    EXPECT_TEXT_EQ("1", mFlag(1));
+    EXPECT_TRUE(mFlag(1));
     EXPECT_TRUE(staging.state.m0InForce);
-    for (int row = 1; row <= sizeRowCount; row++) EXPECT_TEXT_EQ("0", staging.catalogue.sizeRows[row].flag);
+    for (int row = 1; row <= sizeRowCount; row++) EXPECT_FALSE(staging.catalogue.sizeRows[row].ticked);
 }
 
 // Switches count from the end of the program name on, whatever its length,
@@ -195,7 +195,7 @@ TEST_F(CommandLineTest, ValueRunsToTheNextBlankOnly) {
 TEST_F(CommandLineTest, TabAfterTheProgramNameKeepsTheFirstSwitch) {
     read("C:\\Qorvex\\Qorvex.exe\t/N=N1 /M=M1b");
     EXPECT_EQ(Rows({14, 19}), tickedCategories());  // N1, M1b
-    EXPECT_TEXT_EQ("0", nFlag(2));
+    EXPECT_FALSE(nFlag(2));
     EXPECT_FALSE(staging.state.n0InForce);
 }
 
@@ -215,32 +215,32 @@ TEST_F(CommandLineTest, NCategorySetsItsBoxAndFlags) {
     struct Case {
         const char* value;
         Rows ticked;
-        const char* nxFlag;
-        const char* n0Flag;
+        bool nxFlag;
+        bool n0Flag;
         bool nxInForce;
         bool n0InForce;
     };
     const Case cases[] = {
-        {"NX", Rows({17}), "1", "0", true, false},
-        {"N0", Rows({13, 17}), "0", "1", false, true},
-        {"N1", Rows({14, 17}), "0", "0", false, false},
-        {"N3", Rows({16, 17}), "0", "0", false, false},
+        {"NX", Rows({17}), true, false, true, false},
+        {"N0", Rows({13, 17}), false, true, false, true},
+        {"N1", Rows({14, 17}), false, false, false, false},
+        {"N3", Rows({16, 17}), false, false, false, false},
         // Not a category: no box, flags as they were, nothing in force.
-        {"N4", Rows({17}), "0", "1", false, false},
-        {"n1", Rows({17}), "0", "1", false, false},
-        {"N2a", Rows({17}), "0", "1", false, false},  // a 9th-edition category only
+        {"N4", Rows({17}), false, true, false, false},
+        {"n1", Rows({17}), false, true, false, false},
+        {"N2a", Rows({17}), false, true, false, false},  // a 9th-edition category only
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
         SCOPED_TRACE(cases[i].value);
         FreshStart fresh;
         fresh.read(Text("q.exe /N=") + cases[i].value);
         EXPECT_EQ(cases[i].ticked, fresh.port.tickedRows(CategoryBox));
-        EXPECT_TEXT_EQ(cases[i].nxFlag, fresh.staging.catalogue.nRows[1].flag);
-        EXPECT_TEXT_EQ(cases[i].n0Flag, fresh.staging.catalogue.nRows[2].flag);
+        EXPECT_EQ(cases[i].nxFlag, fresh.staging.catalogue.nRows[1].ticked);
+        EXPECT_EQ(cases[i].n0Flag, fresh.staging.catalogue.nRows[2].ticked);
         EXPECT_EQ(cases[i].nxInForce, fresh.staging.state.nxInForce);
         EXPECT_EQ(cases[i].n0InForce, fresh.staging.state.n0InForce);
         for (int row = 3; row <= eighthEdition.nRowCount; row++)
-            EXPECT_TEXT_EQ("0", fresh.staging.catalogue.nRows[row].flag);
+            EXPECT_FALSE(fresh.staging.catalogue.nRows[row].ticked);
     }
 }
 
@@ -268,7 +268,7 @@ TEST_F(CommandLineTest, MCategorySetsItsBoxAndFlags) {
         EXPECT_EQ(cases[i].ticked, fresh.port.tickedRows(CategoryBox));
         Rows flagged;
         for (int row = 1; row <= eighthEdition.mRowCount; row++)
-            if (fresh.staging.catalogue.mRows[row].flag == "1") flagged.push_back(row);
+            if (fresh.staging.catalogue.mRows[row].ticked) flagged.push_back(row);
         EXPECT_EQ(cases[i].flagged, flagged);
         EXPECT_EQ(cases[i].m0InForce, fresh.staging.state.m0InForce);
     }
@@ -289,8 +289,7 @@ TEST_F(CommandLineTest, TCategoryTicksOnlyAMatchingLabel) {
         FreshStart fresh;
         fresh.read(cases[i].commandLine);
         EXPECT_EQ(cases[i].ticked, fresh.port.tickedRows(CategoryBox));
-        for (int row = 1; row <= tRowCount; row++)
-            EXPECT_TEXT_EQ("0", fresh.staging.catalogue.tRows[row].flag);
+        for (int row = 1; row <= tRowCount; row++) EXPECT_FALSE(fresh.staging.catalogue.tRows[row].ticked);
     }
 }
 
@@ -298,7 +297,7 @@ TEST_F(CommandLineTest, TCategoryTicksOnlyAMatchingLabel) {
 Rows flaggedRows(const DescriptorRow rows[], int rowCount) {
     Rows flagged;
     for (int row = 1; row <= rowCount; row++)
-        if (rows[row].flag == "1") flagged.push_back(row);
+        if (rows[row].ticked) flagged.push_back(row);
     return flagged;
 }
 

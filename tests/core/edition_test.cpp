@@ -160,9 +160,9 @@ protected:
     void SetUp() {
         BuildCatalogue(staging, eighthEdition);
         // A case under way: a T descriptor, a diameter, N1 in place of N0.
-        staging.catalogue.tRows[5].flag = "1";
-        staging.catalogue.nRows[2].flag = "0";
-        staging.catalogue.nRows[3].flag = "1";
+        staging.catalogue.tRows[5].ticked = true;
+        staging.catalogue.nRows[2].ticked = false;
+        staging.catalogue.nRows[3].ticked = true;
         staging.state.n0InForce = false;
         staging.state.solidSizeText = "15";
         staging.state.solidSizeMm = 15;
@@ -187,9 +187,9 @@ TEST_F(SwitchEditionTest, YesStartsANewCaseInTheOtherEditionAndSavesIt) {
 
     EXPECT_EQ(&ninthEdition, staging.edition);
     EXPECT_EQ(std::vector<uint32_t>(1, 9), settings.saves);
-    EXPECT_TEXT_EQ("0", staging.catalogue.tRows[5].flag);
-    EXPECT_TEXT_EQ("1", staging.catalogue.nRows[2].flag);
-    EXPECT_TEXT_EQ("0", staging.catalogue.nRows[3].flag);
+    EXPECT_FALSE(staging.catalogue.tRows[5].ticked);
+    EXPECT_TRUE(staging.catalogue.nRows[2].ticked);
+    EXPECT_FALSE(staging.catalogue.nRows[3].ticked);
     EXPECT_TRUE(staging.state.n0InForce);
     EXPECT_TRUE(staging.state.m0InForce);
     EXPECT_TEXT_EQ("", staging.state.solidSizeText);
@@ -217,8 +217,8 @@ TEST_F(SwitchEditionTest, NoClearsNothingAndSavesNothing) {
 
     EXPECT_EQ(&eighthEdition, staging.edition);
     EXPECT_TRUE(settings.saves.empty());
-    EXPECT_TEXT_EQ("1", staging.catalogue.tRows[5].flag);
-    EXPECT_TEXT_EQ("1", staging.catalogue.nRows[3].flag);
+    EXPECT_TRUE(staging.catalogue.tRows[5].ticked);
+    EXPECT_TRUE(staging.catalogue.nRows[3].ticked);
     EXPECT_FALSE(staging.state.n0InForce);
     EXPECT_TEXT_EQ("15", staging.state.solidSizeText);
     EXPECT_EQ(1u, port.calls.size()) << "only the question is asked";
@@ -251,8 +251,7 @@ TEST_F(SwitchEditionTest, ANinthEditionCaseFromThePanesToTheClipboard) {
     buildMPane(staging, port);
     confirmMDescriptors(staging, port);
 
-    StageWindowPainter painter(staging, port);
-    ASSERT_TRUE(StageCommand(staging, port, painter));
+    ASSERT_TRUE(StageCommand(staging, port));
     port.verifyAllMessagesShown();
     EXPECT_TEXT_EQ(
         "stage： ⅡＡ期 , T1b, N1, M0 (TNM第9版)\r\n"

@@ -142,7 +142,7 @@ TEST(MainWindowLayoutTest, HeightAndWhiteBandFollowTheCategoryList) {
         EXPECT_EQ(cases[i].height, mainWindowHeight(staging));
         EXPECT_EQ(cases[i].bandBottom, whiteBandBottom(staging));
         const int boxHeight = 14;
-        int lastRowY = rowPosition(staging.categoryTable.categoryRows[cases[i].edition->categoryRowCount].y);
+        int lastRowY = staging.categoryTable.categoryRows[cases[i].edition->categoryRowCount].y;
         EXPECT_LE(lastRowY + boxHeight, whiteBandBottom(staging));
     }
 }

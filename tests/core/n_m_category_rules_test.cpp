@@ -40,45 +40,19 @@ void expect(FakePort& port, Message message) {
     }
 }
 
-std::string describe(const DrawnText& drawn) {
-    std::ostringstream out;
-    out << (drawn.surface == MainSurface ? "main" : "stage") << " " << drawn.x << "," << drawn.y << " \""
-        << drawn.text << "\" " << (drawn.colour == red ? "red" : "not red");
-    return out.str();
-}
-
-std::vector<std::string> describeAll(const std::vector<DrawnText>& drawn) {
-    std::vector<std::string> all;
-    for (size_t i = 0; i < drawn.size(); i++) all.push_back(describe(drawn[i]));
-    return all;
-}
-
-std::string blanksAt(int y) {
-    std::ostringstream out;
-    out << "main 580," << y << " \"    \" red";
-    return out.str();
-}
-
-std::string markAt(int y) {
-    std::ostringstream out;
-    out << "main 580," << y << " \"**\" red";
-    return out.str();
-}
-
-// The lines on which "**" was drawn.
-Rows markedLines(const FakePort& port) {
+// The lines of the category rows that carry "**" in the case.
+Rows markedLines(const Staging& staging) {
     Rows lines;
-    for (size_t i = 0; i < port.drawn.size(); i++)
-        if (port.drawn[i].text == "**") lines.push_back(port.drawn[i].y);
+    for (int row = 1; row <= staging.edition->categoryRowCount; row++)
+        if (staging.categoryTable.categoryRows[row].marked)
+            lines.push_back(staging.categoryTable.categoryRows[row].y);
     return lines;
 }
 
 Rows rowsWithFlag(const DescriptorRow rows[], int rowCount) {
     Rows ticked;
     for (int row = 1; row <= rowCount; row++) {
-        EXPECT_TRUE(rows[row].flag == "1" || rows[row].flag == "0")
-            << "row " << row << ": " << rows[row].flag;
-        if (rows[row].flag == "1") ticked.push_back(row);
+        if (rows[row].ticked) ticked.push_back(row);
     }
     return ticked;
 }
@@ -100,7 +74,7 @@ protected:
 
     // The user confirms the pane showing these ticks, answering as "message" says.
     void confirmShowing(BoxGroup pane, int rowCount, const Rows& ticked, Message message,
-                        void (*confirm)(Staging&, Port&)) {
+                        MovedMarks (*confirm)(Staging&, Port&)) {
         tickPane(pane, rowCount, ticked);
         expect(port, message);
         confirm(staging, port);
@@ -113,28 +87,11 @@ protected:
         EXPECT_EQ(ticked, rowsWithFlag(rows, rowCount));
     }
 
-    // Marks go only to the mark column of the main window, in red.
-    void expectMarksInTheMarkColumn() {
-        for (size_t i = 0; i < port.drawn.size(); i++) {
-            EXPECT_EQ(MainSurface, port.drawn[i].surface);
-            EXPECT_EQ(580, port.drawn[i].x);
-            EXPECT_EQ(red, port.drawn[i].colour);
-        }
-    }
-
     // The group's line is composed again and shown once in the result box.
-    void expectLineShown(const char* line, const std::string& stateLine) {
-        EXPECT_TEXT_EQ(line, stateLine);
+    void expectLineShown(const char* line) {
+        EXPECT_TEXT_EQ(line, staging.state.resultText);
         ASSERT_EQ(1u, port.resultTexts.size());
         EXPECT_TEXT_EQ(line, port.resultTexts[0]);
-    }
-
-    // Every mark line from the lowest of the group's top four down is blanked,
-    // the highest ticked one marked: "top" is the lowest line's y.
-    void expectFourLinesBlankedAndMarkAt(int top) {
-        std::vector<std::string> expected = {blanksAt(top), markAt(top), blanksAt(top - 20),
-                                             blanksAt(top - 40), blanksAt(top - 60)};
-        EXPECT_EQ(expected, describeAll(port.drawn));
     }
 
     Staging staging;
@@ -284,7 +241,7 @@ TEST_P(NRuleTest, SettlesTicksCategoriesAndMark) {
     const NCase& c = GetParam();
     staging.state.nxInForce = c.nxInForce;
     staging.state.n0InForce = c.n0InForce;
-    staging.state.nLine = "N: before";
+    staging.state.resultText = "N: before";
     port.tick(CategoryBox, 14);  // a stale N category
     port.tick(CategoryBox, 17);
     confirmShowing(NBox, eighthEdition.nRowCount, c.tickedAtConfirm, c.message, confirmNDescriptors);
@@ -298,26 +255,27 @@ TEST_P(NRuleTest, SettlesTicksCategoriesAndMark) {
     categories.push_back(17);
     EXPECT_EQ(categories, port.tickedRows(CategoryBox));
 
-    EXPECT_EQ(c.markY == 0 ? Rows() : Rows(1, c.markY), markedLines(port));
-    expectMarksInTheMarkColumn();
+    EXPECT_EQ(c.markY == 0 ? Rows() : Rows(1, c.markY), markedLines(staging));
 
     if (c.nLine) {
-        expectLineShown(c.nLine, staging.state.nLine);
+        expectLineShown(c.nLine);
     } else {
-        EXPECT_TEXT_EQ("N: before", staging.state.nLine);
+        EXPECT_TEXT_EQ("N: before", staging.state.resultText);
         EXPECT_TRUE(port.resultTexts.empty());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NRuleTest, ::testing::ValuesIn(nCases));
 
-TEST_F(CategoryRulesTest, NMarksBlankEveryLineFromN3DownAndMarkOnlyTheHighest) {
+TEST_F(CategoryRulesTest, NConfirmMarksOnlyTheHighestAndTellsWhenTheMarkMoved) {
     staging.state.n0InForce = false;
     tickPane(NBox, eighthEdition.nRowCount, {3, 10});
 
-    confirmNDescriptors(staging, port);
-
-    expectFourLinesBlankedAndMarkAt(410);
+    EXPECT_EQ(MovedMarks(NCategoryGroup), confirmNDescriptors(staging, port));
+    EXPECT_EQ(Rows{410}, markedLines(staging));
+    // The same ticks confirmed again: the mark stays.
+    EXPECT_EQ(MovedMarks(0), confirmNDescriptors(staging, port));
+    EXPECT_EQ(Rows{410}, markedLines(staging));
 }
 
 TEST_F(CategoryRulesTest, NRulesRememberTheSettledChoiceBetweenConfirms) {
@@ -334,7 +292,7 @@ TEST_F(CategoryRulesTest, NRulesRememberTheSettledChoiceBetweenConfirms) {
     EXPECT_EQ(Rows{2}, port.tickedRows(NBox));
     EXPECT_EQ(Rows{2}, rowsWithFlag(staging.catalogue.nRows, eighthEdition.nRowCount));
     EXPECT_TRUE(staging.state.n0InForce);
-    EXPECT_EQ(Rows{350}, markedLines(port));
+    EXPECT_EQ(Rows{350}, markedLines(staging));
 
     // NX after Yes is kept without a second question.
     tickPane(NBox, eighthEdition.nRowCount, {1, 2});
@@ -385,7 +343,7 @@ TEST_F(CategoryRulesTest, NRefreshReadsThePaneBoxesNotTheFlags) {
     refreshNCategoryBoxes(staging, port);
 
     EXPECT_EQ((Rows{6, 14}), port.tickedRows(CategoryBox));
-    EXPECT_EQ(Rows{370}, markedLines(port));
+    EXPECT_EQ(Rows{370}, markedLines(staging));
 }
 
 // ---- M pane ----
@@ -459,21 +417,23 @@ TEST_P(MRuleTest, SettlesTicksCategoriesAndMark) {
     categories.insert(categories.end(), c.mCategoriesTicked.begin(), c.mCategoriesTicked.end());
     EXPECT_EQ(categories, port.tickedRows(CategoryBox));
 
-    EXPECT_EQ(Rows(1, c.markY), markedLines(port));
-    expectMarksInTheMarkColumn();
+    EXPECT_EQ(Rows(1, c.markY), markedLines(staging));
 
-    expectLineShown(c.mLine, staging.state.mLine);
+    expectLineShown(c.mLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MRuleTest, ::testing::ValuesIn(mCases));
 
-TEST_F(CategoryRulesTest, MMarksBlankEveryLineFromM1cDownAndMarkOnlyTheHighest) {
+TEST_F(CategoryRulesTest, MConfirmMarksOnlyTheHighestAndTellsWhenTheMarkMoved) {
     staging.state.m0InForce = false;
     tickPane(MBox, eighthEdition.mRowCount, {2, 8});
 
-    confirmMDescriptors(staging, port);
+    EXPECT_EQ(MovedMarks(MCategoryGroup), confirmMDescriptors(staging, port));
+    EXPECT_EQ(Rows{500}, markedLines(staging));
 
-    expectFourLinesBlankedAndMarkAt(500);
+    tickPane(MBox, eighthEdition.mRowCount, {2});
+    EXPECT_EQ(MovedMarks(MCategoryGroup), confirmMDescriptors(staging, port));
+    EXPECT_EQ(Rows{460}, markedLines(staging));
 }
 
 // ---- The 9th edition: N2a/N2b by stations, M1c1/M1c2 by organ systems ----
@@ -565,9 +525,8 @@ TEST_P(NinthCategoryRulesTest, SettlesTicksTheNinthsCategoriesAndMark) {
     Rows categories(1, 6);
     categories.insert(categories.end(), c.categoriesTicked.begin(), c.categoriesTicked.end());
     EXPECT_EQ(categories, port.tickedRows(CategoryBox));
-    EXPECT_EQ(Rows(1, c.markY), markedLines(port));
-    expectMarksInTheMarkColumn();
-    expectLineShown(c.line, nPane ? staging.state.nLine : staging.state.mLine);
+    EXPECT_EQ(Rows(1, c.markY), markedLines(staging));
+    expectLineShown(c.line);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NinthCategoryRulesTest, ::testing::ValuesIn(ninthCases));
@@ -582,12 +541,12 @@ TEST_F(NinthCategoryRulesTest, KeepsTheNXQuestionAndTheN0AndM0Notices) {
     port.clearRecords();
     confirmShowing(NBox, ninthEdition.nRowCount, {}, N0Notice, confirmNDescriptors);
     EXPECT_EQ((Rows{6, 13}), port.tickedRows(CategoryBox));
-    EXPECT_EQ(Rows{350}, markedLines(port));
+    EXPECT_EQ(Rows{350}, markedLines(staging));
 
     port.clearRecords();
     confirmShowing(MBox, ninthEdition.mRowCount, {}, M0Notice, confirmMDescriptors);
     EXPECT_EQ((Rows{6, 13, 18}), port.tickedRows(CategoryBox));
-    EXPECT_EQ(Rows{460}, markedLines(port));
+    EXPECT_EQ((Rows{350, 460}), markedLines(staging));  // N0 stays marked beside M0
 }
 
 }  // namespace

@@ -56,10 +56,7 @@ public:
     // A Qorvex result copied by an earlier case.
     void copyEarlierResult() { ASSERT_TRUE(port.copyToClipboard(earlierResult)); }
 
-    bool stageCommand() {
-        StageWindowPainter painter(staging, port);
-        return StageCommand(staging, port, painter);
-    }
+    bool stageCommand() { return StageCommand(staging, port); }
 
     void expectQuestion(const char* caption, const char* text, MessageAnswer answer) {
         port.expectMessage(MainWindowOwner, caption, text, YesNoButtons, QuestionIcon, answer);
@@ -71,11 +68,11 @@ public:
         EXPECT_TEXT_EQ("", staging.state.solidSizeText);
         EXPECT_TEXT_EQ("", staging.state.wholeSizeText);
         EXPECT_TEXT_EQ("", staging.state.tCategory);
-        EXPECT_TEXT_EQ("1", staging.catalogue.nRows[n0Row].flag);
-        EXPECT_TEXT_EQ("1", staging.catalogue.mRows[m0Row].flag);
+        EXPECT_TRUE(staging.catalogue.nRows[n0Row].ticked);
+        EXPECT_TRUE(staging.catalogue.mRows[m0Row].ticked);
         EXPECT_TRUE(staging.state.n0InForce);
         EXPECT_TRUE(staging.state.m0InForce);
-        for (int row = 1; row <= tRowCount; row++) EXPECT_TEXT_EQ("0", staging.catalogue.tRows[row].flag);
+        for (int row = 1; row <= tRowCount; row++) EXPECT_FALSE(staging.catalogue.tRows[row].ticked);
         EXPECT_FALSE(staging.state.txInForce);
     }
 
@@ -109,11 +106,11 @@ TEST(CaseGoesBeyondPlainStartTest, EveryEntryBeyondAPlainStartCounts) {
         {"whole diameter typed", [](PlainStart& s) { s.port.type(WholeSizeEdit, "20"); }},
         {"solid diameter confirmed", [](PlainStart& s) { s.staging.state.solidSizeText = "0"; }},
         {"whole diameter confirmed", [](PlainStart& s) { s.staging.state.wholeSizeText = "20"; }},
-        {"size row", [](PlainStart& s) { setTickedRow(s.staging.catalogue.sizeRows[4], true); }},
-        {"T descriptor", [](PlainStart& s) { setTickedRow(s.staging.catalogue.tRows[txRow], true); }},
-        {"N descriptor", [](PlainStart& s) { setTickedRow(s.staging.catalogue.nRows[3], true); }},
-        {"NX descriptor", [](PlainStart& s) { setTickedRow(s.staging.catalogue.nRows[nxRow], true); }},
-        {"M descriptor", [](PlainStart& s) { setTickedRow(s.staging.catalogue.mRows[m1bRow], true); }},
+        {"size row", [](PlainStart& s) { s.staging.catalogue.sizeRows[4].ticked = true; }},
+        {"T descriptor", [](PlainStart& s) { s.staging.catalogue.tRows[txRow].ticked = true; }},
+        {"N descriptor", [](PlainStart& s) { s.staging.catalogue.nRows[3].ticked = true; }},
+        {"NX descriptor", [](PlainStart& s) { s.staging.catalogue.nRows[nxRow].ticked = true; }},
+        {"M descriptor", [](PlainStart& s) { s.staging.catalogue.mRows[m1bRow].ticked = true; }},
         {"T box of the pane on show", [](PlainStart& s) { s.port.tick(TBox, 24); }},
         {"size box of the pane on show", [](PlainStart& s) { s.port.tick(SizeBox, 1); }},
         {"N box of the pane on show", [](PlainStart& s) { s.port.tick(NBox, 11); }},
@@ -139,7 +136,7 @@ TEST(CaseGoesBeyondPlainStartTest, TheStartsTicksAreThoseOfTheEditionInForce) {
     ninth.port.tick(CategoryBox, 17);
     EXPECT_TRUE(caseGoesBeyondPlainStart(ninth.staging, ninth.port));
     PlainStart ninthN2b(ninthEdition);
-    setTickedRow(ninthN2b.staging.catalogue.nRows[12], true);
+    ninthN2b.staging.catalogue.nRows[12].ticked = true;
     EXPECT_TRUE(caseGoesBeyondPlainStart(ninthN2b.staging, ninthN2b.port));
 }
 
@@ -215,7 +212,7 @@ TEST(ForgetEarlierResultTest, EveryRefusedStageTakesAnEarlierResultOff) {
             for (int row = 1; row <= 20; row++) start.port.tick(CategoryBox, row, false);
             for (size_t r = 0; r < cases[i].ticked.size(); r++)
                 start.port.tick(CategoryBox, cases[i].ticked[r]);
-            setTickedRow(start.staging.catalogue.nRows[nxRow], cases[i].nxFlagged);
+            start.staging.catalogue.nRows[nxRow].ticked = cases[i].nxFlagged;
             if (foreign)
                 start.port.putForeignText("ID 0012345");
             else
@@ -278,9 +275,9 @@ TEST(NewCaseCommandTest, YesClearsTheCaseInTheSameEdition) {
     start.port.type(SolidSizeEdit, "8");
     start.staging.state.solidSizeText = "8";
     start.staging.state.wholeSizeText = "20";
-    setTickedRow(start.staging.catalogue.tRows[txRow], true);
+    start.staging.catalogue.tRows[txRow].ticked = true;
     start.staging.state.txInForce = true;
-    setTickedRow(start.staging.catalogue.nRows[n0Row], false);
+    start.staging.catalogue.nRows[n0Row].ticked = false;
     start.staging.state.n0InForce = false;
     start.staging.state.tCategory = "T1a";
     start.copyEarlierResult();
@@ -294,14 +291,14 @@ TEST(NewCaseCommandTest, YesClearsTheCaseInTheSameEdition) {
 TEST(NewCaseCommandTest, NoChangesNothing) {
     PlainStart start;
     start.staging.state.solidSizeText = "8";
-    setTickedRow(start.staging.catalogue.tRows[t1aRow], true);
+    start.staging.catalogue.tRows[t1aRow].ticked = true;
     start.copyEarlierResult();
     start.port.clearRecords();
     start.expectQuestion("新規症例", newCaseQuestion, AnsweredNo);
     EXPECT_FALSE(NewCaseCommand(start.staging, start.port));
     start.port.verifyAllMessagesShown();
     EXPECT_TEXT_EQ("8", start.staging.state.solidSizeText);
-    EXPECT_TEXT_EQ("1", start.staging.catalogue.tRows[t1aRow].flag);
+    EXPECT_TRUE(start.staging.catalogue.tRows[t1aRow].ticked);
     EXPECT_TEXT_EQ(earlierResult, start.port.clipboard);
     EXPECT_EQ(-1, start.port.callIndex("forgetCopiedResult"));
     EXPECT_EQ(-1, start.port.callIndex("setTick"));
@@ -401,7 +398,7 @@ TEST(HandOverTest, NothingToLoseShowsTheCaseReceivedWithoutAsking) {
     EXPECT_EQ(45, running.staging.state.wholeSizeMm);
     EXPECT_EQ(startedPort.tickedRows(CategoryBox), running.port.tickedRows(CategoryBox));
     EXPECT_EQ(Rows({15, 17}), running.port.tickedRows(CategoryBox));  // N2 and the start's M0
-    EXPECT_TEXT_EQ("0", running.staging.catalogue.nRows[n0Row].flag);
+    EXPECT_FALSE(running.staging.catalogue.nRows[n0Row].ticked);
     EXPECT_FALSE(running.staging.state.n0InForce);
     EXPECT_TRUE(settings.saves.empty());
 }
@@ -436,14 +433,14 @@ TEST(HandOverTest, YesClearsTheCaseForTheOneReceived) {
     PlainStart running;
     running.staging.state.solidSizeText = "12";
     running.staging.state.wholeSizeText = "30";
-    setTickedRow(running.staging.catalogue.sizeRows[4], true);
+    running.staging.catalogue.sizeRows[4].ticked = true;
     running.port.tick(CategoryBox, 6);
     running.copyEarlierResult();
     running.expectQuestion("新しい症例", handOverQuestion, AnsweredYes);
     EXPECT_TRUE(HandOverCommand(running.staging, running.port, settings, "Qorvex.exe /E=9 /N=N2b"));
     running.port.verifyAllMessagesShown();
     running.expectPlainCase(ninthEdition);
-    EXPECT_TEXT_EQ("0", running.staging.catalogue.sizeRows[4].flag);
+    EXPECT_FALSE(running.staging.catalogue.sizeRows[4].ticked);
     EXPECT_TEXT_EQ("", running.port.clipboard);
 }
 

@@ -94,18 +94,18 @@ TEST_F(PaneContentTest, NinthEditionNPaneSplitsTheMediastinalRowAndMPaneTheM1cRo
     EXPECT_TEXT_EQ("M1b 胸腔外の一臓器への単発遠隔転移", catalogue().mRows[7].label);
     EXPECT_TEXT_EQ("M1c1 胸腔外の一臓器への多発遠隔転移", catalogue().mRows[8].label);
     EXPECT_TEXT_EQ("M1c2 胸腔外の多臓器への多発遠隔転移", catalogue().mRows[9].label);
-    EXPECT_TEXT_EQ("312", catalogue().nRows[12].code);
+    EXPECT_EQ(312, catalogue().nRows[12].code);
 
     // Building the pane ticks the flagged rows of the 9th, the twelfth too.
-    catalogue().nRows[12].flag = "1";
+    catalogue().nRows[12].ticked = true;
     buildNPane(staging, port);
     EXPECT_EQ(Rows({2, 12}), port.tickedRows(NBox));
 }
 
 TEST_F(PaneContentTest, TPaneTicksFlaggedRowsAndSettlesAFlaggedTX) {
-    catalogue().tRows[1].flag = "1";
-    catalogue().tRows[13].flag = "1";
-    catalogue().tRows[20].flag = "";
+    catalogue().tRows[1].ticked = true;
+    catalogue().tRows[13].ticked = true;
+    catalogue().tRows[20].ticked = false;
     buildTPane(staging, port);
     EXPECT_EQ(Rows({1, 13}), port.tickedRows(TBox));
     EXPECT_TRUE(staging.state.txInForce);
@@ -116,7 +116,7 @@ TEST_F(PaneContentTest, TPaneLeavesTXInForceAloneWithoutATXFlag) {
     for (int i = 0; i < 2; i++) {
         Staging fresh;
         BuildCatalogue(fresh, eighthEdition);
-        fresh.catalogue.tRows[6].flag = "1";
+        fresh.catalogue.tRows[6].ticked = true;
         fresh.state.txInForce = before[i];
         FakePort freshPort;
         buildTPane(fresh, freshPort);
@@ -135,8 +135,8 @@ TEST_F(PaneContentTest, NPaneTicksFlaggedRowsAndResetsNXInForce) {
 
     Staging other;
     BuildCatalogue(other, eighthEdition);
-    other.catalogue.nRows[1].flag = "1";
-    other.catalogue.nRows[2].flag = "0";
+    other.catalogue.nRows[1].ticked = true;
+    other.catalogue.nRows[2].ticked = false;
     other.state.nxInForce = true;
     FakePort otherPort;
     buildNPane(other, otherPort);
@@ -155,8 +155,8 @@ TEST_F(PaneContentTest, MPaneSettlesAFlaggedM0AndOtherwiseLeavesIt) {
     for (int i = 0; i < 2; i++) {
         Staging fresh;
         BuildCatalogue(fresh, eighthEdition);
-        fresh.catalogue.mRows[1].flag = "0";
-        fresh.catalogue.mRows[7].flag = "1";
+        fresh.catalogue.mRows[1].ticked = false;
+        fresh.catalogue.mRows[7].ticked = true;
         fresh.state.m0InForce = before[i];
         fresh.state.nxInForce = true;
         fresh.state.n0InForce = false;
@@ -172,8 +172,8 @@ TEST_F(PaneContentTest, MPaneSettlesAFlaggedM0AndOtherwiseLeavesIt) {
 TEST_F(PaneContentTest, SizePaneShowsTheDiametersThenTheSizeRows) {
     staging.state.solidSizeText = "12";
     staging.state.wholeSizeText = "25";
-    catalogue().sizeRows[4].flag = "1";
-    catalogue().sizeRows[1].flag = "";
+    catalogue().sizeRows[4].ticked = true;
+    catalogue().sizeRows[1].ticked = false;
     buildSizePane(staging, port);
     std::vector<std::string> expected;
     expected.push_back("setEditText whole \"25\"");
@@ -203,13 +203,14 @@ TEST_F(PaneContentTest, BuildingWritesNoFlag) {
     buildNPane(staging, port);
     buildMPane(staging, port);
     buildSizePane(staging, port);
-    for (int row = 1; row <= tRowCount; row++) EXPECT_EQ(before.tRows[row].flag, catalogue().tRows[row].flag);
+    for (int row = 1; row <= tRowCount; row++)
+        EXPECT_EQ(before.tRows[row].ticked, catalogue().tRows[row].ticked);
     for (int row = 1; row <= eighthEdition.nRowCount; row++)
-        EXPECT_EQ(before.nRows[row].flag, catalogue().nRows[row].flag);
+        EXPECT_EQ(before.nRows[row].ticked, catalogue().nRows[row].ticked);
     for (int row = 1; row <= eighthEdition.mRowCount; row++)
-        EXPECT_EQ(before.mRows[row].flag, catalogue().mRows[row].flag);
+        EXPECT_EQ(before.mRows[row].ticked, catalogue().mRows[row].ticked);
     for (int row = 1; row <= sizeRowCount; row++)
-        EXPECT_EQ(before.sizeRows[row].flag, catalogue().sizeRows[row].flag);
+        EXPECT_EQ(before.sizeRows[row].ticked, catalogue().sizeRows[row].ticked);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "staging/catalogue.h"
+#include "staging/stage_lookup.h"
 #include "tests/fake_port.h"
 #include "tests/sjis.h"
 
@@ -18,24 +19,15 @@ protected:
 
     // Only these rows of the table carry the flag "1".
     static void flagOnly(DescriptorRow rows[], int rowCount, const std::vector<int>& ticked) {
-        for (int row = 1; row <= rowCount; row++) rows[row].flag = "0";
-        for (size_t i = 0; i < ticked.size(); i++) rows[ticked[i]].flag = "1";
+        for (int row = 1; row <= rowCount; row++) rows[row].ticked = false;
+        for (size_t i = 0; i < ticked.size(); i++) rows[ticked[i]].ticked = true;
     }
 
-    // The line was rebuilt and shown alone in the result box.
-    void expectShownAlone(const char* expected, const Text& line) {
-        EXPECT_TEXT_EQ(expected, line);
-        ASSERT_EQ(1u, port.resultTexts.size());
-        EXPECT_TEXT_EQ(expected, port.resultTexts[0]);
-    }
-
-    // The line composed again, from a fresh record, with only these rows flagged.
-    void expectComposed(void (*compose)(Staging&, Port&), DescriptorRow rows[], int rowCount,
-                        const std::vector<int>& flagged, const char* expected, const Text& line) {
-        port.clearRecords();
+    // The line composed again with only these rows flagged.
+    void expectComposed(Text (*compose)(const Staging&), DescriptorRow rows[], int rowCount,
+                        const std::vector<int>& flagged, const char* expected) {
         flagOnly(rows, rowCount, flagged);
-        compose(staging, port);
-        expectShownAlone(expected, line);
+        EXPECT_TEXT_EQ(expected, compose(staging));
     }
 
     Staging staging;
@@ -86,9 +78,7 @@ TEST_P(SizeLineTest, NamesTheDiametersEntered) {
     staging.state.solidSizeText = GetParam().solid;
     staging.state.wholeSizeText = GetParam().whole;
 
-    ComposeSizeLine(staging, port);
-
-    expectShownAlone(GetParam().line, staging.state.sizeLine);
+    EXPECT_TEXT_EQ(GetParam().line, ComposeSizeLine(staging));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SizeLineTest,
@@ -101,44 +91,40 @@ INSTANTIATE_TEST_SUITE_P(Cases, SizeLineTest,
 TEST_F(ResultTextTest, TLineQuotesWholeLabelsInRowOrder) {
     flagOnly(staging.catalogue.tRows, tRowCount, {3, 2});
     flagOnly(staging.catalogue.sizeRows, sizeRowCount, {4});  // size rows never appear
-    ComposeTLine(staging, port);
-    expectShownAlone("T: Tis 上皮内癌 ,Tis 上皮内癌；肺野型（充実成分径=0cm かつ 病変全体径≦3cm） ,",
-                     staging.state.tLine);
+    EXPECT_TEXT_EQ("T: Tis 上皮内癌 ,Tis 上皮内癌；肺野型（充実成分径=0cm かつ 病変全体径≦3cm） ,",
+                   ComposeTLine(staging));
 
     expectComposed(ComposeTLine, staging.catalogue.tRows, tRowCount, {6, 13, 24},
-                   "T: T2 主気管支浸潤 ,T3 胸壁への浸潤 ,T4 椎体への浸潤 ,", staging.state.tLine);
+                   "T: T2 主気管支浸潤 ,T3 胸壁への浸潤 ,T4 椎体への浸潤 ,");
 
-    expectComposed(ComposeTLine, staging.catalogue.tRows, tRowCount, {}, "T: ", staging.state.tLine);
+    expectComposed(ComposeTLine, staging.catalogue.tRows, tRowCount, {}, "T: ");
+    // Composing changes nothing of the case, the result box included.
+    EXPECT_TEXT_EQ("", staging.state.resultText);
+    EXPECT_TRUE(port.calls.empty());
 }
 
 TEST_F(ResultTextTest, NLineQuotesLabelsWithoutTheirCategory) {
     // The start state: N0 alone.
-    ComposeNLine(staging, port);
-    expectShownAlone("N: 所属リンパ節転移なし ,", staging.state.nLine);
+    EXPECT_TEXT_EQ("N: 所属リンパ節転移なし ,", ComposeNLine(staging));
 
     expectComposed(ComposeNLine, staging.catalogue.nRows, eighthEdition.nRowCount, {1, 6, 11},
-                   "N: 所属リンパ節評価不能 ,同側の肺門 ,鎖骨上窩 ,", staging.state.nLine);
+                   "N: 所属リンパ節評価不能 ,同側の肺門 ,鎖骨上窩 ,");
 
-    expectComposed(ComposeNLine, staging.catalogue.nRows, eighthEdition.nRowCount, {},
-                   "N: ", staging.state.nLine);
+    expectComposed(ComposeNLine, staging.catalogue.nRows, eighthEdition.nRowCount, {}, "N: ");
 
     // A label without a space contributes only the separator.
     staging.catalogue.nRows[3].label = "N1同側";
-    expectComposed(ComposeNLine, staging.catalogue.nRows, eighthEdition.nRowCount, {3}, "N:  ,",
-                   staging.state.nLine);
+    expectComposed(ComposeNLine, staging.catalogue.nRows, eighthEdition.nRowCount, {3}, "N:  ,");
 }
 
 TEST_F(ResultTextTest, MLineQuotesLabelsWithoutTheirCategory) {
-    ComposeMLine(staging, port);
-    expectShownAlone("M: 遠隔転移なし ,", staging.state.mLine);
+    EXPECT_TEXT_EQ("M: 遠隔転移なし ,", ComposeMLine(staging));
 
     expectComposed(
         ComposeMLine, staging.catalogue.mRows, eighthEdition.mRowCount, {2, 3, 5, 9},
-        "M: 対側肺内の副腫瘍結節 ,胸膜の結節 ,悪性胸水(同側・対側) ,肺以外の多臓器への多発遠隔転移 ,",
-        staging.state.mLine);
+        "M: 対側肺内の副腫瘍結節 ,胸膜の結節 ,悪性胸水(同側・対側) ,肺以外の多臓器への多発遠隔転移 ,");
 
-    expectComposed(ComposeMLine, staging.catalogue.mRows, eighthEdition.mRowCount, {},
-                   "M: ", staging.state.mLine);
+    expectComposed(ComposeMLine, staging.catalogue.mRows, eighthEdition.mRowCount, {}, "M: ");
 }
 
 // ---- The whole text ----
@@ -153,13 +139,14 @@ protected:
     void setUpCase() {
         staging.state.solidSizeText = "12";
         staging.state.wholeSizeText = "25";
-        staging.catalogue.sizeRows[4].flag = "1";
+        staging.catalogue.sizeRows[4].ticked = true;
         staging.state.tCategory = "T1b";
         staging.state.nCategory = "N0";
         staging.state.mCategory = "M0";
-        staging.state.stageFound = true;
-        staging.state.stageText = "　ⅠA2期";
+        lookUp();
     }
+    // The lookup of the categories set: "　ⅠA2期" for T1b N0 M0.
+    void lookUp() { staging.state.stageMatch = LookUpStage(staging); }
 };
 
 const char* const foundText =
@@ -170,29 +157,25 @@ const char* const foundText =
     "M: 遠隔転移なし ,\r\n";
 
 TEST_F(ComposeResultTest, ShowsTheFiveLinesAndCopiesThem) {
-    ComposeResult(staging, port);
+    EXPECT_TEXT_EQ(foundText, ComposeResult(staging));
+    EXPECT_TRUE(port.calls.empty());
 
-    EXPECT_TEXT_EQ("stage： 　ⅠA2期 , T1b, N0, M0", staging.state.stageText);
-    // Each line is shown on its own first, then the whole text.
-    ASSERT_EQ(5u, port.resultTexts.size());
-    EXPECT_TEXT_EQ("Size:充実成分径:12(mm)  ,全体径:25(mm)", port.resultTexts[0]);
-    EXPECT_TEXT_EQ("T: ", port.resultTexts[1]);
-    EXPECT_TEXT_EQ("N: 所属リンパ節転移なし ,", port.resultTexts[2]);
-    EXPECT_TEXT_EQ("M: 遠隔転移なし ,", port.resultTexts[3]);
-    EXPECT_TEXT_EQ(foundText, port.resultTexts[4]);
+    ShowAndCopyResult(staging, port);
+
+    EXPECT_TEXT_EQ(foundText, staging.state.resultText);
+    ASSERT_EQ(1u, port.resultTexts.size());
+    EXPECT_TEXT_EQ(foundText, port.resultTexts[0]);
     // The first copy takes: no second one.
     ASSERT_EQ(1u, port.clipboardCopies.size());
     EXPECT_TEXT_EQ(foundText, port.clipboard);
 }
 
 TEST_F(ComposeResultTest, LinesFollowTheFlagsOfTheMoment) {
-    staging.state.stageText = "ⅡＢ期";
     staging.state.tCategory = "T2a";
     staging.state.nCategory = "N1";
+    lookUp();  // "ⅡＢ期"
     flagOnly(staging.catalogue.tRows, tRowCount, {11});
     flagOnly(staging.catalogue.nRows, eighthEdition.nRowCount, {3, 4});
-
-    ComposeResult(staging, port);
 
     EXPECT_TEXT_EQ(
         "stage： ⅡＢ期 , T2a, N1, M0\r\n"
@@ -200,15 +183,15 @@ TEST_F(ComposeResultTest, LinesFollowTheFlagsOfTheMoment) {
         "T: T2 臓側胸膜浸潤 ,\r\n"
         "N: 同側の気管支周囲 ,同側の肺内 ,\r\n"
         "M: 遠隔転移なし ,\r\n",
-        port.clipboard);
+        ComposeResult(staging));
 }
 
 TEST_F(ComposeResultTest, NoStageFoundStillGivesTheOtherLines) {
-    staging.state.stageFound = false;
+    staging.state.stageMatch = StageMatch();
     staging.state.solidSizeText = "";
     staging.state.wholeSizeText = "";
 
-    ComposeResult(staging, port);
+    ShowAndCopyResult(staging, port);
 
     const char* expected =
         "stage: ?\r\n"
@@ -216,7 +199,6 @@ TEST_F(ComposeResultTest, NoStageFoundStillGivesTheOtherLines) {
         "T: \r\n"
         "N: 所属リンパ節転移なし ,\r\n"
         "M: 遠隔転移なし ,\r\n";
-    EXPECT_TEXT_EQ("stage: ?", staging.state.stageText);
     EXPECT_TEXT_EQ(expected, port.resultTexts.back());
     EXPECT_TEXT_EQ(expected, port.clipboard);
 }
@@ -314,18 +296,15 @@ TEST_F(ComposeResultTest, NamesOnlyTheDescriptorsThatAgreeWithTheCategoriesStage
         staging.state.tCategory = c.t;
         staging.state.nCategory = c.n;
         staging.state.mCategory = c.m;
-        ComposeResult(staging, port);
-        Text text = port.clipboard;
+        Text text = ComposeResult(staging);
         size_t tLine = text.find("T: ");
         ASSERT_NE(Text::npos, tLine);
         EXPECT_TEXT_EQ(c.lines, text.substr(tLine));
     }
 
     // A confirm still shows all that its pane ticked, staged or not.
-    port.clearRecords();
     flagOnly(staging.catalogue.mRows, eighthEdition.mRowCount, {1, 7});
-    ComposeMLine(staging, port);
-    EXPECT_TEXT_EQ("M: 遠隔転移なし ,肺以外の一臓器への単発遠隔転移 ,", staging.state.mLine);
+    EXPECT_TEXT_EQ("M: 遠隔転移なし ,肺以外の一臓器への単発遠隔転移 ,", ComposeMLine(staging));
 }
 
 // The 9th names itself at the end of the stage line, found or not; the other
@@ -334,25 +313,20 @@ TEST_F(ComposeResultTest, NinthEditionEndsTheStageLineWithItsName) {
     const Text sizeLine = "Size:充実成分径:12(mm)  ,全体径:25(mm)";
     BuildCatalogue(staging, ninthEdition);
     setUpCase();
-    ComposeResult(staging, port);
-    EXPECT_TEXT_EQ("stage： 　ⅠA2期 , T1b, N0, M0 (TNM第9版)", staging.state.stageText);
     EXPECT_TEXT_EQ(Text("stage： 　ⅠA2期 , T1b, N0, M0 (TNM第9版)\r\n") + sizeLine +
                        "\r\nT: \r\nN: 所属リンパ節転移なし ,\r\nM: 遠隔転移なし ,\r\n",
-                   port.clipboard);
+                   ComposeResult(staging));
 
-    port.clearRecords();
-    staging.state.stageFound = false;
-    ComposeResult(staging, port);
-    EXPECT_TEXT_EQ("stage: ? (TNM第9版)", staging.state.stageText);
+    staging.state.stageMatch = StageMatch();
     EXPECT_TEXT_EQ(Text("stage: ? (TNM第9版)\r\n") + sizeLine +
                        "\r\nT: \r\nN: 所属リンパ節転移なし ,\r\nM: 遠隔転移なし ,\r\n",
-                   port.clipboard);
+                   ComposeResult(staging));
 }
 
 TEST_F(ComposeResultTest, CopiesOnceMoreWhenTheFirstCopyFails) {
     port.queueCopyOutcome(false);
 
-    ComposeResult(staging, port);
+    ShowAndCopyResult(staging, port);
 
     ASSERT_EQ(2u, port.clipboardCopies.size());
     EXPECT_TEXT_EQ(foundText, port.clipboardCopies[0]);
@@ -375,10 +349,9 @@ TEST_F(ComposeResultTest, KeepsTryingForAboutASecondWhileTheClipboardIsHeld) {
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
         SCOPED_TRACE(cases[i].failedCopies);
         FakePort held;
-        staging.state.stageText = "　ⅠA2期";  // the lookup's label again
         for (int copy = 0; copy < cases[i].failedCopies; copy++) held.queueCopyOutcome(false);
 
-        ComposeResult(staging, held);
+        ShowAndCopyResult(staging, held);
 
         EXPECT_EQ(cases[i].copies, held.clipboardCopies.size());
         EXPECT_EQ(cases[i].waitedMilliseconds, held.waitedMilliseconds);
@@ -394,7 +367,7 @@ TEST_F(ComposeResultTest, TellsTheUserWhenTheCopyNeverTook) {
     for (int copy = 0; copy < 12; copy++) port.queueCopyOutcome(false);
     port.expectMessage(MainWindowOwner, "クリップボード", copyFailedText, OkButton, WarningIcon, AnsweredOk);
 
-    ComposeResult(staging, port);
+    ShowAndCopyResult(staging, port);
 
     EXPECT_EQ(12u, port.clipboardCopies.size());
     EXPECT_EQ(1000, port.waitedMilliseconds);

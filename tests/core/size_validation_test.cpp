@@ -4,7 +4,6 @@
 
 #include <stdlib.h>
 
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,7 @@ const char* const wholeCaption = "？　病変全体径　？";
 Rows flaggedRows(const DescriptorRow* rows, int count) {
     Rows flagged;
     for (int row = 1; row <= count; row++)
-        if (rows[row].flag == "1") flagged.push_back(row);
+        if (rows[row].ticked) flagged.push_back(row);
     return flagged;
 }
 
@@ -45,6 +44,14 @@ std::string rowList(const Rows& rows) {
     return list.empty() ? " none" : list;
 }
 
+// The category rows that carry "**".
+Rows markedRows(const Staging& staging) {
+    Rows marked;
+    for (int row = 1; row <= staging.edition->categoryRowCount; row++)
+        if (staging.categoryTable.categoryRows[row].marked) marked.push_back(row);
+    return marked;
+}
+
 // Everything of the case that a size confirm may change, readable in a
 // failure.
 std::string caseOf(const Staging& staging, const FakePort& port) {
@@ -54,15 +61,8 @@ std::string caseOf(const Staging& staging, const FakePort& port) {
            " mm; size rows" + rowList(flaggedRows(staging.catalogue.sizeRows, sizeRowCount)) + "; T rows" +
            rowList(flaggedRows(staging.catalogue.tRows, tRowCount)) + "; size boxes" +
            rowList(port.tickedRows(SizeBox)) + "; category boxes" + rowList(port.tickedRows(CategoryBox)) +
-           "; size line \"" + toUtf8(state.sizeLine) + "\"; result \"" + toUtf8(state.stageText) + "\"";
+           "; marked" + rowList(markedRows(staging)) + "; result \"" + toUtf8(state.resultText) + "\"";
 }
-
-// The stage window is not under test here: its marks go nowhere.
-class NoMarks : public MarkPainter {
-public:
-    void MarkMatch(int, StageColumn) override {}
-    void MarkFound(int, unsigned) override {}
-};
 
 class SizeValidationTest : public ::testing::Test {
 protected:
@@ -78,37 +78,12 @@ protected:
 
     // The Stage command; the text it puts on the clipboard.
     Text stage(FakePort& port) {
-        NoMarks marks;
-        EXPECT_TRUE(StageCommand(staging, port, marks));
+        EXPECT_TRUE(StageCommand(staging, port));
         return port.clipboard;
     }
 
     Staging staging;
 };
-
-TEST(DiameterTest, OnlyZeroTo999IsAcceptedAndTruncatedTowardZero) {
-    const double infinity = std::numeric_limits<double>::infinity();
-    struct Case {
-        double diameter;
-        bool accepted;
-        int mm;
-    };
-    const Case cases[] = {
-        {0, true, 0},          {0.4, true, 0},
-        {12.9, true, 12},      {255, true, 255},
-        {256, true, 256},      {300, true, 300},
-        {999, true, 999},      {999.5, false, 0},
-        {1000, false, 0},      {-0.5, false, 0},
-        {-5, false, 0},        {-1e300, false, 0},
-        {1e300, false, 0},     {infinity, false, 0},
-        {-infinity, false, 0}, {std::numeric_limits<double>::quiet_NaN(), false, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.diameter);
-        EXPECT_EQ(c.accepted, isAcceptedDiameter(c.diameter));
-        EXPECT_EQ(c.mm, wholeMillimetres(c.diameter));
-    }
-}
 
 TEST_F(SizeValidationTest, ConfirmNormalisesTheDiametersThenDerivesComposesAndRefreshes) {
     FakePort port;
@@ -124,13 +99,11 @@ TEST_F(SizeValidationTest, ConfirmNormalisesTheDiametersThenDerivesComposesAndRe
 
     EXPECT_EQ(Rows{4}, sizeFlags());
     EXPECT_EQ(Rows{4}, port.tickedRows(SizeBox));
-    EXPECT_TEXT_EQ("Size:充実成分径:12(mm)  ,全体径:25(mm)", state.sizeLine);
+    EXPECT_TEXT_EQ("Size:充実成分径:12(mm)  ,全体径:25(mm)", state.resultText);
     ASSERT_EQ(1u, port.resultTexts.size());
-    EXPECT_TEXT_EQ(state.sizeLine, port.resultTexts[0]);
+    EXPECT_TEXT_EQ(state.resultText, port.resultTexts[0]);
     EXPECT_EQ((Rows{3, 6}), port.tickedRows(CategoryBox));  // T1, T1b
-    ASSERT_EQ(13u, port.drawn.size());
-    EXPECT_TEXT_EQ("**", port.drawn[7].text);  // after the blanks of T4 down to T1b
-    EXPECT_EQ(180, port.drawn[7].y);
+    EXPECT_EQ(Rows{6}, markedRows(staging));                // T1b
 
     // Whole read before solid; then the rows are derived, the line shown and
     // the boxes refreshed.
@@ -248,7 +221,7 @@ TEST_F(SizeValidationTest, ARefusedConfirmLeavesTheCaseAsItWas) {
         BuildCatalogue(staging, eighthEdition);
         FakePort port;
         confirm(port, "12", "25");
-        staging.state.stageText = "stage： 　ⅠA2期 , T1b, N0, M0";
+        staging.state.resultText = "stage： 　ⅠA2期 , T1b, N0, M0";
         const std::string before = caseOf(staging, port);
         port.clearRecords();
         expectRefusal(port, c.caption);
@@ -261,7 +234,6 @@ TEST_F(SizeValidationTest, ARefusedConfirmLeavesTheCaseAsItWas) {
         EXPECT_EQ(1u, port.shownMessages.size());
         EXPECT_EQ(-1, port.callIndex("setTick"));
         EXPECT_EQ(-1, port.callIndex("setEditText"));
-        EXPECT_TRUE(port.drawn.empty());
         EXPECT_TRUE(port.resultTexts.empty());
         // What was typed stays, to be corrected.
         EXPECT_TEXT_EQ(c.solid, port.edit(SolidSizeEdit));
@@ -326,7 +298,7 @@ TEST_F(SizeValidationTest, TxAfterARefusedConfirmStillSeesTheAcceptedDiameters) 
                        AnsweredOk);
     confirmTDescriptors(staging, port);
     port.verifyAllMessagesShown();
-    EXPECT_TEXT_EQ("0", staging.catalogue.tRows[1].flag);
+    EXPECT_FALSE(staging.catalogue.tRows[1].ticked);
     EXPECT_FALSE(staging.state.txInForce);
 }
 
@@ -375,7 +347,7 @@ TEST_F(SizeValidationTest, AMissingOrSmallerWholeDiameterMayTakeTheSolidOne) {
         EXPECT_TEXT_EQ(c.wholeAfter, port.edit(WholeSizeEdit));
         EXPECT_EQ(c.sizeRows, sizeFlags());
         EXPECT_EQ(c.sizeRows, port.tickedRows(SizeBox));
-        EXPECT_TEXT_EQ(c.tx ? "1" : "0", staging.catalogue.tRows[1].flag);
+        EXPECT_EQ(c.tx, staging.catalogue.tRows[1].ticked);
     }
 }
 
@@ -391,20 +363,18 @@ TEST_F(SizeValidationTest, LargeDiametersUpTo999GiveT4) {
         EXPECT_TEXT_EQ(diameter, port.edit(SolidSizeEdit));
         EXPECT_EQ(Rows{9}, sizeFlags());
         EXPECT_EQ(Rows{12}, port.tickedRows(CategoryBox));
-        ASSERT_EQ(13u, port.drawn.size());
-        EXPECT_TEXT_EQ("**", port.drawn[1].text);
-        EXPECT_EQ(320, port.drawn[1].y);
+        EXPECT_EQ(Rows{12}, markedRows(staging));  // T4
     }
 }
 
 TEST_F(SizeValidationTest, SizeConfirmWarnsOfATisThatNoLongerFits) {
     FakePort port;
-    staging.catalogue.tRows[3].flag = "1";
+    staging.catalogue.tRows[3].ticked = true;
     port.expectMessage(MainWindowOwner, "　確認！", "Tis ：チェック済みです", OkButton, WarningIcon,
                        AnsweredOk);
     confirm(port, "12", "25");
     port.verifyAllMessagesShown();
-    EXPECT_TEXT_EQ("1", staging.catalogue.tRows[3].flag);
+    EXPECT_TRUE(staging.catalogue.tRows[3].ticked);
     EXPECT_EQ((Rows{2, 3, 6}), port.tickedRows(CategoryBox));  // Tis, T1, T1b
 }
 

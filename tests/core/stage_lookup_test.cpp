@@ -10,23 +10,23 @@
 namespace qorvex {
 namespace {
 
-// Keeps every report as one line: "T 27", "N 23", "found 13 TNM*" (the
-// cells: T, N, M, * for the stage label).
-class RecordingPainter : public MarkPainter {
-public:
-    void MarkMatch(int row, StageColumn column) override {
-        marks.push_back(std::string(column == TColumn ? "T " : "N ") + std::to_string(row));
-    }
-    void MarkFound(int row, unsigned cells) override {
-        std::string cellNames;
-        if (cells & TCell) cellNames += "T";
-        if (cells & NCell) cellNames += "N";
-        if (cells & MCell) cellNames += "M";
-        if (cells & StageLabelCell) cellNames += "*";
-        marks.push_back("found " + std::to_string(row) + " " + cellNames);
-    }
+// The match as one line per marked row, from the last row up: "T 27",
+// "N 23", "found 13 TNM*" (the cells: T, N, M, * for the stage label).
+std::vector<std::string> marksOf(const StageMatch& match, const Edition& edition) {
     std::vector<std::string> marks;
-};
+    std::string cellNames;
+    if (match.foundCells & TCell) cellNames += "T";
+    if (match.foundCells & NCell) cellNames += "N";
+    if (match.foundCells & MCell) cellNames += "M";
+    if (match.foundCells & StageLabelCell) cellNames += "*";
+    std::string found = "found " + std::to_string(match.foundRow) + " " + cellNames;
+    for (int row = edition.stageRowCount; row >= 1; row--) {
+        if (match.tMatches[row]) marks.push_back("T " + std::to_string(row));
+        if (match.nMatches[row]) marks.push_back("N " + std::to_string(row));
+        if (match.foundRow == row) marks.push_back(found);
+    }
+    return marks;
+}
 
 class StageLookupTest : public ::testing::Test {
 public:
@@ -36,19 +36,22 @@ public:
         staging.state.tCategory = t;
         staging.state.nCategory = n;
         staging.state.mCategory = m;
-        painter.marks.clear();
-        LookUpStage(staging, painter);
+        match = LookUpStage(staging);
+        marks = marksOf(match, *staging.edition);
     }
+    bool found() const { return match.foundRow != 0; }
+    Text foundStage() const { return found() ? staging.stageTable.stageRows[match.foundRow].stage : Text(); }
 
     Staging staging;
-    RecordingPainter painter;
+    StageMatch match;
+    std::vector<std::string> marks;
 };
 
 TEST_F(StageLookupTest, M1RowIsFoundByItsMCellAloneWithoutTOrNMarks) {
     lookUp("T2a", "N1", "M1b");
-    EXPECT_TRUE(staging.state.stageFound);
-    EXPECT_TEXT_EQ("ⅣA期", staging.state.stageText);
-    EXPECT_EQ(std::vector<std::string>({"found 34 M*"}), painter.marks);
+    EXPECT_TRUE(found());
+    EXPECT_TEXT_EQ("ⅣA期", foundStage());
+    EXPECT_EQ(std::vector<std::string>({"found 34 M*"}), marks);
 }
 
 TEST_F(StageLookupTest, MarksEveryMatchingCellAndTheFoundRowInDescendingOrder) {
@@ -57,50 +60,45 @@ TEST_F(StageLookupTest, MarksEveryMatchingCellAndTheFoundRowInDescendingOrder) {
         "N 13", "found 13 TNM*", "N 12", "N 11", "N 10", "T 8",
     };
     lookUp("T2a", "N1", "M0");
-    EXPECT_TRUE(staging.state.stageFound);
-    EXPECT_TEXT_EQ("ⅡＢ期", staging.state.stageText);
-    EXPECT_EQ(expected, painter.marks);
+    EXPECT_TRUE(found());
+    EXPECT_TEXT_EQ("ⅡＢ期", foundStage());
+    EXPECT_EQ(expected, marks);
 
-    // A repaint repeats the same lookup with the same outcome.
-    staging.state.stageText = "stage: ...";
+    // The lookup reads the case and changes nothing of it.
+    EXPECT_FALSE(stageFound(staging.state));
     lookUp("T2a", "N1", "M0");
-    EXPECT_TRUE(staging.state.stageFound);
-    EXPECT_TEXT_EQ("ⅡＢ期", staging.state.stageText);
-    EXPECT_EQ(expected, painter.marks);
+    EXPECT_EQ(expected, marks);
 }
 
 TEST_F(StageLookupTest, T1WithN0IsStageIA) {
     lookUp("T1", "N0", "M0");
-    EXPECT_TRUE(staging.state.stageFound);
-    EXPECT_TEXT_EQ("ⅠＡ期", staging.state.stageText);
+    EXPECT_TRUE(found());
+    EXPECT_TEXT_EQ("ⅠＡ期", foundStage());
     EXPECT_EQ(std::vector<std::string>({"N 22", "N 15", "N 9", "N 8", "N 7", "N 6", "N 5", "N 4", "T 3",
                                         "N 3", "found 3 TNM*", "N 2", "N 1"}),
-              painter.marks);
+              marks);
 }
 
-TEST_F(StageLookupTest, UnmatchedCombinationLeavesTheStageTextAsItWas) {
-    staging.state.stageFound = true;
-    staging.state.stageText = "ⅠＡ期 T1 N0 M0";
+TEST_F(StageLookupTest, UnmatchedCombinationFindsNoRowAndKeepsItsMatches) {
     lookUp("Tis", "N1", "M0");
-    EXPECT_FALSE(staging.state.stageFound);
-    EXPECT_TEXT_EQ("ⅠＡ期 T1 N0 M0", staging.state.stageText);
+    EXPECT_FALSE(found());
+    EXPECT_EQ(0u, match.foundCells);
     EXPECT_EQ(std::vector<std::string>({"N 23", "N 21", "N 14", "N 13", "N 12", "N 11", "N 10", "T 2"}),
-              painter.marks);
+              marks);
 }
 
 TEST_F(StageLookupTest, AnyMCategoryOtherThanM1IsLookedUpAsM0) {
     lookUp("T3", "N2", "M0");
-    const std::vector<std::string> m0Marks = painter.marks;
-    ASSERT_TRUE(staging.state.stageFound);
-    EXPECT_TEXT_EQ("ⅢＢ期", staging.state.stageText);
+    const std::vector<std::string> m0Marks = marks;
+    ASSERT_TRUE(found());
+    EXPECT_TEXT_EQ("ⅢＢ期", foundStage());
 
     const char* const otherCategories[] = {"", "M1", "m1b", "M1b ", "Ｍ１ｂ", "MX"};
     for (const char* m : otherCategories) {
-        staging.state.stageText.clear();
         lookUp("T3", "N2", m);
-        EXPECT_TRUE(staging.state.stageFound) << "mCategory \"" << toUtf8(m) << "\"";
-        EXPECT_TEXT_EQ("ⅢＢ期", staging.state.stageText) << "mCategory \"" << toUtf8(m) << "\"";
-        EXPECT_EQ(m0Marks, painter.marks) << "mCategory \"" << toUtf8(m) << "\"";
+        EXPECT_TRUE(found()) << "mCategory \"" << toUtf8(m) << "\"";
+        EXPECT_TEXT_EQ("ⅢＢ期", foundStage()) << "mCategory \"" << toUtf8(m) << "\"";
+        EXPECT_EQ(m0Marks, marks) << "mCategory \"" << toUtf8(m) << "\"";
     }
 }
 
@@ -167,11 +165,11 @@ void expectPublishedStage(StageLookupTest& test, const Text& t, const Text& n, c
                           PublishedStage stage) {
     SCOPED_TRACE(toUtf8(t + " " + n + " " + m));
     test.lookUp(t, n, m);
-    EXPECT_TRUE(test.staging.state.stageFound);
-    EXPECT_TEXT_EQ(labelOf(stage), test.staging.state.stageText);
+    EXPECT_TRUE(test.found());
+    EXPECT_TEXT_EQ(labelOf(stage), test.foundStage());
 
     int foundReports = 0;
-    for (const std::string& mark : test.painter.marks) {
+    for (const std::string& mark : test.marks) {
         if (mark.compare(0, 6, "found ") != 0) continue;
         foundReports++;
         int row = std::stoi(mark.substr(6));
@@ -220,11 +218,11 @@ TEST_F(StageLookupTest, NoGroupForTheN0OnlyCategoriesWithNodes) {
         for (int n = 1; n < 4; n++) {
             SCOPED_TRACE(std::string(t) + " " + nColumns[n]);
             lookUp(t, nColumns[n], "M0");
-            EXPECT_FALSE(staging.state.stageFound);
+            EXPECT_FALSE(found());
         }
     }
     lookUp("T2", "N0", "M0");
-    EXPECT_FALSE(staging.state.stageFound);
+    EXPECT_FALSE(found());
 }
 
 class NinthStageLookupTest : public StageLookupTest {
@@ -278,17 +276,17 @@ TEST_F(NinthStageLookupTest, NoGroupForTheN0OnlyCategoriesWithNodesNorForTheUndi
         for (int n = 1; n < 5; n++) {
             SCOPED_TRACE(std::string(t) + " " + ninthNColumns[n]);
             lookUp(t, ninthNColumns[n], "M0");
-            EXPECT_FALSE(staging.state.stageFound);
+            EXPECT_FALSE(found());
         }
     }
     lookUp("T2", "N0", "M0");
-    EXPECT_FALSE(staging.state.stageFound);
+    EXPECT_FALSE(found());
     lookUp("T1a", "N2", "M0");
-    EXPECT_FALSE(staging.state.stageFound);
+    EXPECT_FALSE(found());
 
     lookUp("T1a", "N0", "M1c");
-    EXPECT_TRUE(staging.state.stageFound);
-    EXPECT_TEXT_EQ(labelOf(IA1), staging.state.stageText);
+    EXPECT_TRUE(found());
+    EXPECT_TEXT_EQ(labelOf(IA1), foundStage());
 }
 
 }  // namespace

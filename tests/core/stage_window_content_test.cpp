@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "staging/stage_command.h"
+#include "staging/stage_lookup.h"
 #include "tests/fake_port.h"
 #include "tests/sjis.h"
 
@@ -29,15 +30,21 @@ struct StageWindow {
         EXPECT_TEXT_EQ(n, staging.state.nCategory);
         EXPECT_TEXT_EQ(m, staging.state.mCategory);
     }
-    // The Stage command with its marks drawn on the stage window.
-    bool stageCommand() {
-        StageWindowPainter painter(staging, port);
-        return StageCommand(staging, port, painter);
+    bool stageCommand() { return StageCommand(staging, port); }
+    // What the stage window paints of the case now.
+    std::vector<ColouredText> painted() const { return stageWindowTexts(staging); }
+    std::vector<ColouredText> paintedAt(int x) const {
+        std::vector<ColouredText> found;
+        std::vector<ColouredText> all = painted();
+        for (size_t i = 0; i < all.size(); i++)
+            if (all[i].x == x) found.push_back(all[i]);
+        return found;
     }
-    std::vector<DrawnText> drawnAt(int x) const {
-        std::vector<DrawnText> found;
-        for (size_t i = 0; i < port.drawn.size(); i++)
-            if (port.drawn[i].x == x) found.push_back(port.drawn[i]);
+    std::vector<ColouredText> paintedIn(TextColour colour) const {
+        std::vector<ColouredText> found;
+        std::vector<ColouredText> all = painted();
+        for (size_t i = 0; i < all.size(); i++)
+            if (all[i].colour == colour) found.push_back(all[i]);
         return found;
     }
 
@@ -52,8 +59,7 @@ Text firstLine(const Text& text) {
 
 class StageWindowTest : public ::testing::Test, public StageWindow {};
 
-void expectDrawn(const DrawnText& drawn, int x, int y, const Text& text, TextColour colour) {
-    EXPECT_EQ(StageSurface, drawn.surface);
+void expectDrawn(const ColouredText& drawn, int x, int y, const Text& text, TextColour colour) {
     EXPECT_EQ(x, drawn.x);
     EXPECT_EQ(y, drawn.y);
     EXPECT_TEXT_EQ(text, drawn.text);
@@ -123,14 +129,13 @@ TEST_F(StageWindowTest, RowsAre18PixelsApartFrom10) {
 }
 
 TEST_F(StageWindowTest, ListShowsEveryRowInBlackAndEachStageLabelOnce) {
-    DrawStageList(staging, port);
-    for (size_t i = 0; i < port.drawn.size(); i++) {
-        EXPECT_EQ(StageSurface, port.drawn[i].surface);
-        EXPECT_EQ(black, port.drawn[i].colour);
-    }
+    // A case without a Stage command: the list alone.
+    std::vector<ColouredText> list = painted();
+    ASSERT_EQ(35u * 2 + 14 + 3, list.size());
+    for (size_t i = 0; i < list.size(); i++) EXPECT_EQ(black, list[i].colour);
 
     const int labelRows[] = {1, 2, 3, 4, 6, 7, 8, 9, 10, 16, 24, 31, 33, 35};
-    std::vector<DrawnText> labels = drawnAt(50);
+    std::vector<ColouredText> labels = paintedAt(50);
     ASSERT_EQ(sizeof labelRows / sizeof labelRows[0], labels.size());
     for (size_t i = 0; i < labels.size(); i++) {
         SCOPED_TRACE(labelRows[i]);
@@ -139,8 +144,8 @@ TEST_F(StageWindowTest, ListShowsEveryRowInBlackAndEachStageLabelOnce) {
     }
     EXPECT_TEXT_EQ("ⅡＢ期", labels[8].text);
 
-    std::vector<DrawnText> tCells = drawnAt(120);
-    std::vector<DrawnText> nCells = drawnAt(170);
+    std::vector<ColouredText> tCells = paintedAt(120);
+    std::vector<ColouredText> nCells = paintedAt(170);
     ASSERT_EQ(35u, tCells.size());
     ASSERT_EQ(35u, nCells.size());
     for (int row = 1; row <= 35; row++) {
@@ -150,93 +155,101 @@ TEST_F(StageWindowTest, ListShowsEveryRowInBlackAndEachStageLabelOnce) {
     }
 
     // Only the M1 rows show their M cell, after the rest of the list.
-    ASSERT_LE(3u, port.drawn.size());
-    const size_t last = port.drawn.size() - 1;
-    expectDrawn(port.drawn[last - 2], 220, 586, "M1a", black);
-    expectDrawn(port.drawn[last - 1], 220, 604, "M1b", black);
-    expectDrawn(port.drawn[last], 220, 622, "M1c", black);
-    EXPECT_EQ(3u, drawnAt(220).size());
+    std::vector<ColouredText> all = painted();
+    ASSERT_LE(3u, all.size());
+    const size_t last = all.size() - 1;
+    expectDrawn(all[last - 2], 220, 586, "M1a", black);
+    expectDrawn(all[last - 1], 220, 604, "M1b", black);
+    expectDrawn(all[last], 220, 622, "M1c", black);
+    EXPECT_EQ(3u, paintedAt(220).size());
 }
 
-TEST_F(StageWindowTest, SingleMatchesAreRed) {
-    StageWindowPainter painter(staging, port);
-    painter.MarkMatch(13, TColumn);
-    painter.MarkMatch(10, NColumn);
-    ASSERT_EQ(2u, port.drawn.size());
-    expectDrawn(port.drawn[0], 120, 226, "T2a", red);
-    expectDrawn(port.drawn[1], 170, 172, "N1", red);
+TEST_F(StageWindowTest, SingleMatchesAreRedAfterTheList) {
+    staging.state.stageMatch.tMatches[13] = true;
+    staging.state.stageMatch.nMatches[10] = true;
+    std::vector<ColouredText> marks = paintedIn(red);
+    ASSERT_EQ(2u, marks.size());
+    expectDrawn(marks[0], 120, 226, "T2a", red);
+    expectDrawn(marks[1], 170, 172, "N1", red);
+    std::vector<ColouredText> all = painted();
+    ASSERT_EQ(35u * 2 + 14 + 3 + 2, all.size());
+    expectDrawn(all[all.size() - 2], 120, 226, "T2a", red);
 }
 
 TEST_F(StageWindowTest, FoundRowIsMagentaWithItsMarkWhereThePassPutsIt) {
-    StageWindowPainter painter(staging, port);
-    painter.MarkFound(34, MCell | StageLabelCell);
-    ASSERT_EQ(2u, port.drawn.size());
-    expectDrawn(port.drawn[0], 220, 604, "M1b", magenta);
-    expectDrawn(port.drawn[1], 35, 604, "** ⅣA期", magenta);
+    staging.state.stageMatch.foundRow = 34;
+    staging.state.stageMatch.foundCells = MCell | StageLabelCell;
+    std::vector<ColouredText> found = paintedIn(magenta);
+    ASSERT_EQ(2u, found.size());
+    expectDrawn(found[0], 220, 604, "M1b", magenta);
+    expectDrawn(found[1], 35, 604, "** ⅣA期", magenta);
 
-    port.clearRecords();
-    painter.MarkFound(11, StageLabelCell | TCell | NCell | MCell);
-    ASSERT_EQ(4u, port.drawn.size());
+    staging.state.stageMatch.foundRow = 11;
+    staging.state.stageMatch.foundCells = StageLabelCell | TCell | NCell | MCell;
+    staging.state.stageMatch.tMatches[11] = true;
+    found = paintedIn(magenta);
+    ASSERT_EQ(4u, found.size());
     // Row 11 shows its repeated label although the list leaves it out.
-    expectDrawn(port.drawn[0], 32, 190, "** ⅡＢ期", magenta);
-    expectDrawn(port.drawn[1], 120, 190, "T1b", magenta);
-    expectDrawn(port.drawn[2], 170, 190, "N1", magenta);
-    expectDrawn(port.drawn[3], 220, 190, "M0", magenta);
+    expectDrawn(found[0], 32, 190, "** ⅡＢ期", magenta);
+    expectDrawn(found[1], 120, 190, "T1b", magenta);
+    expectDrawn(found[2], 170, 190, "N1", magenta);
+    expectDrawn(found[3], 220, 190, "M0", magenta);
+    // The found row's magenta comes after its red match, and so stands over it.
+    std::vector<ColouredText> all = painted();
+    EXPECT_EQ(magenta, all.back().colour);
+    EXPECT_EQ(red, all[all.size() - 5].colour);
 }
 
-// The index among the draws of the found-row mark "** " of row of the 8th's
-// list, or -1.
+// The index among the painted texts of the found-row mark "** " of row of
+// the 8th's list, or -1.
 int foundMarkIndex(const StageWindow& window, int row) {
-    for (size_t i = 0; i < window.port.drawn.size(); i++) {
-        const DrawnText& drawn = window.port.drawn[i];
-        if (drawn.surface == StageSurface && drawn.x == 32 && drawn.y == listY(eighthRowHeight, row) &&
-            drawn.colour == magenta && drawn.text == Text("** ") + eighthPublishedList[row - 1].stage)
+    std::vector<ColouredText> all = window.painted();
+    for (size_t i = 0; i < all.size(); i++) {
+        const ColouredText& drawn = all[i];
+        if (drawn.x == 32 && drawn.y == listY(eighthRowHeight, row) && drawn.colour == magenta &&
+            drawn.text == Text("** ") + eighthPublishedList[row - 1].stage)
             return static_cast<int>(i);
     }
     return -1;
 }
 
-// What the case reports, for comparing before and after a repaint.
-std::string reportOf(const StagingState& state) {
-    return toUtf8(state.tCategory + "|" + state.nCategory + "|" + state.mCategory + "|" +
-                  (state.stageFound ? "found" : "not found") + "|" + state.stageText + "|" + state.sizeLine +
-                  "|" + state.tLine + "|" + state.nLine + "|" + state.mLine);
-}
-
-// A repaint draws the list and the marks of the last Stage command and
-// changes nothing else: the user may have copied something else or edited
-// the result box since.
-TEST(StageWindowPaintTest, DrawsTheListThenTheMarksAndChangesNothingElse) {
+// A repaint paints the list and the marks of the last Stage command from the
+// case alone: the same texts every time, and nothing else happens.
+TEST(StageWindowPaintTest, PaintsTheListThenTheMarksTheSameEveryTime) {
     StageWindow window;
     window.tickCategories(Rows({6, 13, 17}));
     ASSERT_TRUE(window.stageCommand());
-    const std::string reported = reportOf(window.staging.state);
-    window.port.clipboard = "ID 12345";
     window.port.clearRecords();
 
-    PaintStageWindow(window.staging, window.port);
-
+    std::vector<ColouredText> firstPaint = window.painted();
     size_t firstColoured = 0;
-    while (firstColoured < window.port.drawn.size() && window.port.drawn[firstColoured].colour == black)
-        firstColoured++;
+    while (firstColoured < firstPaint.size() && firstPaint[firstColoured].colour == black) firstColoured++;
     EXPECT_EQ(35u * 2 + 14 + 3, firstColoured);  // the whole list first
     EXPECT_LE(static_cast<int>(firstColoured), foundMarkIndex(window, 6));
-    EXPECT_TRUE(window.port.clipboardCopies.empty());
-    EXPECT_TEXT_EQ("ID 12345", window.port.clipboard);
-    EXPECT_TRUE(window.port.resultTexts.empty());
-    EXPECT_TRUE(window.port.shownMessages.empty());
-    EXPECT_EQ(reported, reportOf(window.staging.state));
+    EXPECT_TRUE(window.port.calls.empty());
 
-    // A second repaint draws the same again.
-    std::vector<DrawnText> firstPaint = window.port.drawn;
-    window.port.clearRecords();
-    PaintStageWindow(window.staging, window.port);
-    ASSERT_EQ(firstPaint.size(), window.port.drawn.size());
+    std::vector<ColouredText> secondPaint = window.painted();
+    ASSERT_EQ(firstPaint.size(), secondPaint.size());
     for (size_t i = 0; i < firstPaint.size(); i++) {
-        EXPECT_EQ(firstPaint[i].y, window.port.drawn[i].y);
-        EXPECT_TEXT_EQ(firstPaint[i].text, window.port.drawn[i].text);
-        EXPECT_EQ(firstPaint[i].colour, window.port.drawn[i].colour);
+        EXPECT_EQ(firstPaint[i].x, secondPaint[i].x);
+        EXPECT_EQ(firstPaint[i].y, secondPaint[i].y);
+        EXPECT_TEXT_EQ(firstPaint[i].text, secondPaint[i].text);
+        EXPECT_EQ(firstPaint[i].colour, secondPaint[i].colour);
     }
+}
+
+// One Stage press looks up once: the match in the case is the lookup's.
+TEST(StageCommandTest, KeepsTheLookupsMatchInTheCase) {
+    StageWindow window;
+    window.tickCategories(Rows({6, 13, 17}));
+    ASSERT_TRUE(window.stageCommand());
+    const StageMatch& match = window.staging.state.stageMatch;
+    EXPECT_EQ(6, match.foundRow);  // 　ⅠA2期, T1b N0 M0
+    EXPECT_EQ(unsigned(StageLabelCell | TCell | NCell | MCell), match.foundCells);
+    // T1b stands in rows 6, 11, 17 and 25 of the published list.
+    for (int row = 1; row <= 32; row++)
+        EXPECT_EQ(row == 6 || row == 11 || row == 17 || row == 25, match.tMatches[row]) << row;
+    EXPECT_TEXT_EQ(window.port.resultTexts.back(), window.staging.state.resultText);
 }
 
 TEST(StageCommandTest, RefusesMissingInputInOrderAndKeepsTheLastCategories) {
@@ -257,7 +270,7 @@ TEST(StageCommandTest, RefusesMissingInputInOrderAndKeepsTheLastCategories) {
         SCOPED_TRACE(cases[i].name);
         StageWindow window;
         window.tickCategories(cases[i].ticked);
-        window.staging.catalogue.nRows[1].flag = cases[i].nxFlagged ? "1" : "0";
+        window.staging.catalogue.nRows[1].ticked = cases[i].nxFlagged;
         window.setCategories("T3", "N2", "M1a");
         window.port.expectMessage(MainWindowOwner, cases[i].caption, cases[i].text, OkButton, QuestionIcon,
                                   AnsweredOk);
@@ -267,7 +280,8 @@ TEST(StageCommandTest, RefusesMissingInputInOrderAndKeepsTheLastCategories) {
         ASSERT_EQ(1u, window.port.resultTexts.size());
         EXPECT_TEXT_EQ("stage: ", window.port.resultTexts[0]);
         window.expectCategories("T3", "N2", "M1a");
-        EXPECT_TRUE(window.port.drawn.empty());  // no lookup
+        EXPECT_EQ(0, window.staging.state.stageMatch.foundRow);  // no lookup
+        EXPECT_TEXT_EQ("stage: ", window.staging.state.resultText);
         EXPECT_TRUE(window.port.clipboardCopies.empty());
     }
 }
@@ -282,12 +296,8 @@ TEST(StageCommandTest, RepaintAfterARefusedCommandMarksTheLastStage) {
     window.port.expectMessage(MainWindowOwner, "Ｔ 項目", "Ｔ項目　のチェックをして下さい", OkButton,
                               QuestionIcon, AnsweredOk);
     EXPECT_FALSE(window.stageCommand());
-    window.port.clearRecords();
-    PaintStageWindow(window.staging, window.port);
     EXPECT_LE(0, foundMarkIndex(window, 6));   // T1b N0 M0
     EXPECT_EQ(-1, foundMarkIndex(window, 1));  // not the TX N0 of the refused command
-    EXPECT_TRUE(window.port.clipboardCopies.empty());
-    EXPECT_TRUE(window.port.resultTexts.empty());
 }
 
 TEST(StageCommandTest, LooksUpTheHighestTickedCategoryOfEachGroup) {
@@ -345,14 +355,13 @@ TEST(StageCommandTest, MarksTheFoundRowOnTheStageWindow) {
 // The 43 rows end above the 8th's last row: the list fits the same window.
 TEST(NinthStageWindowTest, ListsThePublishedRowsInTheirOrderWithinTheEighthsHeight) {
     StageWindow window(ninthEdition);
-    DrawStageList(window.staging, window.port);
     EXPECT_EQ(10, stageRowPosition(ninthEdition, 1));
     EXPECT_EQ(24, stageRowPosition(ninthEdition, 2));
     EXPECT_EQ(598, stageRowPosition(ninthEdition, 43));
     EXPECT_LE(stageRowPosition(ninthEdition, 43) + 14, stageRowPosition(eighthEdition, 35) + 18);
 
-    std::vector<DrawnText> tCells = window.drawnAt(120);
-    std::vector<DrawnText> nCells = window.drawnAt(170);
+    std::vector<ColouredText> tCells = window.paintedAt(120);
+    std::vector<ColouredText> nCells = window.paintedAt(170);
     ASSERT_EQ(43u, tCells.size());
     ASSERT_EQ(43u, nCells.size());
     for (int row = 1; row <= 43; row++) {
@@ -362,7 +371,7 @@ TEST(NinthStageWindowTest, ListsThePublishedRowsInTheirOrderWithinTheEighthsHeig
     }
 
     // Each stage is named once, on the first of its rows.
-    std::vector<DrawnText> labels = window.drawnAt(50);
+    std::vector<ColouredText> labels = window.paintedAt(50);
     std::vector<int> labelRows;
     for (int row = 1; row <= 43; row++)
         if (row == 1 || Text(ninthPublishedList[row - 1].stage) != ninthPublishedList[row - 2].stage)
@@ -376,7 +385,7 @@ TEST(NinthStageWindowTest, ListsThePublishedRowsInTheirOrderWithinTheEighthsHeig
     }
 
     // Only the M1 rows show their M cell.
-    std::vector<DrawnText> mCells = window.drawnAt(220);
+    std::vector<ColouredText> mCells = window.paintedAt(220);
     ASSERT_EQ(4u, mCells.size());
     for (int i = 0; i < 4; i++)
         expectDrawn(mCells[i], 220, listY(ninthRowHeight, 40 + i), ninthPublishedList[39 + i].m, black);
@@ -406,14 +415,13 @@ TEST(StageWindowListTest, MarksTheFoundRowOfEveryListedCombinationAtItsPlace) {
             StageWindow window(*c.edition);
             bool m1 = row >= c.firstM1Row;
             window.setCategories(m1 ? "T2a" : listed.t, m1 ? c.nOfTheM1Rows : listed.n, listed.m);
-            StageWindowPainter painter(window.staging, window.port);
-            LookUpStage(window.staging, painter);
-            EXPECT_TRUE(window.staging.state.stageFound);
-            EXPECT_TEXT_EQ(listed.stage, window.staging.state.stageText);
+            window.staging.state.stageMatch = LookUpStage(window.staging);
+            ASSERT_TRUE(stageFound(window.staging.state));
+            EXPECT_TEXT_EQ(
+                listed.stage,
+                window.staging.stageTable.stageRows[window.staging.state.stageMatch.foundRow].stage);
 
-            std::vector<DrawnText> found;
-            for (size_t i = 0; i < window.port.drawn.size(); i++)
-                if (window.port.drawn[i].colour == magenta) found.push_back(window.port.drawn[i]);
+            std::vector<ColouredText> found = window.paintedIn(magenta);
             const int y = listY(c.rowHeight, row);
             const Text mark = Text("** ") + listed.stage;
             if (m1) {
@@ -465,9 +473,7 @@ TEST(NinthStageCommandTest, MarksTheFoundRowAtItsNinthEditionPlace) {
     StageWindow window(ninthEdition);
     window.tickCategories(Rows({6, 14, 18}));
     ASSERT_TRUE(window.stageCommand());
-    std::vector<DrawnText> found;
-    for (size_t i = 0; i < window.port.drawn.size(); i++)
-        if (window.port.drawn[i].colour == magenta) found.push_back(window.port.drawn[i]);
+    std::vector<ColouredText> found = window.paintedIn(magenta);
     ASSERT_EQ(4u, found.size());
     expectDrawn(found[0], 32, 136, "** ⅡＡ期", magenta);
     expectDrawn(found[1], 120, 136, "T1b", magenta);

@@ -22,16 +22,10 @@ const char* const tCategoryNames[13] = {"",    "TX", "Tis", "T1",  "T1mi", "T1a"
                                         "T1c", "T2", "T2a", "T2b", "T3",   "T4"};
 const int tCategoryY[13] = {0, 70, 90, 120, 140, 160, 180, 200, 230, 250, 270, 300, 320};
 
-std::string categoryAt(int y) {
-    for (int row = 1; row <= 12; row++)
-        if (tCategoryY[row] == y) return tCategoryNames[row];
-    return "y " + std::to_string(y);
-}
-
 Rows flaggedRows(const DescriptorRow* rows, int count) {
     Rows flagged;
     for (int row = 1; row <= count; row++)
-        if (rows[row].flag == "1") flagged.push_back(row);
+        if (rows[row].ticked) flagged.push_back(row);
     return flagged;
 }
 
@@ -42,10 +36,11 @@ Names tickedCategories(const FakePort& port) {
     return names;
 }
 
-Names markedCategories(const FakePort& port) {
+// The T categories that carry "**" in the case.
+Names markedCategories(const Staging& staging) {
     Names names;
-    for (size_t i = 0; i < port.drawn.size(); i++)
-        if (port.drawn[i].text == "**") names.push_back(categoryAt(port.drawn[i].y));
+    for (int row = 1; row <= 12; row++)
+        if (staging.categoryTable.categoryRows[row].marked) names.push_back(tCategoryNames[row]);
     return names;
 }
 
@@ -85,7 +80,7 @@ protected:
     }
 
     void flag(DescriptorRow* rows, const Rows& ticked) {
-        for (size_t i = 0; i < ticked.size(); i++) rows[ticked[i]].flag = "1";
+        for (size_t i = 0; i < ticked.size(); i++) rows[ticked[i]].ticked = true;
     }
 
     // Ticks the T pane's boxes as the user would, then confirms.
@@ -148,7 +143,7 @@ TEST_F(TCategoryRuleTest, BothDiametersZeroSetTxAndNoSizeRow) {
     EXPECT_EQ(Rows{1}, tFlags());
     EXPECT_TRUE(staging.state.txInForce);
     EXPECT_EQ(Names{"TX"}, tickedCategories(port));
-    EXPECT_EQ(Names{"TX"}, markedCategories(port));
+    EXPECT_EQ(Names{"TX"}, markedCategories(staging));
 }
 
 TEST_F(TCategoryRuleTest, SizeConfirmWarnsOfTisOrT1miThatNoLongerFitAndKeepsThem) {
@@ -236,7 +231,7 @@ TEST_F(TCategoryRuleTest, EveryTickedCodeLightsItsCategoriesAndTheHighestIsMarke
         flag(c.tRow ? staging.catalogue.tRows : staging.catalogue.sizeRows, {c.row});
         refreshTCategoryBoxes(staging, fresh);
         EXPECT_EQ(c.categories, tickedCategories(fresh));
-        EXPECT_EQ(c.categories.empty() ? Names() : Names{c.categories.back()}, markedCategories(fresh));
+        EXPECT_EQ(c.categories.empty() ? Names() : Names{c.categories.back()}, markedCategories(staging));
     }
 }
 
@@ -266,7 +261,7 @@ TEST_F(TCategoryRuleTest, ASolidPartOfOneCmOrLessIsT1aUnlessTisOrT1miFitOrTisIsC
         flag(staging.catalogue.tRows, c.tRows);
         refreshTCategoryBoxes(staging, fresh);
         EXPECT_EQ(c.categories, tickedCategories(fresh));
-        EXPECT_EQ(Names{c.categories.back()}, markedCategories(fresh));
+        EXPECT_EQ(Names{c.categories.back()}, markedCategories(staging));
     }
 }
 
@@ -287,39 +282,34 @@ TEST_F(TCategoryRuleTest, SizesThatDropTxEndItsForce) {
     EXPECT_EQ((Names{"T1", "T1b"}), tickedCategories(port));
 }
 
-TEST_F(TCategoryRuleTest, BlanksWipeEveryRowFromT4DownAndOnlyTheHighestGetsTheMark) {
+TEST_F(TCategoryRuleTest, OnlyTheHighestGetsTheMarkAndTheRefreshTellsWhenItMoved) {
     flag(staging.catalogue.tRows, {6});     // T2
     flag(staging.catalogue.sizeRows, {4});  // T1 and T1b
-    refreshTCategoryBoxes(staging, port);
+    EXPECT_EQ(MovedMarks(TCategoryGroup), refreshTCategoryBoxes(staging, port));
 
     EXPECT_EQ((Names{"T1", "T1b", "T2"}), tickedCategories(port));
-    std::vector<std::string> expected;
-    for (int row = 12; row >= 1; row--) {
-        expected.push_back("    @" + std::to_string(tCategoryY[row]));
-        if (row == 8) expected.push_back("**@230");
-    }
-    std::vector<std::string> drawn;
-    for (size_t i = 0; i < port.drawn.size(); i++) {
-        const DrawnText& d = port.drawn[i];
-        EXPECT_EQ(MainSurface, d.surface);
-        EXPECT_EQ(580, d.x);
-        EXPECT_EQ(red, d.colour);
-        drawn.push_back(d.text + "@" + std::to_string(d.y));
-    }
-    EXPECT_EQ(expected, drawn);
+    EXPECT_EQ(Names{"T2"}, markedCategories(staging));
+    // The same ticks again: the mark stays where it is.
+    EXPECT_EQ(MovedMarks(0), refreshTCategoryBoxes(staging, port));
+    EXPECT_EQ(Names{"T2"}, markedCategories(staging));
+
+    staging.catalogue.tRows[6].ticked = false;
+    EXPECT_EQ(MovedMarks(TCategoryGroup), refreshTCategoryBoxes(staging, port));
+    EXPECT_EQ(Names{"T1b"}, markedCategories(staging));
+    // The N and M marks are no part of the T group.
+    for (int row = 13; row <= 20; row++) EXPECT_FALSE(staging.categoryTable.categoryRows[row].marked);
 }
 
 TEST_F(TCategoryRuleTest, RefreshUnticksTheTBoxesFirstAndLeavesTheOtherGroups) {
-    port.tick(CategoryBox, 12);               // T4 by hand
-    port.tick(CategoryBox, 13);               // N0
-    port.tick(CategoryBox, 17);               // M0
-    staging.catalogue.sizeRows[4].flag = "";  // as a refused size confirm leaves it
+    port.tick(CategoryBox, 12);                    // T4 by hand
+    port.tick(CategoryBox, 13);                    // N0
+    port.tick(CategoryBox, 17);                    // M0
+    staging.catalogue.sizeRows[4].ticked = false;  // as a refused size confirm leaves it
     refreshTCategoryBoxes(staging, port);
     EXPECT_EQ(Names(), tickedCategories(port));
     EXPECT_TRUE(port.ticked(CategoryBox, 13));
     EXPECT_TRUE(port.ticked(CategoryBox, 17));
-    EXPECT_EQ(Names(), markedCategories(port));
-    EXPECT_EQ(12u, port.drawn.size());
+    EXPECT_EQ(Names(), markedCategories(staging));
 }
 
 // confirmTDescriptors
@@ -333,11 +323,11 @@ TEST_F(TCategoryRuleTest, TConfirmCopiesTheBoxesThenComposesTheLineThenRefreshes
     EXPECT_EQ((Rows{6, 13}), port.tickedRows(TBox));
     EXPECT_EQ(Rows{4}, sizeFlags());
     EXPECT_EQ((Names{"T1", "T1b", "T2", "T3"}), tickedCategories(port));
-    EXPECT_EQ(Names{"T3"}, markedCategories(port));
+    EXPECT_EQ(Names{"T3"}, markedCategories(staging));
 
-    EXPECT_TEXT_EQ("T: T2 主気管支浸潤 ,T3 胸壁への浸潤 ,", staging.state.tLine);
+    EXPECT_TEXT_EQ("T: T2 主気管支浸潤 ,T3 胸壁への浸潤 ,", staging.state.resultText);
     ASSERT_EQ(1u, port.resultTexts.size());
-    EXPECT_TEXT_EQ(staging.state.tLine, port.resultTexts[0]);
+    EXPECT_TEXT_EQ(staging.state.resultText, port.resultTexts[0]);
     EXPECT_LT(port.callIndex("setTick T ", true), port.callIndex("setResultText"));
     EXPECT_LT(port.callIndex("setResultText"), port.callIndex("setTick category "));
     EXPECT_FALSE(touchedGroup(port, "size"));
@@ -389,7 +379,7 @@ TEST_F(TCategoryRuleTest, TxIsKeptOnlyWhenSettledAndAlone) {
         EXPECT_EQ(c.tRows, fresh.tickedRows(TBox));
         EXPECT_EQ(c.txInForceAfter, staging.state.txInForce);
         EXPECT_EQ(c.categories, tickedCategories(fresh));
-        EXPECT_EQ(c.categories.empty() ? Names() : Names{c.categories.back()}, markedCategories(fresh));
+        EXPECT_EQ(c.categories.empty() ? Names() : Names{c.categories.back()}, markedCategories(staging));
     }
 }
 

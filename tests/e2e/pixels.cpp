@@ -1,5 +1,6 @@
 // What the screen shows: the red "**" beside the highest category of a
-// group, black labels on white, and the stage window's marks.
+// group, black labels on white, and the stage window's marks, and that a
+// repaint of any part of a window shows them again.
 #include <cstdio>
 
 #include "tests/e2e/screen_pixels.h"
@@ -78,6 +79,40 @@ static bool IsBackground(COLORREF c) {
     return c == GetSysColor(COLOR_BTNFACE);
 }
 
+// A repaint of the whole window and its children, the erasing included,
+// handled before the call returns.
+static void RepaintWhole(Context& context, HWND window, const char* what) {
+    Require(context,
+            RedrawWindow(window, nullptr, nullptr,
+                         RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN) != 0,
+            std::string("RedrawWindow of ") + what + " failed");
+}
+
+// The area's pixels, captured once the window has had time to paint.
+static Pixels Snapshot(Context& context, HWND window, const Area& area) {
+    Pause(200);
+    Pixels pixels;
+    Require(context, Capture(window, area, pixels), std::string(area.what) + ": no capture");
+    return pixels;
+}
+
+// Every pixel of the area as it was before; the first that differs is named.
+static void ExpectSamePixels(Context& context, HWND window, const Area& area, const Pixels& before) {
+    Pixels after = Snapshot(context, window, area);
+    for (int y = 0; y < before.height; y++) {
+        for (int x = 0; x < before.width; x++) {
+            if (before.at(x, y) == after.at(x, y)) continue;
+            char seen[120];
+            snprintf(seen, sizeof seen,
+                     " at (%d,%d) was 0x%06lX, is 0x%06lX after the repaint; before: ", area.x + x,
+                     area.y + y, static_cast<unsigned long>(before.at(x, y)),
+                     static_cast<unsigned long>(after.at(x, y)));
+            Fail(context, std::string(area.what) + seen + Counts(before) + "; after: " + Counts(after));
+            return;
+        }
+    }
+}
+
 static Area Mark(int row) {
     return {"mark column beside a category", 580, categoryY[row], 18, 14};
 }
@@ -93,12 +128,11 @@ static void ExpectFound(Context& context, HWND stage, const char* what, int x, i
     ExpectColour(context, stage, StageCell(what, x, row, width), IsMagenta, atLeast, IsRed, "magenta");
 }
 
-// The driver paints the stage window's client area white, as an uncovering
-// without composition leaves it, so that only a repaint can bring its
-// texts back.
+// The driver paints a window's client area white, as an uncovering without
+// composition leaves it, so that only a repaint can bring its texts back.
 static void WipeClientArea(Context& context, HWND window) {
     HDC dc = GetDC(window);
-    Require(context, dc != nullptr, "no drawing context of the stage window for the driver");
+    Require(context, dc != nullptr, "no drawing context of the window for the driver");
     RECT client;
     GetClientRect(window, &client);
     FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
@@ -150,7 +184,7 @@ void ScreenPixels(Context& context) {
         ExpectNone(context, qorvex.main, Mark(CategoryRow("M0")), IsRed, "red");
     });
 
-    RunCase(context, "an erased mark is gone, the labels are drawn again", [&] {
+    RunCase(context, "an erased mark comes back, the labels are drawn again", [&] {
         Qorvex qorvex;
         Start(context, qorvex, "");
         ShowPane(context, qorvex, 'N');
@@ -166,13 +200,17 @@ void ScreenPixels(Context& context) {
         // part of the window is what an uncovering does without composition.
         RECT part = {560, 150, 760, 210};
         InvalidateRect(qorvex.main, &part, TRUE);
-        ExpectNone(context, qorvex.main, Mark(CategoryRow("T1b")), IsRed, "red");
-        // The erased mark column shows the class brush; the label stands on
-        // its own white cell again.
-        ExpectColour(context, qorvex.main, {"erased mark column of T1b", 582, 183, 14, 8}, IsBackground, 112,
-                     nullptr, "button-face");
+        // The window paints the mark again from the case, on the white band.
+        ExpectColour(context, qorvex.main, Mark(CategoryRow("T1b")), IsRed, 6, IsBackground, "red");
+        ExpectColour(context, qorvex.main, {"mark column below the mark of T1b", 582, 196, 14, 4}, IsWhite,
+                     56, nullptr, "white");
         ExpectColour(context, qorvex.main, {"label T1b drawn again", 600, 180, 18, 14}, IsBlack, 8,
                      IsBackground, "black");
+        ExpectNone(context, qorvex.main, {"the repainted part", 560, 150, 70, 60}, IsBackground,
+                   "button-face");
+        for (const char* name : {"T1", "T1c", "T2"}) {
+            ExpectNone(context, qorvex.main, Mark(CategoryRow(name)), IsRed, "red");
+        }
         ExpectColour(context, qorvex.main, Mark(CategoryRow("N0")), IsRed, 6, nullptr, "red");
     });
 
@@ -263,6 +301,52 @@ void ScreenPixels(Context& context) {
         ExpectMarksOfTheRoad(context, stage, "after a refused command and a repaint");
         CheckText(context, "clipboard after the second repaint", "ID 0067890", Clipboard(context));
         CheckText(context, "result box after the second repaint", "stage: ", ResultText(context, qorvex));
+    });
+
+    // A repaint of everything of both windows, as restoring them or
+    // uncovering them without composition asks for, shows every mark and
+    // colour as it was.
+    RunCase(context, "a whole repaint of both windows shows every mark and colour again", [&] {
+        Qorvex qorvex;
+        Start(context, qorvex, "");
+        ConfirmRoadSizes(context, qorvex);
+        ShowPane(context, qorvex, 'N');
+        TickCodes(context, qorvex, "303 310");
+        PressExpecting(context, qorvex, ConfirmButton, {}, "the N confirm");
+        ShowPane(context, qorvex, 'M');
+        TickCodes(context, qorvex, "402");
+        PressExpecting(context, qorvex, ConfirmButton, {}, "the M confirm");
+        SetCategories(context, qorvex, "T1b N0 M0");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
+        HWND stage = qorvex.stage;
+        ExpectFound(context, stage, "found row 6", 32, 6, 70, 20);
+        ExpectColour(context, qorvex.main, Mark(CategoryRow("T1b")), IsRed, 6, nullptr, "red");
+        ExpectColour(context, qorvex.main, Mark(CategoryRow("N3")), IsRed, 6, nullptr, "red");
+        ExpectColour(context, qorvex.main, Mark(CategoryRow("M1a")), IsRed, 6, nullptr, "red");
+
+        const Area band = {"the white band with the category rows and marks", 560, 60, 420, 465};
+        const Area list = {"the stage window's list", 0, 0, 290, 636};
+        Pixels bandBefore = Snapshot(context, qorvex.main, band);
+        Pixels listBefore = Snapshot(context, stage, list);
+        Check(context,
+              CountPixels(bandBefore, IsRed) > 0 && CountPixels(listBefore, IsMagenta) > 0 &&
+                  CountPixels(listBefore, IsRed) > 0,
+              "marks and colours before the repaint: band " + Counts(bandBefore) + "; list " +
+                  Counts(listBefore));
+
+        RepaintWhole(context, qorvex.main, "the main window");
+        RepaintWhole(context, stage, "the stage window");
+        ExpectSamePixels(context, qorvex.main, band, bandBefore);
+        ExpectSamePixels(context, stage, list, listBefore);
+
+        // The same after the driver wipes both, as an uncovering without
+        // composition leaves them.
+        WipeClientArea(context, qorvex.main);
+        WipeClientArea(context, stage);
+        RepaintWhole(context, qorvex.main, "the main window");
+        RepaintWhole(context, stage, "the stage window");
+        ExpectSamePixels(context, qorvex.main, band, bandBefore);
+        ExpectSamePixels(context, stage, list, listBefore);
     });
 
     RunCase(context, "stage window marks of M1c", [&] {

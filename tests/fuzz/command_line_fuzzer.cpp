@@ -11,16 +11,7 @@
 
 using namespace qorvex;
 
-namespace {
-
-void checkFlags(const DescriptorRow* rows, int count, const char* group) {
-    for (int row = 1; row <= count; row++)
-        if (rows[row].flag != "0" && rows[row].flag != "1")
-            fuzzFault(std::string(group) + " row " + std::to_string(row) + " flag \"" +
-                      readable(rows[row].flag) + "\" after the command line");
-}
-
-}  // namespace
+namespace {}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Text commandLine(reinterpret_cast<const char*>(data), size);
@@ -40,8 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   std::to_string(size) + " bytes");
     if (port.categoryBoxesUnticked > 0) fuzzFault("the command line unticked a category box");
     if (port.messagesShown > 0) fuzzFault("the command line showed a message");
-    checkFlags(staging.catalogue.nRows, edition.nRowCount, "N");
-    checkFlags(staging.catalogue.mRows, edition.mRowCount, "M");
 
     const StagingState& state = staging.state;
     // A diameter is empty or a short plain number that the size confirm
@@ -55,10 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fuzzFault("diameter \"" + readable(text.substr(0, 40)) + "\" after the command line");
     }
     if (state.nxInForce && state.n0InForce) fuzzFault("NX and N0 both in force after the command line");
-    if (state.nxInForce != (staging.catalogue.nRows[1].flag == "1"))
+    if (state.nxInForce != (staging.catalogue.nRows[1].ticked))
         fuzzFault("nxInForce disagrees with the NX flag after the command line");
     // An N value that is no category leaves N0 flagged but not in force.
-    if (state.n0InForce && staging.catalogue.nRows[2].flag != "1")
+    if (state.n0InForce && !staging.catalogue.nRows[2].ticked)
         fuzzFault("N0 in force without its flag after the command line");
 
     // At most one box per group: the switch names one category.

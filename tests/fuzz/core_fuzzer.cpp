@@ -131,29 +131,33 @@ int highestTickedCategory(const FuzzPort& port, int first, int last) {
 void checkFlagsEqualBoxes(Session& session, BoxGroup group) {
     const DescriptorRow* rows = rowsOf(session.staging, group);
     for (int row = 1; row <= boxCount(*session.staging.edition, group); row++) {
-        const Text& flag = rows[row].flag;
-        if (flag != "1" && flag != "0" && !(group == SizeBox && flag.empty()))
-            session.fault("row " + std::to_string(row) + " of the pane flagged \"" + readable(flag) + "\"");
-        if (isTickedRow(rows[row]) != session.port.box(group, row))
+        if (rows[row].ticked != session.port.box(group, row))
             session.fault("after the confirm of " + paneName(paneOf(group)) + " row " + std::to_string(row) +
-                          " is flagged \"" + readable(flag) + "\" but its box is " +
+                          " is " + (rows[row].ticked ? "ticked" : "unticked") +
+                          " in the case but its box is " +
                           (session.port.box(group, row) ? "ticked" : "unticked"));
     }
 }
 
+// The case marks the highest ticked category of the group, and the main
+// window paints "**" red beside it and nowhere else of the group.
 void checkMark(Session& session, int first, int last) {
     int highest = highestTickedCategory(session.port, first, last);
-    const std::map<int, MarkCell>& marks = session.port.markColumn();
+    std::vector<ColouredText> marks = categoryMarks(session.staging);
     for (int row = first; row <= last; row++) {
         const CategoryRow& category = session.staging.categoryTable.categoryRows[row];
-        std::map<int, MarkCell>::const_iterator cell = marks.find(rowPosition(category.y));
-        bool marked = cell != marks.end() && cell->second.text == markText;
+        int painted = -1;
+        for (size_t i = 0; i < marks.size(); i++)
+            if (marks[i].y == category.y) painted = static_cast<int>(i);
+        bool marked = category.marked;
+        if (marked != (painted >= 0)) session.fault("the mark of the case and the painted mark differ");
         if (marked != (row == highest))
             session.fault("category " + readable(category.category) + (marked ? " marked" : " not marked") +
                           "; the highest ticked category of its group is " +
                           (highest ? readable(session.staging.categoryTable.categoryRows[highest].category)
                                    : std::string("none")));
-        if (marked && cell->second.colour != red) session.fault("the mark is not red");
+        if (marked && (marks[painted].colour != red || marks[painted].text != markText))
+            session.fault("the mark is not a red \"**\"");
     }
 }
 
@@ -164,13 +168,13 @@ std::string sizeCase(Session& session) {
     std::string described = "solid \"" + readable(state.solidSizeText) + "\" " +
                             std::to_string(state.solidSizeMm) + " mm, whole \"" +
                             readable(state.wholeSizeText) + "\" " + std::to_string(state.wholeSizeMm) +
-                            " mm, size line \"" + readable(state.sizeLine) + "\", flags ";
+                            " mm, result box \"" + readable(state.resultText) + "\", flags ";
     for (int row = 1; row <= sizeRowCount; row++)
-        described += readable(session.staging.catalogue.sizeRows[row].flag) +
+        described += std::string(session.staging.catalogue.sizeRows[row].ticked ? "1" : "0") +
                      (session.port.box(SizeBox, row) ? "+" : "-");
     described += " T ";
     for (int row = 1; row <= tRowCount; row++)
-        described += readable(session.staging.catalogue.tRows[row].flag);
+        described += session.staging.catalogue.tRows[row].ticked ? "1" : "0";
     described += " boxes ";
     for (int row = firstTCategoryRow; row <= lastTCategoryRow; row++)
         described += session.port.box(CategoryBox, row) ? "1" : "0";
@@ -194,21 +198,21 @@ void confirm(Session& session) {
     ConfirmCommand(staging, port, session.paneOnShow);
 
     if (group == SizeBox && !sizesRefused && staging.state.txInForce &&
-        !isTickedRow(staging.catalogue.tRows[txRow]))
+        !staging.catalogue.tRows[txRow].ticked)
         session.fault("a size confirm dropped TX but left it in force");
     if (sizesRefused && sizeCase(session) != caseBefore)
         session.fault("a refused size confirm changed the case from " + caseBefore + " to " +
                       sizeCase(session));
 
     if (group == CategoryBox) {
-        if (port.messagesShown || !port.resultTexts.empty() || port.marksDrawn)
+        if (port.messagesShown || !port.resultTexts.empty() || port.categoryBoxesUnticked)
             session.fault("a confirm with no pane on show did something");
         return;
     }
     // A refused size confirm touches no box: what the user clicked in the
     // size pane stays until a confirm is taken.
     if (!sizesRefused) checkFlagsEqualBoxes(session, group);
-    if (group == MBox && staging.state.m0InForce != isTickedRow(staging.catalogue.mRows[m0Row]))
+    if (group == MBox && staging.state.m0InForce != staging.catalogue.mRows[m0Row].ticked)
         session.fault("m0InForce disagrees with the M0 flag after the M confirm");
     if (group == NBox) {
         checkMark(session, staging.edition->firstNCategoryRow, staging.edition->lastNCategoryRow);
@@ -216,7 +220,7 @@ void confirm(Session& session) {
         checkMark(session, staging.edition->firstMCategoryRow, staging.edition->lastMCategoryRow);
     } else if (!sizesRefused) {
         checkMark(session, firstTCategoryRow, lastTCategoryRow);
-    } else if (port.marksDrawn) {
+    } else if (port.categoryBoxesUnticked) {
         session.fault("a refused size confirm refreshed the T category boxes");
     }
 }
@@ -302,18 +306,25 @@ void checkResultText(Session& session) {
     checkNoContradiction(session, lines);
 }
 
-// A repaint draws the list and the marks; the result box, the clipboard and
-// the case stay as the last Stage command left them.
+// A repaint of the stage window paints the found row of the last Stage
+// command that went through, "** " and the stage its stage line names, and
+// no other; a refused command since changes nothing of it.
 void repaint(Session& session) {
-    FuzzPort& port = session.port;
-    const StagingState& state = session.staging.state;
-    const std::string reported = readable(state.stageText) + "|" + (state.stageFound ? "found" : "none");
-    port.startStep();
-    PaintStageWindow(session.staging, port);
-    if (!port.resultTexts.empty() || !port.clipboardCopies.empty() || port.messagesShown)
-        session.fault("a repaint of the stage window wrote the result box or the clipboard");
-    if (readable(state.stageText) + "|" + (state.stageFound ? "found" : "none") != reported)
-        session.fault("a repaint of the stage window changed the stage to " + readable(state.stageText));
+    const Staging& staging = session.staging;
+    const StagingState& state = staging.state;
+    Text stageLine = expectedStageLine(staging, state.tCategory, state.nCategory, state.mCategory);
+    std::vector<ColouredText> texts = stageWindowTexts(staging);
+    int foundMarks = 0;
+    for (size_t i = 0; i < texts.size(); i++) {
+        if (texts[i].colour != magenta || texts[i].text.compare(0, 3, "** ") != 0) continue;
+        foundMarks++;
+        Text stage = texts[i].text.substr(3);
+        if (stageLine.compare(0, 9 + stage.size(), "stage： " + stage + " ") != 0)
+            session.fault("the stage window marks " + readable(stage) + " beside the stage line \"" +
+                          readable(stageLine) + "\"");
+    }
+    if (foundMarks != (stageFound(state) ? 1 : 0))
+        session.fault("the stage window paints " + std::to_string(foundMarks) + " found rows");
 }
 
 void pressStage(Session& session) {
@@ -326,12 +337,11 @@ void pressStage(Session& session) {
     bool t2 = port.box(CategoryBox, t2CategoryRow);
     int tRow = highestTickedCategory(port, firstTCategoryRow, lastTCategoryRow);
     if (t2 && tRow < t2aCategoryRow) tRow = t2aCategoryRow;
-    bool nx = isTickedRow(staging.catalogue.nRows[nxRow]);
+    bool nx = staging.catalogue.nRows[nxRow].ticked;
     int nRow = highestTickedCategory(port, edition.firstNCategoryRow, edition.lastNCategoryRow);
     bool goesThrough = mRow && tRow && !nx && nRow;
 
-    StageWindowPainter painter(staging, port);
-    bool lookedUp = StageCommand(staging, port, painter);
+    bool lookedUp = StageCommand(staging, port);
 
     if (lookedUp != goesThrough)
         session.fault(std::string("the Stage command ") + (lookedUp ? "looked up" : "refused") +
@@ -357,8 +367,8 @@ void pressStage(Session& session) {
     if (session.stageWindowVisible) repaint(session);
     int shownBefore = port.messagesShown;
     TellWhyNoStage(staging, port);
-    if ((port.messagesShown - shownBefore == 1) != !state.stageFound)
-        session.fault(std::string("the Stage command ") + (state.stageFound ? "found" : "found no") +
+    if ((port.messagesShown - shownBefore == 1) != !stageFound(state))
+        session.fault(std::string("the Stage command ") + (stageFound(state) ? "found" : "found no") +
                       " stage group and showed " + std::to_string(port.messagesShown - shownBefore) +
                       " boxes after it");
 }

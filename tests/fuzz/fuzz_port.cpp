@@ -9,12 +9,6 @@
 
 namespace qorvex {
 
-namespace {
-
-const int markX = 580;
-
-}  // namespace
-
 void fuzzFault(const std::string& what) {
     fprintf(stderr, "\n==== fault: %s\n", what.c_str());
     fflush(stderr);
@@ -63,12 +57,7 @@ int boxCount(const Edition& edition, BoxGroup group) {
 }
 
 FuzzPort::FuzzPort(FuzzedDataProvider* answers)
-    : edition(&eighthEdition),
-      messagesShown(0),
-      categoryBoxesUnticked(0),
-      marksDrawn(0),
-      answers(answers),
-      paneGroup(-1) {
+    : edition(&eighthEdition), messagesShown(0), categoryBoxesUnticked(0), answers(answers), paneGroup(-1) {
     memset(boxes, 0, sizeof boxes);
 }
 
@@ -100,7 +89,6 @@ void FuzzPort::startStep() {
     clipboardCopies.clear();
     messagesShown = 0;
     categoryBoxesUnticked = 0;
-    marksDrawn = 0;
 }
 
 void FuzzPort::checkRow(const char* call, BoxGroup group, int row) const {
@@ -131,13 +119,6 @@ MessageAnswer FuzzPort::showMessage(MessageOwner, const Text& caption, const Tex
     if (getenv("QORVEX_FUZZ_TRACE"))
         fprintf(stderr, "  %s to \"%s\"\n", yes ? "Yes" : "No", readable(text).c_str());
     return yes ? AnsweredYes : AnsweredNo;
-}
-
-void FuzzPort::drawText(Surface surface, int x, int y, const Text& text, TextColour colour) {
-    if (surface != MainSurface || x != markX) return;
-    MarkCell cell = {text, colour};
-    marks[y] = cell;
-    marksDrawn++;
 }
 
 void FuzzPort::setResultText(const Text& text) {

@@ -1,7 +1,7 @@
 // The screen as the fuzz targets see it: it holds the ticks of the boxes that
 // exist (the category boxes and those of the one pane on show), the texts of
-// the size pane's edits, what was last drawn in the mark column of the main
-// window and the texts put into the result box and on the clipboard. Yes/No
+// the size pane's edits and the texts put into the result box and on the
+// clipboard. Yes/No
 // questions are answered from the fuzz input. Any call that no window could
 // take (a row outside its group) is a fault.
 #pragma once
@@ -27,11 +27,6 @@ std::string readable(const Text& text);
 // Rows of each box group: category 20, size 9, T 24, N 11, M 9.
 int boxCount(const Edition& edition, BoxGroup group);
 
-struct MarkCell {
-    Text text;
-    TextColour colour;
-};
-
 class FuzzPort : public Port {
 public:
     explicit FuzzPort(FuzzedDataProvider* answers);
@@ -51,9 +46,6 @@ public:
     bool box(BoxGroup group, int row) const;
     Text edit(EditBox box) const;
 
-    // What the main window's mark column (x 580) shows at y, as last drawn.
-    const std::map<int, MarkCell>& markColumn() const { return marks; }
-
     // Forgets what the last step recorded.
     void startStep();
 
@@ -61,8 +53,7 @@ public:
     std::vector<Text> resultTexts;
     std::vector<Text> clipboardCopies;
     int messagesShown;
-    int categoryBoxesUnticked;
-    int marksDrawn;
+    int categoryBoxesUnticked;  // every refresh of a category group unticks its boxes first
 
     // Port: no time passes; another program's hold on the clipboard is
     // what the fuzz input says of each copy.
@@ -73,7 +64,6 @@ public:
     void setTick(BoxGroup group, int row, bool ticked) override;
     MessageAnswer showMessage(MessageOwner owner, const Text& caption, const Text& text,
                               MessageButtons buttons, MessageIcon icon) override;
-    void drawText(Surface surface, int x, int y, const Text& text, TextColour colour) override;
     void setResultText(const Text& text) override;
     void setEditText(EditBox box, const Text& text) override;
     Text editText(EditBox box) override;
@@ -89,7 +79,6 @@ private:
     int paneGroup;  // the BoxGroup of the pane on show, or -1
     bool boxes[5][25];
     Text edits[2];
-    std::map<int, MarkCell> marks;
 };
 
 }  // namespace qorvex

@@ -98,14 +98,15 @@ void checkRefused(const Staging& before, const Staging& staging, FuzzPort& port,
         fuzzFault("a refused size confirm took the diameters \"" + readable(state.solidSizeText) +
                   "\" and \"" + readable(state.wholeSizeText) + "\"" + input);
     for (int row = 1; row <= sizeRowCount; row++)
-        if (staging.catalogue.sizeRows[row].flag != before.catalogue.sizeRows[row].flag)
+        if (staging.catalogue.sizeRows[row].ticked != before.catalogue.sizeRows[row].ticked)
             fuzzFault("a refused size confirm changed size row " + std::to_string(row) + input);
     for (int row = 1; row <= tRowCount; row++)
-        if (staging.catalogue.tRows[row].flag != before.catalogue.tRows[row].flag)
+        if (staging.catalogue.tRows[row].ticked != before.catalogue.tRows[row].ticked)
             fuzzFault("a refused size confirm changed T row " + std::to_string(row) + input);
     if (port.messagesShown != 1) fuzzFault("a refused size confirm showed no single message" + input);
     if (!port.resultTexts.empty()) fuzzFault("a refused size confirm wrote the result box" + input);
-    if (port.marksDrawn > 0) fuzzFault("a refused size confirm refreshed the T category boxes" + input);
+    if (port.categoryBoxesUnticked > 0)
+        fuzzFault("a refused size confirm refreshed the T category boxes" + input);
 }
 
 void checkAccepted(const Staging& staging, FuzzPort& port, const std::string& input) {
@@ -124,13 +125,13 @@ void checkAccepted(const Staging& staging, FuzzPort& port, const std::string& in
                   readable(port.edit(WholeSizeEdit)) + "\"" + input);
 
     bool tx = state.solidSizeText == "0" && state.wholeSizeText == "0";
-    if (tx != (staging.catalogue.tRows[txRow].flag == "1"))
+    if (tx != (staging.catalogue.tRows[txRow].ticked))
         fuzzFault(std::string("TX ") + (tx ? "not " : "") + "flagged after sizes \"" +
                   readable(state.solidSizeText) + "\" and \"" + readable(state.wholeSizeText) + "\"" + input);
     bool rows[10];
     expectedSizeRows(state.solidSizeMm, state.wholeSizeMm, rows);
     for (int row = 1; row <= sizeRowCount; row++) {
-        bool flagged = isTickedRow(staging.catalogue.sizeRows[row]);
+        bool flagged = staging.catalogue.sizeRows[row].ticked;
         bool expected = !tx && rows[row];
         if (flagged != expected)
             fuzzFault("size row " + std::to_string(row) + (flagged ? " set" : " not set") + " for " +
@@ -153,7 +154,7 @@ void checkAccepted(const Staging& staging, FuzzPort& port, const std::string& in
                   input);
     if (port.resultTexts.empty() || port.resultTexts.back().compare(0, 5, "Size:") != 0)
         fuzzFault("no size line in the result box after a size confirm" + input);
-    if (port.marksDrawn == 0)
+    if (port.categoryBoxesUnticked == 0)
         fuzzFault("the T category boxes were not refreshed after a size confirm" + input);
 }
 

@@ -1,7 +1,8 @@
-// textToNumber on any bytes and numberToText on any number: neither may
-// crash or hang, the written text has one of its two forms and reads back
-// close to the number, and every whole number of up to nine digits is written
-// as its plain digits and reads back equal.
+// textToNumber on any bytes and numberToText on any number it is given (0 up
+// to 10^14): neither may crash or hang, the written text is plain decimal
+// digits and reads back close to the number ("0" below 0.0001), and every
+// whole number of up to nine digits is written as its plain digits and reads
+// back equal.
 
 #include <math.h>
 #include <stdint.h>
@@ -30,9 +31,13 @@ std::string describe(double x, const Text& written) {
     return std::string("numberToText(") + number + ") wrote \"" + readable(written) + "\"";
 }
 
-// "-"? digits ("." digits)?   or   "-"? digit "." 14 digits "e" sign? digits
+// The numbers numberToText is given: a diameter's, and far beyond.
+const double largestWritten = 1e14;
+const double smallestDigitWritten = 0.0001;
+
+// digits ("." digits)?
 bool isPlainForm(const Text& text) {
-    size_t i = text[0] == '-' ? 1 : 0;
+    size_t i = 0;
     size_t integerStart = i;
     while (i < text.size() && isDigit(text[i])) i++;
     if (i == integerStart) return false;
@@ -44,33 +49,19 @@ bool isPlainForm(const Text& text) {
     return text[text.size() - 1] != '0';
 }
 
-bool isExponentForm(const Text& text) {
-    size_t i = text[0] == '-' ? 1 : 0;
-    if (text.size() < i + 17) return false;
-    if (!isDigit(text[i]) || text[i] == '0' || text[i + 1] != '.') return false;
-    for (size_t k = i + 2; k < i + 16; k++)
-        if (!isDigit(text[k])) return false;
-    size_t e = i + 16;
-    if (text[e] != 'e') return false;
-    size_t digits = e + 1;
-    if (digits < text.size() && (text[digits] == '+' || text[digits] == '-')) digits++;
-    if (text.size() - digits < 2) return false;
-    for (size_t k = digits; k < text.size(); k++)
-        if (!isDigit(text[k])) return false;
-    return true;
-}
-
 void checkAnyNumber(double x) {
-    if (!isfinite(x)) return;
+    if (!(x >= 0 && x < largestWritten)) return;
     Text written = numberToText(x);
-    if (written.empty()) fuzzFault(describe(x, written) + ", an empty text");
-    if (isPlainForm(written)) {
-        // Fifteen significant digits: the reading lies within a few units of
-        // the fifteenth digit.
-        double read = textToNumber(written);
-        if (fabs(read - x) > fabs(x) * 1e-13) fuzzFault(describe(x, written) + ", which reads back far off");
-    } else if (!isExponentForm(written)) {
-        fuzzFault(describe(x, written) + ", which is neither plain nor exponent form");
+    if (written.empty() || !isPlainForm(written))
+        fuzzFault(describe(x, written) + ", which is no plain decimal number");
+    // Fifteen significant digits: the reading lies within a few units of the
+    // fifteenth digit; below 0.0001 it is 0, or 0.0001 where that is the
+    // rounding.
+    double read = textToNumber(written);
+    if (x < smallestDigitWritten) {
+        if (read != 0 && read != smallestDigitWritten) fuzzFault(describe(x, written) + ", not 0");
+    } else if (fabs(read - x) > x * 1e-13) {
+        fuzzFault(describe(x, written) + ", which reads back far off");
     }
 }
 
@@ -90,17 +81,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkAnyNumber(number);
     if (number == trunc(number) && fabs(number) < exactWholeLimit) checkWholeNumber(number);
 
-    // The first eight bytes once as a whole number of at most 15 digits and
-    // once as any double.
+    // The first eight bytes once as a whole number of at most nine digits
+    // and once as any double, its sign dropped.
     if (size >= 8) {
-        int64_t whole;
+        uint64_t whole;
         memcpy(&whole, data, sizeof whole);
-        checkWholeNumber((double)(whole % (int64_t)exactWholeLimit));
+        checkWholeNumber((double)(whole % (uint64_t)exactWholeLimit));
         double any;
         memcpy(&any, data, sizeof any);
-        checkAnyNumber(any);
-        // Nor may a number that is not finite hang the writing.
-        if (!isfinite(any)) numberToText(any);
+        checkAnyNumber(fabs(any));
     }
     return 0;
 }
