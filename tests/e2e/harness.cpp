@@ -47,10 +47,25 @@ bool StartProcess(Process& process, const std::string& applicationPath, const st
     std::vector<char> line(commandLine.begin(), commandLine.end());
     line.push_back('\0');
     process = Process();
-    if (!CreateProcessA(applicationPath.c_str(), line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
-                        nullptr, nullptr, &startup, &process.info)) {
-        why = "CreateProcessA(" + applicationPath + ") failed with error " + std::to_string(GetLastError());
-        return false;
+    // Wine's CreateProcess now and then fails with ERROR_INTERNAL_ERROR
+    // before the program runs at all (seen under load); that is no verdict
+    // on the program, so it is tried again, a few times at most.
+    const int tries = 3;
+    for (int attempt = 1;; attempt++) {
+        if (CreateProcessA(applicationPath.c_str(), line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                           nullptr, nullptr, &startup, &process.info)) {
+            break;
+        }
+        DWORD error = GetLastError();
+        if (error != ERROR_INTERNAL_ERROR || attempt == tries) {
+            why = "CreateProcessA(" + applicationPath + ") failed with error " + std::to_string(error) +
+                  " (try " + std::to_string(attempt) + ")";
+            return false;
+        }
+        fprintf(stdout, "CreateProcessA(%s) failed with error %lu; trying again\n", applicationPath.c_str(),
+                static_cast<unsigned long>(error));
+        fflush(stdout);
+        Pause(500);
     }
     AssignProcessToJobObject(DriverJob(), process.info.hProcess);
     process.started = true;
