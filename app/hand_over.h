@@ -7,8 +7,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "app/edition_switch.h"
 #include "staging/catalogue.h"
-#include "staging/edition.h"
 #include "support/port.h"
 
 namespace qorvex {

@@ -3,16 +3,15 @@
 // edition in force. It also takes the cases that later starts hand over.
 #include <windows.h>
 
+#include "app/main_window_win32.h"
+
 #include "app/command_line.h"
-#include "app/hand_over.h"
+#include "app/edition_switch.h"
 #include "app/main_window_content.h"
-#include "app/port_win32.h"
-#include "app/settings_win32.h"
-#include "app/shell_win32.h"
 #include "app/single_instance_win32.h"
-#include "panes/entry_panes_win32.h"
-#include "panes/stage_window_win32.h"
+#include "app/version.h"
 #include "staging/new_case.h"
+#include "staging/stage_command.h"
 #include "support/window_identifiers.h"
 
 namespace qorvex {
@@ -21,8 +20,6 @@ namespace {
 
 // Posted to the main window when a handed-over case may be taken up.
 const UINT handOverDueMessage = WM_APP + 1;
-
-HandOverMailbox handOverMailbox;
 
 struct ControlDefinition {
     int id;
@@ -54,17 +51,8 @@ const int categoryBoxX = 630;
 // The top of the white band under the pane area and the category rows.
 const int whiteBandTop = 60;
 
-void CreateMainWindowControls(HWND window) {
-    HFONT font = windowTable[MainWindowSlot].controlFont;
-    for (size_t i = 0; i < sizeof(mainWindowControls) / sizeof(mainWindowControls[0]); i++) {
-        const ControlDefinition& definition = mainWindowControls[i];
-        HWND control = CreateWindowExA(
-            definition.extendedStyle, definition.className, definition.text, definition.style, definition.x,
-            definition.y, definition.width, definition.height, window,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(definition.id)), moduleInstance, NULL);
-        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
-    }
-}
+// Where the stage window opens, relative to the main window's top left.
+const int besideMainWindowX = 100;
 
 // Slightly above and left of the middle of the screen: the offsets are
 // those of an 800 x 600 window.
@@ -74,65 +62,12 @@ void PlaceOnScreen(HWND window) {
     SetWindowPos(window, HWND_TOP, x, y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
 }
 
-void CreateCategoryBoxes(HWND window) {
-    for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
-        int y = staging.categoryTable.categoryRows[row].y;
-        categoryBoxes[row] = CreateCheckBox(window, categoryBoxX, y);
-    }
-}
-
-void DestroyCategoryBoxes() {
-    for (int row = 1; row <= maxCategoryRowCount; row++) {
-        if (categoryBoxes[row]) DestroyWindow(categoryBoxes[row]);
-        categoryBoxes[row] = NULL;
-    }
-}
-
-void FillWhiteBand(HWND window, HDC dc) {
+void FillWhiteBand(HWND window, HDC dc, const Staging& staging, HBRUSH white) {
     RECT band;
     GetClientRect(window, &band);
     band.top = whiteBandTop;
     band.bottom = whiteBandBottom(staging);
-    FillRect(dc, &band, whiteBrush);
-}
-
-// The groups whose mark moved are painted again, their whole mark column.
-void InvalidateMovedMarks(HWND window, MovedMarks moved) {
-    const Edition& edition = *staging.edition;
-    const int groups[][3] = {{TCategoryGroup, firstTCategoryRow, lastTCategoryRow},
-                             {NCategoryGroup, edition.firstNCategoryRow, edition.lastNCategoryRow},
-                             {MCategoryGroup, edition.firstMCategoryRow, edition.lastMCategoryRow}};
-    for (size_t i = 0; i < sizeof(groups) / sizeof(groups[0]); i++) {
-        if ((moved & groups[i][0]) == 0) continue;
-        MarkColumn column = markColumn(staging, groups[i][1], groups[i][2]);
-        RECT rect = {column.left, column.top, column.right, column.bottom};
-        InvalidateRect(window, &rect, TRUE);
-    }
-}
-
-void ShowEditionInForce(HWND window) {
-    SetWindowTextA(GetDlgItem(window, EditionButton), staging.edition->buttonText);
-}
-
-void OnCreate(HWND window) {
-    windowTable[MainWindowSlot].window = window;
-    CreateMainWindowControls(window);
-    ShowEditionInForce(window);
-
-    HWND firstCopyWindow = NULL;
-    if (!SingleInstanceGuard(window, singleInstanceMappingName, guardMapping, firstCopyWindow)) {
-        // Another copy runs (and has been brought forward): this one hands
-        // its case over, if it names one, and ends.
-        const char* commandLine = GetCommandLineA();
-        if (commandLineNamesSwitch(commandLine) && !HandOverCommandLine(firstCopyWindow, window, commandLine))
-            caseNotHandedOver = true;
-        SendMessageA(window, WM_CLOSE, 0, 0);
-        return;
-    }
-    PlaceOnScreen(window);
-    resultBox = GetDlgItem(window, ResultBoxControl);
-    CreateCategoryBoxes(window);
-    if (ReadCommandLine(staging, shellPort, GetCommandLineA())) ShowPane(SizePane);
+    FillRect(dc, &band, white);
 }
 
 // Where the glyphs of a label drawn at x end: its advance less the blank
@@ -148,10 +83,104 @@ int InkRight(HDC dc, int x, const Text& text) {
     return right;
 }
 
+}  // namespace
+
+MainWindow::MainWindow()
+    : port(*this),
+      paneArea(staging, port, drawingResources),
+      stage(staging, drawingResources),
+      window(NULL),
+      resultBox(NULL),
+      guardMapping(NULL),
+      foundAnotherCopy(false),
+      caseNotHandedOver(false) {
+    ZeroMemory(categoryBoxes, sizeof(categoryBoxes));
+}
+
+HWND MainWindow::Create(HINSTANCE instance, const char* className, DWORD extendedStyle, DWORD style) {
+    // "/E=" chooses the edition for this start; else the user's saved one.
+    BuildCatalogue(staging, EditionAtStart(editionSettings, editionChosenOnCommandLine(GetCommandLineA())));
+    return CreateWindowExA(extendedStyle, className, QORVEX_WINDOW_TITLE, style, CW_USEDEFAULT, CW_USEDEFAULT,
+                           mainWindowWidth, mainWindowHeight(staging), NULL, NULL, instance, this);
+}
+
+void MainWindow::CreateControls() {
+    HFONT font = drawingResources.controlFont();
+    for (size_t i = 0; i < sizeof(mainWindowControls) / sizeof(mainWindowControls[0]); i++) {
+        const ControlDefinition& definition = mainWindowControls[i];
+        HWND control = CreateWindowExA(
+            definition.extendedStyle, definition.className, definition.text, definition.style, definition.x,
+            definition.y, definition.width, definition.height, window,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(definition.id)), InstanceOf(window), NULL);
+        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
+    }
+}
+
+void MainWindow::CreateCategoryBoxes() {
+    for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
+        int y = staging.categoryTable.categoryRows[row].y;
+        categoryBoxes[row] = CreateCheckBox(window, categoryBoxX, y);
+    }
+}
+
+void MainWindow::DestroyCategoryBoxes() {
+    for (int row = 1; row <= maxCategoryRowCount; row++) {
+        if (categoryBoxes[row]) DestroyWindow(categoryBoxes[row]);
+        categoryBoxes[row] = NULL;
+    }
+}
+
+void MainWindow::TakeCategoryTicks() {
+    for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
+        HWND box = port.BoxHandle(CategoryBox, row);
+        staging.categoryTable.categoryRows[row].ticked =
+            box && SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
+}
+
+// The groups whose mark moved are painted again, their whole mark column.
+void MainWindow::InvalidateMovedMarks(MovedMarks moved) {
+    const Edition& edition = *staging.edition;
+    const int groups[][3] = {{TCategoryGroup, firstTCategoryRow, lastTCategoryRow},
+                             {NCategoryGroup, edition.firstNCategoryRow, edition.lastNCategoryRow},
+                             {MCategoryGroup, edition.firstMCategoryRow, edition.lastMCategoryRow}};
+    for (size_t i = 0; i < sizeof(groups) / sizeof(groups[0]); i++) {
+        if ((moved & groups[i][0]) == 0) continue;
+        MarkColumn column = markColumn(staging, groups[i][1], groups[i][2]);
+        RECT rect = {column.left, column.top, column.right, column.bottom};
+        InvalidateRect(window, &rect, TRUE);
+    }
+}
+
+void MainWindow::ShowEditionInForce() {
+    SetWindowTextA(GetDlgItem(window, EditionButton), staging.edition->buttonText);
+}
+
+void MainWindow::OnCreate() {
+    CreateControls();
+    ShowEditionInForce();
+
+    HWND firstCopyWindow = NULL;
+    if (!SingleInstanceGuard(window, singleInstanceMappingName, guardMapping, firstCopyWindow)) {
+        // Another copy runs (and has been brought forward): this one hands
+        // its case over, if it names one, and ends.
+        foundAnotherCopy = true;
+        const char* commandLine = GetCommandLineA();
+        if (commandLineNamesSwitch(commandLine) && !HandOverCommandLine(firstCopyWindow, window, commandLine))
+            caseNotHandedOver = true;
+        SendMessageA(window, WM_CLOSE, 0, 0);
+        return;
+    }
+    PlaceOnScreen(window);
+    resultBox = GetDlgItem(window, ResultBoxControl);
+    CreateCategoryBoxes();
+    if (ReadCommandLine(staging, port, GetCommandLineA())) paneArea.Show(window, SizePane);
+}
+
 // A category name whose glyphs would run under its box (the 9th's "M1c1"
 // and "M1c2", whose last figure the box would hide) is drawn so that they
 // end at the box.
-void DrawCategoryRowLabels(HDC dc) {
+void MainWindow::DrawCategoryRowLabels(HDC dc) {
     std::vector<Label> labels = categoryRowLabels(staging);
     for (size_t i = 0; i < labels.size(); i++) {
         const Label& label = labels[i];
@@ -165,69 +194,85 @@ void DrawCategoryRowLabels(HDC dc) {
 }
 
 // The white band, the category rows and the marks, all from the case.
-void OnPaint(HWND window) {
+void MainWindow::OnPaint() {
     PaintContext paint(window);
-    FillWhiteBand(window, paint.dc());
-    LabelFont font(paint.dc());
+    FillWhiteBand(window, paint.dc(), staging, drawingResources.whiteBrush());
+    LabelFont font(paint.dc(), drawingResources.labelFontDescription());
     DrawCategoryRowLabels(paint.dc());
     DrawColouredTexts(paint.dc(), categoryMarks(staging));
 }
 
 // The window as a start leaves it, for the new case of the edition in
 // force: with the switches of the command line given, else as a plain start.
-void ShowNewCase(HWND window, const Text* commandLine) {
-    ShowWindow(windowTable[StageWindowSlot].window, SW_HIDE);
+void MainWindow::ShowNewCase(const Text* commandLine) {
+    ShowWindow(stage.handle(), SW_HIDE);
     DestroyCategoryBoxes();
     SetWindowPos(window, NULL, 0, 0, mainWindowWidth, mainWindowHeight(staging),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    ShowEditionInForce(window);
+    ShowEditionInForce();
     SetWindowTextA(resultBox, "");
-    CreateCategoryBoxes(window);
+    CreateCategoryBoxes();
     // A handed-over command line always names a switch: it is never the
     // short case, which would show no pane.
     if (commandLine)
-        ReadCommandLine(staging, shellPort, *commandLine);
+        ReadCommandLine(staging, port, *commandLine);
     else
-        SetPlainStartDefaults(staging, shellPort);
+        SetPlainStartDefaults(staging, port);
     // The pane on show was built from the old case; the size pane is built
     // from the new one.
-    ShowPane(SizePane);
+    paneArea.Show(window, SizePane);
     // The old rows and marks go: the window paints the new case at once.
     RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
-void EditionButtonCommand(HWND window) {
-    if (SwitchEditionCommand(staging, shellPort, editionSettings)) ShowNewCase(window, NULL);
+// The lookup, then the stage window shown at the main window's top, 100
+// pixels right of its left edge, or hidden again.
+void MainWindow::StageButtonCommand() {
+    if (!StageCommand(staging, port)) return;  // refused with a message
+    HWND stageWindow = stage.handle();
+    // The match is new: the window paints it when it next shows.
+    InvalidateRect(stageWindow, NULL, TRUE);
+    RECT mainRect;
+    GetWindowRect(window, &mainRect);
+    int x = mainRect.left + besideMainWindowX;
+    int y = mainRect.top;
+    if (IsWindowVisible(stageWindow)) {
+        ShowWindow(stageWindow, SW_HIDE);
+    } else {
+        SetWindowPos(stageWindow, HWND_TOP, x, y, 0, 0, SWP_SHOWWINDOW | SWP_NOSIZE);
+    }
+    // Last, with the result and the window in place to be read beside it.
+    TellWhyNoStage(staging, port);
 }
 
-void NewCaseButtonCommand(HWND window) {
-    if (NewCaseCommand(staging, shellPort)) ShowNewCase(window, NULL);
-}
-
-void RunCommand(HWND window, int control) {
+void MainWindow::RunCommand(int control) {
     switch (control) {
-        case SizePaneButton: ShowPane(SizePane); break;
-        case TPaneButton: ShowPane(TPane); break;
-        case NPaneButton: ShowPane(NPane); break;
-        case MPaneButton: ShowPane(MPane); break;
+        case SizePaneButton: paneArea.Show(window, SizePane); break;
+        case TPaneButton: paneArea.Show(window, TPane); break;
+        case NPaneButton: paneArea.Show(window, NPane); break;
+        case MPaneButton: paneArea.Show(window, MPane); break;
         case ConfirmButton:
-            InvalidateMovedMarks(window, ConfirmCommand(staging, shellPort, paneOnShow));
+            InvalidateMovedMarks(ConfirmCommand(staging, port, paneArea.controls().paneOnShow));
             break;
         case StageButton: StageButtonCommand(); break;
-        case EditionButton: EditionButtonCommand(window); break;
-        case NewCaseButton: NewCaseButtonCommand(window); break;
+        case EditionButton:
+            if (SwitchEditionCommand(staging, port, editionSettings)) ShowNewCase(NULL);
+            break;
+        case NewCaseButton:
+            if (NewCaseCommand(staging, port)) ShowNewCase(NULL);
+            break;
         case ExitButton: SendMessageA(window, WM_CLOSE, 0, 0); break;
     }
 }
 
 // A hand-over that came while a command ran is taken up once it has ended.
-void EndCommand(HWND window) {
+void MainWindow::EndCommand() {
     if (endCommand(handOverMailbox)) PostMessageA(window, handOverDueMessage, 0, 0);
 }
 
 // Kept, not acted on: the message may come inside a message box's loop, and
 // its sender waits for the answer.
-LRESULT OnCopyData(HWND window, LPARAM lParam) {
+LRESULT MainWindow::OnCopyData(LPARAM lParam) {
     const COPYDATASTRUCT* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
     Text commandLine;
     if (!data || !readHandedOverCommandLine(data->dwData, data->lpData, data->cbData, commandLine))
@@ -237,43 +282,54 @@ LRESULT OnCopyData(HWND window, LPARAM lParam) {
     return TRUE;
 }
 
-void OnHandOverDue(HWND window) {
+void MainWindow::OnHandOverDue() {
     Text commandLine;
     if (!takeDueHandOver(handOverMailbox, commandLine)) return;  // a command runs, or nothing waits
     beginCommand(handOverMailbox);
     TakeCategoryTicks();
-    if (HandOverCommand(staging, shellPort, editionSettings, commandLine)) ShowNewCase(window, &commandLine);
-    EndCommand(window);
+    if (HandOverCommand(staging, port, editionSettings, commandLine)) ShowNewCase(&commandLine);
+    EndCommand();
 }
 
-void OnCommand(HWND window, WPARAM wParam) {
+void MainWindow::OnCommand(WPARAM wParam) {
     if (HIWORD(wParam) != BN_CLICKED) return;
     beginCommand(handOverMailbox);
     // A click on a category box itself comes here too, and so reaches the
     // case at once.
     TakeCategoryTicks();
-    RunCommand(window, LOWORD(wParam));
-    EndCommand(window);
+    RunCommand(LOWORD(wParam));
+    EndCommand();
 }
 
-void OnDestroy() {
+// The mapping goes with the first copy's window; the fonts and brushes stay
+// until the object goes, after the message loop.
+void MainWindow::OnDestroy() {
     resultBox = NULL;
-    EndProgram();
+    if (guardMapping) {
+        CloseHandle(guardMapping);
+        guardMapping = NULL;
+    }
+    PostQuitMessage(0);
 }
 
-}  // namespace
-
-LRESULT CALLBACK MainWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_CREATE: OnCreate(window); return 0;
-        case WM_PAINT: OnPaint(window); return 0;
-        case WM_COMMAND: OnCommand(window, wParam); return 0;
+        case WM_CREATE: OnCreate(); return 0;
+        case WM_PAINT: OnPaint(); return 0;
+        case WM_COMMAND: OnCommand(wParam); return 0;
         case WM_CLOSE: DestroyWindow(window); return 0;
         case WM_DESTROY: OnDestroy(); return 0;
-        case WM_COPYDATA: return OnCopyData(window, lParam);
-        case handOverDueMessage: OnHandOverDue(window); return 0;
+        case WM_COPYDATA: return OnCopyData(lParam);
+        case handOverDueMessage: OnHandOverDue(); return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    MainWindow* mainWindow = static_cast<MainWindow*>(WindowObject(window, message, lParam));
+    if (!mainWindow) return DefWindowProcA(window, message, wParam, lParam);
+    if (message == WM_NCCREATE) mainWindow->window = window;
+    return mainWindow->HandleMessage(message, wParam, lParam);
 }
 
 }  // namespace qorvex

@@ -5,41 +5,12 @@
 #include <vector>
 
 #include "app/port_win32.h"
-#include "app/shell_win32.h"
+
+#include "app/main_window_win32.h"
 
 namespace qorvex {
 
-Win32Port shellPort;
-
 namespace {
-
-// The kept handle of a box, or NULL for a row outside the group in the
-// edition in force or a box of a pane that is not open.
-HWND BoxHandle(BoxGroup group, int row) {
-    const Edition& edition = *staging.edition;
-    switch (group) {
-        case CategoryBox: return row >= 1 && row <= edition.categoryRowCount ? categoryBoxes[row] : NULL;
-        case SizeBox: return row >= 1 && row <= sizeRowCount ? sizeBoxes[row] : NULL;
-        case TBox: return row >= 1 && row <= tRowCount ? tBoxes[row] : NULL;
-        case NBox: return row >= 1 && row <= edition.nRowCount ? nBoxes[row] : NULL;
-        case MBox: return row >= 1 && row <= edition.mRowCount ? mBoxes[row] : NULL;
-    }
-    return NULL;
-}
-
-HWND EditHandle(EditBox box) {
-    return box == SolidSizeEdit ? solidSizeEdit : wholeSizeEdit;
-}
-
-HWND MessageOwnerWindow(MessageOwner owner) {
-    HWND mainWindow = windowTable[MainWindowSlot].window;
-    if (owner == SizePaneOwner) {
-        HWND sizePane = windowTable[SizePaneSlot].window;
-        // The slot keeps the handle of a destroyed pane.
-        if (sizePane && IsWindow(sizePane)) return sizePane;
-    }
-    return mainWindow;
-}
 
 // CF_LOCALE of the result text: Japanese (Japan).
 const LCID japaneseLocale = 0x0411;
@@ -50,11 +21,6 @@ const UINT shiftJisCodePage = 932;
 // byte means nothing: the format's presence is the mark. 0 when the name
 // cannot be registered: the copies are then not marked.
 const char* const resultFormatName = "Qorvex result";
-
-UINT ResultFormat() {
-    static UINT format = RegisterClipboardFormatA(resultFormatName);
-    return format;
-}
 
 // A movable block holding the bytes, for the clipboard; NULL when it could
 // not be made.
@@ -90,25 +56,53 @@ UINT MessageStyle(MessageButtons buttons, MessageIcon icon) {
 
 }  // namespace
 
+Win32Port::Win32Port(MainWindow& mainWindow)
+    : mainWindow(mainWindow), resultFormat(0), resultFormatRegistered(false) {}
+
+HWND Win32Port::BoxHandle(BoxGroup group, int row) const {
+    const Edition& edition = *mainWindow.staging.edition;
+    const PaneControls& pane = mainWindow.paneArea.controls();
+    switch (group) {
+        case CategoryBox:
+            return row >= 1 && row <= edition.categoryRowCount ? mainWindow.categoryBoxes[row] : NULL;
+        case SizeBox: return row >= 1 && row <= sizeRowCount ? pane.sizeBoxes[row] : NULL;
+        case TBox: return row >= 1 && row <= tRowCount ? pane.tBoxes[row] : NULL;
+        case NBox: return row >= 1 && row <= edition.nRowCount ? pane.nBoxes[row] : NULL;
+        case MBox: return row >= 1 && row <= edition.mRowCount ? pane.mBoxes[row] : NULL;
+    }
+    return NULL;
+}
+
+HWND Win32Port::EditHandle(EditBox box) const {
+    const PaneControls& pane = mainWindow.paneArea.controls();
+    return box == SolidSizeEdit ? pane.solidSizeEdit : pane.wholeSizeEdit;
+}
+
+HWND Win32Port::MessageOwnerWindow(MessageOwner owner) const {
+    HWND sizePane = mainWindow.paneArea.controls().sizePane;
+    if (owner == SizePaneOwner && sizePane) return sizePane;
+    return mainWindow.window;
+}
+
+UINT Win32Port::ResultFormat() {
+    if (!resultFormatRegistered) {
+        resultFormat = RegisterClipboardFormatA(resultFormatName);
+        resultFormatRegistered = true;
+    }
+    return resultFormat;
+}
+
 bool Win32Port::isTicked(BoxGroup group, int row) {
     HWND box = BoxHandle(group, row);
-    if (group == CategoryBox) return box && staging.categoryTable.categoryRows[row].ticked;
+    if (group == CategoryBox) return box && mainWindow.staging.categoryTable.categoryRows[row].ticked;
     return box && SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void Win32Port::setTick(BoxGroup group, int row, bool ticked) {
     HWND box = BoxHandle(group, row);
     if (!box) return;
-    if (group == CategoryBox) staging.categoryTable.categoryRows[row].ticked = ticked;
+    if (group == CategoryBox) mainWindow.staging.categoryTable.categoryRows[row].ticked = ticked;
     SendMessageA(box, BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
-}
-
-void TakeCategoryTicks() {
-    for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
-        HWND box = BoxHandle(CategoryBox, row);
-        staging.categoryTable.categoryRows[row].ticked =
-            box && SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
-    }
 }
 
 MessageAnswer Win32Port::showMessage(MessageOwner owner, const Text& caption, const Text& text,
@@ -121,7 +115,7 @@ MessageAnswer Win32Port::showMessage(MessageOwner owner, const Text& caption, co
 }
 
 void Win32Port::setResultText(const Text& text) {
-    if (resultBox) SetWindowTextA(resultBox, text.c_str());
+    if (mainWindow.resultBox) SetWindowTextA(mainWindow.resultBox, text.c_str());
 }
 
 void Win32Port::setEditText(EditBox box, const Text& text) {
@@ -154,7 +148,7 @@ bool Win32Port::copyToClipboard(const Text& text) {
     // OpenClipboard does not wait: while another program holds the
     // clipboard it fails at once and the copy does not take.
     if (ansiBlock && unicodeBlock && localeBlock && (markBlock || !resultFormat) &&
-        OpenClipboard(windowTable[MainWindowSlot].window)) {
+        OpenClipboard(mainWindow.window)) {
         EmptyClipboard();
         // Each block the clipboard takes belongs to it from then on.
         if (SetClipboardData(CF_TEXT, ansiBlock)) ansiBlock = NULL;
@@ -175,7 +169,7 @@ bool Win32Port::copyToClipboard(const Text& text) {
 bool Win32Port::forgetCopiedResult() {
     UINT resultFormat = ResultFormat();
     if (!resultFormat || !IsClipboardFormatAvailable(resultFormat)) return true;
-    if (!OpenClipboard(windowTable[MainWindowSlot].window)) return false;
+    if (!OpenClipboard(mainWindow.window)) return false;
     // Another program may have put its own content there meanwhile.
     bool forgotten = !IsClipboardFormatAvailable(resultFormat) || EmptyClipboard();
     CloseClipboard();

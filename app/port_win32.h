@@ -1,16 +1,24 @@
-// The screen interface of the rules, made of Win32 calls on the kept
-// handles of app/shell_win32.h.
+// The screen interface of the rules, made of Win32 calls on the handles
+// the main window keeps.
 #pragma once
+
+#include <windows.h>
 
 #include "support/port.h"
 
 namespace qorvex {
 
+class MainWindow;
+
 class Win32Port : public Port {
 public:
+    // Reaches the screen through the main window's handles and its case.
+    explicit Win32Port(MainWindow& mainWindow);
+
     // A box of a pane that is not open reports unticked and takes no tick.
     // A category box is read from the case and set in the case and on the
-    // screen; TakeCategoryTicks brings the case up to the user's clicks.
+    // screen; the main window brings the case up to the user's clicks
+    // before each command.
     bool isTicked(BoxGroup group, int row) override;
     void setTick(BoxGroup group, int row, bool ticked) override;
 
@@ -34,13 +42,24 @@ public:
     // Handles sent, posted and paint messages meanwhile; the user's input
     // waits in the queue until the copy is done.
     void waitBeforeRetry(int milliseconds) override;
+
+    // The kept handle of a box, or NULL for a row outside the group in the
+    // edition in force or a box of a pane that is not open.
+    HWND BoxHandle(BoxGroup group, int row) const;
+
+private:
+    Win32Port(const Win32Port&);
+    Win32Port& operator=(const Win32Port&);
+
+    HWND EditHandle(EditBox box) const;
+    HWND MessageOwnerWindow(MessageOwner owner) const;
+    UINT ResultFormat();
+
+    MainWindow& mainWindow;
+    // The private clipboard format, registered at its first use; 0 when the
+    // name cannot be registered.
+    UINT resultFormat;
+    bool resultFormatRegistered;
 };
-
-// The port every window procedure hands to the rules.
-extern Win32Port shellPort;
-
-// Takes the ticks of the main window's category boxes into the case, as the
-// user (or another program) has left them, before a command reads the case.
-void TakeCategoryTicks();
 
 }  // namespace qorvex

@@ -3,15 +3,7 @@
 
 #include <commctrl.h>
 
-#include "app/command_line.h"
-#include "app/main_window_content.h"
-#include "app/settings_win32.h"
-#include "app/shell_win32.h"
-#include "app/single_instance_win32.h"
-#include "app/version.h"
-#include "panes/entry_panes_win32.h"
-#include "panes/stage_window_win32.h"
-#include "staging/catalogue.h"
+#include "app/main_window_win32.h"
 #include "support/window_identifiers.h"
 
 namespace qorvex {
@@ -29,28 +21,17 @@ void InitialiseCommonControls(DWORD classes) {
     InitCommonControlsEx(&init);
 }
 
-HFONT CreateControlFont() {
-    return CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, OUT_STROKE_PRECIS,
-                       CLIP_STROKE_PRECIS, DRAFT_QUALITY, FF_SWISS | DEFAULT_PITCH, "ＭＳ Ｐゴシック");
-}
-
-void FillPaneLogFont() {
-    ZeroMemory(&paneLogFont, sizeof(paneLogFont));
-    paneLogFont.lfHeight = 14;
-    paneLogFont.lfCharSet = DEFAULT_CHARSET;
-}
-
 // A start-up that cannot make its windows ends with this code at once,
 // rather than running a message loop with no window.
 const UINT startUpFailed = 1;
 
-bool RegisterWindowClass(const char* className, WNDPROC procedure, HBRUSH background) {
+bool RegisterWindowClass(HINSTANCE instance, const char* className, WNDPROC procedure, HBRUSH background) {
     WNDCLASSEXA windowClass;
     ZeroMemory(&windowClass, sizeof(windowClass));
     windowClass.cbSize = sizeof(windowClass);
     windowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
     windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = moduleInstance;
+    windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconA(NULL, IDI_APPLICATION);
     windowClass.hIconSm = LoadIconA(NULL, IDI_WINLOGO);
     windowClass.hCursor = LoadCursorA(NULL, IDC_ARROW);
@@ -59,8 +40,9 @@ bool RegisterWindowClass(const char* className, WNDPROC procedure, HBRUSH backgr
     return RegisterClassExA(&windowClass) != 0;
 }
 
-void RegisterWindowClassOrEnd(const char* className, WNDPROC procedure, HBRUSH background) {
-    if (!RegisterWindowClass(className, procedure, background)) ExitProcess(startUpFailed);
+void RegisterWindowClassOrEnd(HINSTANCE instance, const char* className, WNDPROC procedure,
+                              HBRUSH background) {
+    if (!RegisterWindowClass(instance, className, procedure, background)) ExitProcess(startUpFailed);
 }
 
 void RunMessageLoop() {
@@ -74,52 +56,34 @@ void RunMessageLoop() {
 
 }  // namespace
 
-void EndProgram() {
-    for (int slot = 0; slot < windowSlotCount; slot++) {
-        DeleteObject(windowTable[slot].controlFont);
-    }
-    DeleteObject(btnFaceBrush);
-    DeleteObject(whiteBrush);
-    if (guardMapping) {
-        CloseHandle(guardMapping);
-        guardMapping = NULL;
-    }
-    PostQuitMessage(0);
-}
-
 }  // namespace qorvex
 
 using namespace qorvex;
 
+// The main window object lives here, for the whole message loop; the fonts
+// and brushes go with it before the process ends.
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-    moduleInstance = instance;
     InitialiseCommonControls(allCommonControls);
-    for (int slot = 0; slot < windowSlotCount; slot++) {
-        windowTable[slot].controlFont = CreateControlFont();
+    UINT exitCode = 0;
+    {
+        MainWindow mainWindow;
+        const DrawingResources& drawing = mainWindow.drawing();
+        RegisterWindowClassOrEnd(instance, paneClassName, PaneArea::Procedure, drawing.buttonFaceBrush());
+        InitialiseCommonControls(ICC_BAR_CLASSES);
+
+        RegisterWindowClassOrEnd(instance, mainWindowClassName, MainWindow::Procedure,
+                                 drawing.buttonFaceBrush());
+        HWND window = mainWindow.Create(instance, mainWindowClassName, WS_EX_TOPMOST, mainWindowStyle);
+        // A second copy's main window closes during its creation, as it
+        // should; any other missing main window is a failed start.
+        if (!window && !mainWindow.anotherCopyRuns()) ExitProcess(startUpFailed);
+
+        RegisterWindowClassOrEnd(instance, stageWindowClassName, StageWindow::Procedure,
+                                 static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        mainWindow.stageWindow().Create(instance, stageWindowClassName, WS_EX_TOPMOST, stageWindowStyle);
+
+        RunMessageLoop();
+        exitCode = mainWindow.exitCode();
     }
-    btnFaceBrush = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
-    RegisterWindowClassOrEnd(paneClassName, PaneClassProcedure, btnFaceBrush);
-    InitialiseCommonControls(ICC_BAR_CLASSES);
-    FillPaneLogFont();
-    whiteBrush = CreateSolidBrush(0x00FFFFFF);
-    // "/E=" chooses the edition for this start; else the user's saved one.
-    BuildCatalogue(staging, EditionAtStart(editionSettings, editionChosenOnCommandLine(GetCommandLineA())));
-
-    // The main window builds itself, checks for another copy, reads the
-    // command line and shows the first pane, all inside CreateWindowExA.
-    RegisterWindowClassOrEnd(mainWindowClassName, MainWindowProcedure, btnFaceBrush);
-    HWND mainWindow = CreateWindowExA(WS_EX_TOPMOST, mainWindowClassName, QORVEX_WINDOW_TITLE,
-                                      mainWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, mainWindowWidth,
-                                      mainWindowHeight(staging), NULL, NULL, instance, NULL);
-    // A second copy's main window closes during its creation, as it should;
-    // any other missing main window is a failed start.
-    if (!mainWindow && !anotherCopyRuns) ExitProcess(startUpFailed);
-
-    RegisterWindowClassOrEnd(stageWindowClassName, StageWindowProcedure,
-                             static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    CreateWindowExA(WS_EX_TOPMOST, stageWindowClassName, stageWindowTitle, stageWindowStyle, CW_USEDEFAULT,
-                    CW_USEDEFAULT, 300, 680, NULL, NULL, instance, NULL);
-
-    RunMessageLoop();
-    ExitProcess(caseNotHandedOver ? handOverFailed : 0);
+    ExitProcess(exitCode);
 }

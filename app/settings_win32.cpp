@@ -4,8 +4,6 @@
 
 namespace qorvex {
 
-RegistryEditionSettings editionSettings;
-
 namespace {
 
 const char* const settingsKey = "Software\\Qorvex";

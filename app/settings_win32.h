@@ -1,7 +1,7 @@
 // The user's saved settings: the registry key HKCU\Software\Qorvex.
 #pragma once
 
-#include "staging/edition.h"
+#include "app/edition_switch.h"
 
 namespace qorvex {
 
@@ -14,8 +14,5 @@ public:
     // the choice for this run only.
     void saveEdition(uint32_t number) override;
 };
-
-// The settings every window procedure hands to the rules.
-extern RegistryEditionSettings editionSettings;
 
 }  // namespace qorvex

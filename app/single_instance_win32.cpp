@@ -10,10 +10,6 @@
 
 namespace qorvex {
 
-HANDLE guardMapping;
-bool anotherCopyRuns;
-bool caseNotHandedOver;
-
 namespace {
 
 // Window handles are 32-bit values, stored little-endian in bytes 0-3.
@@ -82,7 +78,6 @@ void BringToFront(HWND window) {
 }  // namespace
 
 bool SingleInstanceGuard(HWND window, const char* name, HANDLE& mapping, HWND& firstCopyWindow) {
-    anotherCopyRuns = false;
     firstCopyWindow = NULL;
     mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, NULL, PAGE_READWRITE, 0, mappingSize, name);
     // The name may be taken by another program's mutex or event: this copy
@@ -105,7 +100,6 @@ bool SingleInstanceGuard(HWND window, const char* name, HANDLE& mapping, HWND& f
     }
     if (!otherWindow) return true;
 
-    anotherCopyRuns = true;
     firstCopyWindow = otherWindow;
     BringToFront(otherWindow);
     // This copy's handle to the mapping ends with its process.

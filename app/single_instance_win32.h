@@ -19,16 +19,4 @@ bool SingleInstanceGuard(HWND window, const char* name, HANDLE& mapping, HWND& f
 // first copy took it.
 bool HandOverCommandLine(HWND firstCopyWindow, HWND window, const char* commandLine);
 
-// The first copy's mapping, open until its main window is destroyed.
-extern HANDLE guardMapping;
-
-// Set when the guard found another copy running: this copy's main window
-// closes during its creation, and the program ends as a second copy does.
-extern bool anotherCopyRuns;
-
-// Set when this copy's switches could not be handed over to the copy that
-// runs: the program then ends with handOverFailed rather than 0.
-extern bool caseNotHandedOver;
-const UINT handOverFailed = 2;
-
 }  // namespace qorvex

@@ -1,18 +1,13 @@
-// The four entry panes: created by name, each with its own procedure, each
-// painting its labels from the case, and its boxes kept for the rules.
+// The four entry panes: windows of the pane class, each answering as its
+// kind does, each painting its labels from the case, and its boxes kept for
+// the rules.
 #include <windows.h>
 
 #include "panes/entry_panes_win32.h"
 
-#include "app/port_win32.h"
-#include "app/shell_win32.h"
-#include "panes/pane_content.h"
 #include "support/window_identifiers.h"
 
 namespace qorvex {
-
-HWND currentPane;
-Pane paneOnShow = NoPane;
 
 namespace {
 
@@ -24,20 +19,32 @@ const int paneWidth = 580;
 // stands at y 380 with a 14-pixel box, which a pane of 380 would cut off.
 const int paneShownHeight = 394;
 
-// What every pane does first when it is built.
-void BeginBuilding(HWND pane, WindowSlot slot) {
-    windowTable[slot].window = pane;
-    ShowWindow(pane, SW_HIDE);  // the pane switch moves it and shows it when it is built
-}
+struct PaneDefinition {
+    int creationWidth;
+    bool namedWindow;  // the size pane carries its window name as its window text
+    int rowCount;      // the size of its box array; the edition in force fills as many as the pane has places
+    std::vector<PaneBox> (*boxPlaces)(const Staging& staging);
+    std::vector<Label> (*labels)(const Staging& staging);
+    void (*build)(Staging& staging, Port& port);
+};
 
-// White under the labels, then the labels.
-void PaintPane(HWND pane, const std::vector<Label>& labels) {
-    PaintContext paint(pane);
-    RECT client;
-    GetClientRect(pane, &client);
-    FillRect(paint.dc(), &client, whiteBrush);
-    LabelFont font(paint.dc());
-    DrawLabels(paint.dc(), labels);
+// Indexed by Pane.
+const PaneDefinition paneTable[paneCount] = {
+    {580, true, sizeRowCount, sizePaneBoxes, sizePaneLabels, buildSizePane},
+    {580, false, tRowCount, tPaneBoxes, tPaneLabels, buildTPane},
+    {500, false, maxNRowCount, nPaneBoxes, nPaneLabels, buildNPane},
+    {530, false, maxMRowCount, mPaneBoxes, mPaneLabels, buildMPane},
+};
+
+HWND* BoxesOf(PaneControls& controls, Pane pane) {
+    switch (pane) {
+        case SizePane: return controls.sizeBoxes;
+        case TPane: return controls.tBoxes;
+        case NPane: return controls.nBoxes;
+        case MPane: return controls.mBoxes;
+        case NoPane: break;
+    }
+    return NULL;
 }
 
 void CreatePaneBoxes(HWND pane, const std::vector<PaneBox>& places, HWND* boxes, int rowCount) {
@@ -46,59 +53,11 @@ void CreatePaneBoxes(HWND pane, const std::vector<PaneBox>& places, HWND* boxes,
     }
 }
 
-// The boxes die with the pane; the rules must no longer reach them.
-void ForgetPane(HWND pane, HWND* boxes, int rowCount) {
-    for (int row = 1; row <= rowCount; row++) {
-        boxes[row] = NULL;
+void DrawLabels(HDC dc, const std::vector<Label>& labels) {
+    for (size_t i = 0; i < labels.size(); i++) {
+        DrawLabel(dc, labels[i].x, labels[i].y, labels[i].text);
     }
-    if (currentPane == pane) currentPane = NULL;
 }
-
-// The T, N and M panes share one design: a column of descriptor boxes with
-// their labels, built from the staging state.
-struct DescriptorPane {
-    WindowSlot slot;
-    HWND* boxes;
-    int rowCount;  // the size of boxes; the edition in force fills as many as its pane has places
-    std::vector<PaneBox> (*boxPlaces)(const Staging& staging);
-    std::vector<Label> (*labels)(const Staging& staging);
-    void (*build)(Staging& staging, Port& port);
-};
-
-const DescriptorPane tPane = {TPaneSlot, tBoxes, tRowCount, tPaneBoxes, tPaneLabels, buildTPane};
-const DescriptorPane nPane = {NPaneSlot, nBoxes, maxNRowCount, nPaneBoxes, nPaneLabels, buildNPane};
-const DescriptorPane mPane = {MPaneSlot, mBoxes, maxMRowCount, mPaneBoxes, mPaneLabels, buildMPane};
-
-void BuildDescriptorPane(const DescriptorPane& descriptorPane, HWND pane) {
-    BeginBuilding(pane, descriptorPane.slot);
-    CreatePaneBoxes(pane, descriptorPane.boxPlaces(staging), descriptorPane.boxes, descriptorPane.rowCount);
-    descriptorPane.build(staging, shellPort);
-}
-
-LRESULT HandleDescriptorPaneMessage(const DescriptorPane& descriptorPane, HWND pane, UINT message,
-                                    WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_INITDIALOG: BuildDescriptorPane(descriptorPane, pane); return 0;
-        case WM_PAINT: PaintPane(pane, descriptorPane.labels(staging)); return 0;
-        case WM_CLOSE: ShowWindow(pane, SW_HIDE); return 0;
-        case WM_DESTROY: ForgetPane(pane, descriptorPane.boxes, descriptorPane.rowCount); return 0;
-    }
-    return DefWindowProcA(pane, message, wParam, lParam);
-}
-
-LRESULT CALLBACK TPaneProcedure(HWND pane, UINT message, WPARAM wParam, LPARAM lParam) {
-    return HandleDescriptorPaneMessage(tPane, pane, message, wParam, lParam);
-}
-
-LRESULT CALLBACK NPaneProcedure(HWND pane, UINT message, WPARAM wParam, LPARAM lParam) {
-    return HandleDescriptorPaneMessage(nPane, pane, message, wParam, lParam);
-}
-
-LRESULT CALLBACK MPaneProcedure(HWND pane, UINT message, WPARAM wParam, LPARAM lParam) {
-    return HandleDescriptorPaneMessage(mPane, pane, message, wParam, lParam);
-}
-
-// Sizes.
 
 struct SizeControlDefinition {
     int id;
@@ -115,89 +74,122 @@ const SizeControlDefinition sizePaneControls[] = {
     {WholeSizeCaption, "STATIC", "病変全体径(mm)", 0, 253, 13, 95, 12},
 };
 
-void CreateSizePaneControls(HWND pane) {
-    HFONT font = windowTable[SizePaneSlot].controlFont;
+void CreateSizePaneControls(HWND pane, HFONT font) {
     for (size_t i = 0; i < sizeof(sizePaneControls) / sizeof(sizePaneControls[0]); i++) {
         const SizeControlDefinition& definition = sizePaneControls[i];
         HWND control = CreateWindowExA(
             definition.extendedStyle, definition.className, definition.text, WS_CHILD | WS_VISIBLE,
             definition.x, definition.y, definition.width, definition.height, pane,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(definition.id)), moduleInstance, NULL);
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(definition.id)), InstanceOf(pane), NULL);
         SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
     }
 }
 
-void BuildSizePane(HWND pane) {
-    windowTable[SizePaneSlot].window = pane;
-    CreateSizePaneControls(pane);
-    BeginBuilding(pane, SizePaneSlot);
-    solidSizeEdit = GetDlgItem(pane, SolidSizeEditControl);
-    wholeSizeEdit = GetDlgItem(pane, WholeSizeEditControl);
-    CreatePaneBoxes(pane, sizePaneBoxes(staging), sizeBoxes, sizeRowCount);
-    buildSizePane(staging, shellPort);
+}  // namespace
+
+PaneArea::PaneArea(Staging& staging, Port& port, const DrawingResources& drawing)
+    : staging(staging), port(port), drawing(drawing) {
+    ZeroMemory(&paneControls, sizeof(paneControls));
+    paneControls.paneOnShow = NoPane;
+    for (int pane = 0; pane < paneCount; pane++) {
+        paneWindows[pane].area = this;
+        paneWindows[pane].pane = static_cast<Pane>(pane);
+    }
 }
 
-void ForgetSizePane(HWND pane) {
-    solidSizeEdit = NULL;
-    wholeSizeEdit = NULL;
-    ForgetPane(pane, sizeBoxes, sizeRowCount);
+// White under the labels, then the labels.
+void PaneArea::PaintPane(HWND window, const std::vector<Label>& labels) {
+    PaintContext paint(window);
+    RECT client;
+    GetClientRect(window, &client);
+    FillRect(paint.dc(), &client, drawing.whiteBrush());
+    LabelFont font(paint.dc(), drawing.labelFontDescription());
+    DrawLabels(paint.dc(), labels);
 }
 
-LRESULT CALLBACK SizePaneProcedure(HWND pane, UINT message, WPARAM wParam, LPARAM lParam) {
+// The boxes die with the pane; the rules must no longer reach them.
+void PaneArea::ForgetPane(HWND window, HWND* boxes, int rowCount) {
+    for (int row = 1; row <= rowCount; row++) {
+        boxes[row] = NULL;
+    }
+    if (paneControls.pane == window) paneControls.pane = NULL;
+}
+
+// The T, N and M panes share one design: a column of descriptor boxes with
+// their labels, built from the case.
+void PaneArea::BuildDescriptorPane(Pane pane, HWND window) {
+    const PaneDefinition& definition = paneTable[pane];
+    CreatePaneBoxes(window, definition.boxPlaces(staging), BoxesOf(paneControls, pane), definition.rowCount);
+    definition.build(staging, port);
+}
+
+LRESULT PaneArea::HandleDescriptorPaneMessage(Pane pane, HWND window, UINT message, WPARAM wParam,
+                                              LPARAM lParam) {
     switch (message) {
-        case WM_INITDIALOG: BuildSizePane(pane); return 0;
-        case WM_PAINT: PaintPane(pane, sizePaneLabels(staging)); return 0;
-        case WM_CLOSE: DestroyWindow(pane); return 0;
-        case WM_DESTROY: ForgetSizePane(pane); return 0;
+        case WM_CREATE: BuildDescriptorPane(pane, window); return 0;
+        case WM_PAINT: PaintPane(window, paneTable[pane].labels(staging)); return 0;
+        case WM_CLOSE: ShowWindow(window, SW_HIDE); return 0;
+        case WM_DESTROY: ForgetPane(window, BoxesOf(paneControls, pane), paneTable[pane].rowCount); return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void PaneArea::BuildSizePane(HWND window) {
+    paneControls.sizePane = window;
+    CreateSizePaneControls(window, drawing.controlFont());
+    paneControls.solidSizeEdit = GetDlgItem(window, SolidSizeEditControl);
+    paneControls.wholeSizeEdit = GetDlgItem(window, WholeSizeEditControl);
+    CreatePaneBoxes(window, sizePaneBoxes(staging), paneControls.sizeBoxes, sizeRowCount);
+    buildSizePane(staging, port);
+}
+
+void PaneArea::ForgetSizePane(HWND window) {
+    paneControls.solidSizeEdit = NULL;
+    paneControls.wholeSizeEdit = NULL;
+    paneControls.sizePane = NULL;
+    ForgetPane(window, paneControls.sizeBoxes, sizeRowCount);
+}
+
+LRESULT PaneArea::HandleSizePaneMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CREATE: BuildSizePane(window); return 0;
+        case WM_PAINT: PaintPane(window, sizePaneLabels(staging)); return 0;
+        case WM_CLOSE: DestroyWindow(window); return 0;
+        case WM_DESTROY: ForgetSizePane(window); return 0;
         case WM_COMMAND: return 0;  // the edits' notifications change nothing
     }
-    return DefWindowProcA(pane, message, wParam, lParam);
+    return DefWindowProcA(window, message, wParam, lParam);
 }
 
-struct PaneDefinition {
-    WindowSlot slot;
-    int creationWidth;
-    bool namedWindow;  // the size pane carries its window name as its window text
-    WNDPROC procedure;
-};
+LRESULT PaneArea::HandleMessage(Pane pane, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (pane == SizePane) return HandleSizePaneMessage(window, message, wParam, lParam);
+    return HandleDescriptorPaneMessage(pane, window, message, wParam, lParam);
+}
 
-// Indexed by Pane.
-const PaneDefinition paneTable[paneCount] = {
-    {SizePaneSlot, 580, true, SizePaneProcedure},
-    {TPaneSlot, 580, false, TPaneProcedure},
-    {NPaneSlot, 500, false, NPaneProcedure},
-    {MPaneSlot, 530, false, MPaneProcedure},
-};
+LRESULT CALLBACK PaneArea::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    PaneWindow* paneWindow = static_cast<PaneWindow*>(WindowObject(window, message, lParam));
+    if (!paneWindow) return DefWindowProcA(window, message, wParam, lParam);
+    return paneWindow->area->HandleMessage(paneWindow->pane, window, message, wParam, lParam);
+}
 
-// Creates the pane in parent and has it build itself.
-HWND CreatePane(HWND parent, Pane pane) {
+// Created hidden: the pane builds itself on WM_CREATE, and is moved and
+// shown once it is built.
+HWND PaneArea::CreatePane(HWND parent, Pane pane) {
     const PaneDefinition& definition = paneTable[pane];
     const char* windowText = definition.namedWindow ? paneWindowNames[pane] : "";
     // For a child window CW_USEDEFAULT places it at (0, 0).
-    HWND window =
-        CreateWindowExA(0, paneClassName, windowText, WS_CHILD | WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
-                        definition.creationWidth, paneCreationHeight, parent, NULL, moduleInstance, NULL);
-    windowTable[definition.slot].window = window;
-    // The class procedure has handled the creation messages; the pane's own
-    // takes over from here and builds the pane on WM_INITDIALOG.
-    SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(definition.procedure));
-    SendMessageA(window, WM_INITDIALOG, 0, 0);
-    return window;
+    return CreateWindowExA(0, paneClassName, windowText, WS_CHILD, CW_USEDEFAULT, CW_USEDEFAULT,
+                           definition.creationWidth, paneCreationHeight, parent, NULL, InstanceOf(parent),
+                           &paneWindows[pane]);
 }
 
-}  // namespace
-
-LRESULT CALLBACK PaneClassProcedure(HWND pane, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcA(pane, message, wParam, lParam);
-}
-
-void ShowPane(Pane pane) {
-    if (currentPane) DestroyWindow(currentPane);
-    paneOnShow = pane;
-    currentPane = CreatePane(windowTable[MainWindowSlot].window, pane);
-    if (!currentPane) return;  // the pane could not be made: the pane area stays empty
-    MoveWindow(currentPane, paneX, paneY, paneWidth, paneShownHeight, TRUE);
-    ShowWindow(currentPane, SW_SHOW);
+void PaneArea::Show(HWND mainWindow, Pane pane) {
+    if (paneControls.pane) DestroyWindow(paneControls.pane);
+    paneControls.paneOnShow = pane;
+    paneControls.pane = CreatePane(mainWindow, pane);
+    if (!paneControls.pane) return;  // the pane could not be made: the pane area stays empty
+    MoveWindow(paneControls.pane, paneX, paneY, paneWidth, paneShownHeight, TRUE);
+    ShowWindow(paneControls.pane, SW_SHOW);
 }
 
 }  // namespace qorvex

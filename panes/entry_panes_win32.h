@@ -1,22 +1,74 @@
 // The pane area of the main window: one entry pane at a time, built afresh
-// from the case whenever it is asked for.
+// from the case whenever it is asked for, and the kept handles of its
+// controls through which the rules reach them.
 #pragma once
 
 #include <windows.h>
 
+#include "drawing/drawing_win32.h"
 #include "panes/pane_content.h"
+#include "staging/catalogue.h"
+#include "support/port.h"
 
 namespace qorvex {
 
-// Handle and kind of the pane on show; NULL and NoPane until the first pane.
-extern HWND currentPane;
-extern Pane paneOnShow;
+// The pane on show and its controls. The box arrays are indexed from row 1,
+// as large as the larger edition needs; the edition in force fills its
+// rows. Empty while their pane is not open.
+struct PaneControls {
+    HWND pane;  // NULL until the first pane, and while none could be made
+    Pane paneOnShow;
+    HWND sizeBoxes[sizeRowCount + 1];
+    HWND tBoxes[tRowCount + 1];
+    HWND nBoxes[maxNRowCount + 1];
+    HWND mBoxes[maxMRowCount + 1];
+    HWND solidSizeEdit;
+    HWND wholeSizeEdit;
+    HWND sizePane;  // the size pane while it is open, the owner of its messages
+};
 
-// Does nothing but pass every message on: the pane class's procedure until
-// a pane puts its own in place.
-LRESULT CALLBACK PaneClassProcedure(HWND pane, UINT message, WPARAM wParam, LPARAM lParam);
+class PaneArea;
 
-// Destroys the pane on show and shows the given one, 580 x 394 at (0, 60).
-void ShowPane(Pane pane);
+// What a pane window keeps with itself: its kind and the area it shows in.
+struct PaneWindow {
+    PaneArea* area;
+    Pane pane;
+};
+
+class PaneArea {
+public:
+    // The panes read and change the case through the port, and draw with
+    // the resources; all three outlive the area.
+    PaneArea(Staging& staging, Port& port, const DrawingResources& drawing);
+
+    const PaneControls& controls() const { return paneControls; }
+
+    // Destroys the pane on show and shows the given one in the main window,
+    // 580 x 394 at (0, 60).
+    void Show(HWND mainWindow, Pane pane);
+
+    // The procedure of the pane class: each pane answers as its kind does.
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    PaneArea(const PaneArea&);
+    PaneArea& operator=(const PaneArea&);
+
+    LRESULT HandleMessage(Pane pane, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleDescriptorPaneMessage(Pane pane, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleSizePaneMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void BuildDescriptorPane(Pane pane, HWND window);
+    void BuildSizePane(HWND window);
+    void PaintPane(HWND window, const std::vector<Label>& labels);
+    void ForgetPane(HWND window, HWND* boxes, int rowCount);
+    void ForgetSizePane(HWND window);
+    HWND CreatePane(HWND parent, Pane pane);
+
+    Staging& staging;
+    Port& port;
+    const DrawingResources& drawing;
+    PaneControls paneControls;
+    PaneWindow paneWindows[paneCount];
+};
 
 }  // namespace qorvex

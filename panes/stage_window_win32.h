@@ -4,12 +4,35 @@
 
 #include <windows.h>
 
+#include "drawing/drawing_win32.h"
+#include "staging/catalogue.h"
+
 namespace qorvex {
 
-LRESULT CALLBACK StageWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+class StageWindow {
+public:
+    // Paints the case with the resources; both outlive the window.
+    StageWindow(const Staging& staging, const DrawingResources& drawing);
 
-// The main window's Stage command: the lookup, then the window shown at the
-// main window's top, 100 pixels right of its left edge, or hidden again.
-void StageButtonCommand();
+    // Creates the window, hidden; NULL when it cannot be made.
+    HWND Create(HINSTANCE instance, const char* className, DWORD extendedStyle, DWORD style);
+    // NULL until the window exists.
+    HWND handle() const { return window; }
+
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    StageWindow(const StageWindow&);
+    StageWindow& operator=(const StageWindow&);
+
+    LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void OnCreate(HWND window);
+    void OnPaint(HWND window);
+    void OnCommand(HWND window, WPARAM wParam);
+
+    const Staging& staging;
+    const DrawingResources& drawing;
+    HWND window;
+};
 
 }  // namespace qorvex

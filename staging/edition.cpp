@@ -1,7 +1,6 @@
 #include "staging/edition.h"
 
 #include "staging/catalogue.h"
-#include "staging/new_case.h"
 
 namespace qorvex {
 
@@ -169,12 +168,6 @@ static_assert(eighthCategoryRowCount <= maxCategoryRowCount && ninthCategoryRowC
 static_assert(rowsOf(eighthStageSources) <= maxStageRowCount && ninthStageRowCount <= maxStageRowCount,
               "stage rows");
 
-// The question before a switch names the edition switched to, as its button
-// will read: "TNM 第9版に切り替えますか？", and says what is lost.
-Text switchQuestion(const Edition& next) {
-    return Text(next.buttonText) + "に切り替えますか？\n入力中の症例は消去されます。";
-}
-
 }  // namespace
 
 const Edition eighthEdition = {
@@ -238,23 +231,6 @@ const Edition* editionNumbered(uint32_t number) {
 
 const Edition& otherEdition(const Edition& edition) {
     return edition.number == 9 ? eighthEdition : ninthEdition;
-}
-
-const Edition& EditionAtStart(EditionSettings& settings, const Edition* chosenOnCommandLine) {
-    if (chosenOnCommandLine) return *chosenOnCommandLine;
-    uint32_t saved = 0;
-    if (settings.readSavedEdition(saved) && editionNumbered(saved)) return *editionNumbered(saved);
-    return eighthEdition;
-}
-
-bool SwitchEditionCommand(Staging& staging, Port& port, EditionSettings& settings) {
-    const Edition& next = otherEdition(*staging.edition);
-    MessageAnswer answer =
-        port.showMessage(MainWindowOwner, "TNM 版", switchQuestion(next), YesNoButtons, QuestionIcon);
-    if (answer != AnsweredYes) return false;
-    StartNewCase(staging, port, next);
-    settings.saveEdition(next.number);
-    return true;
 }
 
 }  // namespace qorvex

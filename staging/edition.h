@@ -2,13 +2,10 @@
 // data: the rows and texts in which the editions differ. A case is built in
 // one edition, the edition in force, which every rule, pane, the stage
 // window, the command line and the result text read from the case record.
-// The edition chosen at start comes from the command line or the user's
-// saved choice, read and written through a settings port of its own.
 #pragma once
 
 #include <stdint.h>
 
-#include "support/port.h"
 #include "support/text.h"
 
 namespace qorvex {
@@ -102,29 +99,5 @@ const Edition* editionNumbered(uint32_t number);
 
 // The 9th for the 8th and the 8th for the 9th.
 const Edition& otherEdition(const Edition& edition);
-
-// The user's saved choice of edition. The Windows program keeps it in
-// HKCU\Software\Qorvex, DWORD "Edition"; the tests use a fake.
-class EditionSettings {
-public:
-    virtual ~EditionSettings() {}
-    // False when no value is saved or it cannot be read.
-    virtual bool readSavedEdition(uint32_t& number) = 0;
-    virtual void saveEdition(uint32_t number) = 0;
-};
-
-// The edition a start uses: the one the command line chose ("/E=8" or
-// "/E=9", null when none), else the saved one when it is 8 or 9, else the
-// 8th. Saves nothing.
-const Edition& EditionAtStart(EditionSettings& settings, const Edition* chosenOnCommandLine);
-
-struct Staging;
-
-// The edition button's command. Asks (Yes/No, question icon, owner the main
-// window) whether to switch to the other edition, clearing the case. Yes:
-// starts a new case in the other edition (StartNewCase), saves that edition
-// and returns true; the caller then shows the new case as at a plain start.
-// No: changes nothing and returns false.
-bool SwitchEditionCommand(Staging& staging, Port& port, EditionSettings& settings);
 
 }  // namespace qorvex

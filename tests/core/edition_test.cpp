@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/edition_switch.h"
 #include "panes/pane_content.h"
 #include "panes/stage_window_content.h"
 #include "staging/catalogue.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/edition_switch.h"
 #include "app/hand_over.h"
 #include "panes/stage_window_content.h"
 #include "staging/earlier_result.h"
-#include "staging/edition.h"
 #include "staging/stage_command.h"
 #include "tests/fake_port.h"
 #include "tests/sjis.h"

@@ -1,0 +1,94 @@
+// The main window as one object: the case, the windows it shows the case
+// in (the pane area and the stage window), the handles of its own
+// controls, the fonts and brushes of the run, the port the rules reach the
+// screen through, the saved settings and what the single-instance guard
+// and the hand-over leave. It lives in WinMain and is kept with its window.
+#pragma once
+
+#include <windows.h>
+
+#include "app/hand_over.h"
+#include "app/port_win32.h"
+#include "app/settings_win32.h"
+#include "drawing/drawing_win32.h"
+#include "panes/entry_panes_win32.h"
+#include "panes/stage_window_win32.h"
+#include "staging/catalogue.h"
+#include "staging/category_marks.h"
+
+namespace qorvex {
+
+// The exit code of a copy whose switches could not be handed over to the
+// copy that runs.
+const UINT handOverFailed = 2;
+
+class MainWindow {
+public:
+    MainWindow();
+
+    // Builds the case in the edition the start uses and creates the window,
+    // which checks for another copy, reads the command line and shows the
+    // first pane, all inside CreateWindowExA. NULL when there is no window.
+    HWND Create(HINSTANCE instance, const char* className, DWORD extendedStyle, DWORD style);
+
+    const DrawingResources& drawing() const { return drawingResources; }
+    StageWindow& stageWindow() { return stage; }
+
+    // Set when the guard found another copy running: this copy's main window
+    // closes during its creation, and the program ends as a second copy does.
+    bool anotherCopyRuns() const { return foundAnotherCopy; }
+    // 0, or handOverFailed when this copy's switches could not be handed
+    // over to the copy that runs.
+    UINT exitCode() const { return caseNotHandedOver ? handOverFailed : 0; }
+
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    friend class Win32Port;
+
+    MainWindow(const MainWindow&);
+    MainWindow& operator=(const MainWindow&);
+
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void OnCreate();
+    void OnPaint();
+    void OnCommand(WPARAM wParam);
+    LRESULT OnCopyData(LPARAM lParam);
+    void OnHandOverDue();
+    void OnDestroy();
+
+    void CreateControls();
+    void CreateCategoryBoxes();
+    void DestroyCategoryBoxes();
+    void ShowEditionInForce();
+    void InvalidateMovedMarks(MovedMarks moved);
+    void DrawCategoryRowLabels(HDC dc);
+    void ShowNewCase(const Text* commandLine);
+    void RunCommand(int control);
+    void StageButtonCommand();
+    void EndCommand();
+    // Takes the ticks of the category boxes into the case, as the user (or
+    // another program) has left them, before a command reads the case.
+    void TakeCategoryTicks();
+
+    Staging staging;
+    DrawingResources drawingResources;
+    Win32Port port;
+    RegistryEditionSettings editionSettings;
+    PaneArea paneArea;
+    StageWindow stage;
+    HandOverMailbox handOverMailbox;
+
+    HWND window;     // NULL until WM_NCCREATE
+    HWND resultBox;  // NULL until the window has its controls
+    // Indexed from row 1, as large as the larger edition needs; the edition
+    // in force fills its rows.
+    HWND categoryBoxes[maxCategoryRowCount + 1];
+
+    // The first copy's mapping, open until the window is destroyed.
+    HANDLE guardMapping;
+    bool foundAnotherCopy;
+    bool caseNotHandedOver;
+};
+
+}  // namespace qorvex
