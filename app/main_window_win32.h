@@ -10,7 +10,7 @@
 #include "app/hand_over.h"
 #include "app/port_win32.h"
 #include "app/settings_win32.h"
-#include "drawing/drawing_win32.h"
+#include "panes/drawing_win32.h"
 #include "panes/entry_panes_win32.h"
 #include "panes/stage_window_win32.h"
 #include "staging/catalogue.h"

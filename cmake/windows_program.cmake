@@ -3,7 +3,7 @@
 enable_language(RC)
 include(cmake/built_for_size.cmake)
 
-file(GLOB QORVEX_WIN32_SOURCES CONFIGURE_DEPENDS app/*_win32.cpp drawing/*_win32.cpp panes/*_win32.cpp)
+file(GLOB QORVEX_WIN32_SOURCES CONFIGURE_DEPENDS app/*_win32.cpp panes/*_win32.cpp)
 if(QORVEX_WIN32_SOURCES)
   add_executable(Qorvex WIN32 ${QORVEX_WIN32_SOURCES} app/qorvex.rc)
   target_link_libraries(Qorvex PRIVATE qorvex_core comctl32 gdi32 user32 advapi32 kernel32)

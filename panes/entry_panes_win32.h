@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "drawing/drawing_win32.h"
+#include "panes/drawing_win32.h"
 #include "panes/pane_content.h"
 #include "staging/catalogue.h"
 #include "support/port.h"

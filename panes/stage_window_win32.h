@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "drawing/drawing_win32.h"
+#include "panes/drawing_win32.h"
 #include "staging/catalogue.h"
 
 namespace qorvex {

@@ -1,7 +1,7 @@
 // What the main window, the panes and the stage window all draw and make
 // their controls with: the fonts and brushes of the run, the scoped
 // resources of a paint, the label painters and the check box of every list.
-// Below app/ and panes/: it includes neither.
+// It includes nothing of the shell, so the main window and the panes share it.
 #pragma once
 
 #include <windows.h>

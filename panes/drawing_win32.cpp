@@ -1,4 +1,4 @@
-#include "drawing/drawing_win32.h"
+#include "panes/drawing_win32.h"
 
 namespace qorvex {
 
