@@ -57,6 +57,9 @@ native_packages=(cmake g++ make python3 libgtest-dev libgmock-dev clang libclang
 # with the Markdown library that turns the guide into HTML, and Info-ZIP's
 # unzip, with which the release check reads the package's names back.
 release_packages=(g++-mingw-w64-x86-64-win32 cmake make python3 python3-markdown unzip)
+# What the design picture needs: Graphviz, whose dot renders docs/design.dot
+# (scripts/design.sh alone requires it).
+design_packages=(graphviz)
 
 # The interpreter Debian's python3-* packages are installed for; a python3
 # ahead of it on PATH (pyenv, a virtual environment) sees none of them.
