@@ -36,7 +36,7 @@ const PaneDefinition paneTable[paneCount] = {
     {530, false, maxMRowCount, mPaneBoxes, mPaneLabels, buildMPane},
 };
 
-HWND* BoxesOf(PaneControls& controls, Pane pane) {
+HWND* boxesOf(PaneControls& controls, Pane pane) {
     switch (pane) {
         case SizePane: return controls.sizeBoxes;
         case TPane: return controls.tBoxes;
@@ -80,7 +80,7 @@ void CreateSizePaneControls(HWND pane, HFONT font) {
         HWND control = CreateWindowExA(
             definition.extendedStyle, definition.className, definition.text, WS_CHILD | WS_VISIBLE,
             definition.x, definition.y, definition.width, definition.height, pane,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(definition.id)), InstanceOf(pane), NULL);
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(definition.id)), instanceOf(pane), NULL);
         SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
     }
 }
@@ -119,7 +119,7 @@ void PaneArea::ForgetPane(HWND window, HWND* boxes, int rowCount) {
 // their labels, built from the case.
 void PaneArea::BuildDescriptorPane(Pane pane, HWND window) {
     const PaneDefinition& definition = paneTable[pane];
-    CreatePaneBoxes(window, definition.boxPlaces(staging), BoxesOf(paneControls, pane), definition.rowCount);
+    CreatePaneBoxes(window, definition.boxPlaces(staging), boxesOf(paneControls, pane), definition.rowCount);
     definition.build(staging, port);
 }
 
@@ -129,7 +129,7 @@ LRESULT PaneArea::HandleDescriptorPaneMessage(Pane pane, HWND window, UINT messa
         case WM_CREATE: BuildDescriptorPane(pane, window); return 0;
         case WM_PAINT: PaintPane(window, paneTable[pane].labels(staging)); return 0;
         case WM_CLOSE: ShowWindow(window, SW_HIDE); return 0;
-        case WM_DESTROY: ForgetPane(window, BoxesOf(paneControls, pane), paneTable[pane].rowCount); return 0;
+        case WM_DESTROY: ForgetPane(window, boxesOf(paneControls, pane), paneTable[pane].rowCount); return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -179,7 +179,7 @@ HWND PaneArea::CreatePane(HWND parent, Pane pane) {
     const char* windowText = definition.namedWindow ? paneWindowNames[pane] : "";
     // For a child window CW_USEDEFAULT places it at (0, 0).
     return CreateWindowExA(0, paneClassName, windowText, WS_CHILD, CW_USEDEFAULT, CW_USEDEFAULT,
-                           definition.creationWidth, paneCreationHeight, parent, NULL, InstanceOf(parent),
+                           definition.creationWidth, paneCreationHeight, parent, NULL, instanceOf(parent),
                            &paneWindows[pane]);
 }
 

@@ -141,7 +141,7 @@ MovedMarks confirmNDescriptors(Staging& staging, Port& port) {
         }
     }
 
-    ShowResultText(staging, port, ComposeNLine(staging));
+    showResultText(staging, port, ComposeNLine(staging));
     return refreshNCategoryBoxes(staging, port);
 }
 
@@ -170,7 +170,7 @@ MovedMarks confirmMDescriptors(Staging& staging, Port& port) {
         state.m0InForce = false;
     }
 
-    ShowResultText(staging, port, ComposeMLine(staging));
+    showResultText(staging, port, ComposeMLine(staging));
     return refreshMCategoryBoxes(staging, port);
 }
 
