@@ -23,17 +23,15 @@ struct PaneDefinition {
     int creationWidth;
     bool namedWindow;  // the size pane carries its window name as its window text
     int rowCount;      // the size of its box array; the edition in force fills as many as the pane has places
-    std::vector<PaneBox> (*boxPlaces)(const Staging& staging);
-    std::vector<Label> (*labels)(const Staging& staging);
     void (*build)(Staging& staging, Port& port);
 };
 
 // Indexed by Pane.
 const PaneDefinition paneTable[paneCount] = {
-    {580, true, sizeRowCount, sizePaneBoxes, sizePaneLabels, buildSizePane},
-    {580, false, tRowCount, tPaneBoxes, tPaneLabels, buildTPane},
-    {500, false, maxNRowCount, nPaneBoxes, nPaneLabels, buildNPane},
-    {530, false, maxMRowCount, mPaneBoxes, mPaneLabels, buildMPane},
+    {580, true, sizeRowCount, buildSizePane},
+    {580, false, tRowCount, buildTPane},
+    {500, false, maxNRowCount, buildNPane},
+    {530, false, maxMRowCount, buildMPane},
 };
 
 HWND* boxesOf(PaneControls& controls, Pane pane) {
@@ -119,7 +117,7 @@ void PaneArea::ForgetPane(HWND window, HWND* boxes, int rowCount) {
 // their labels, built from the case.
 void PaneArea::BuildDescriptorPane(Pane pane, HWND window) {
     const PaneDefinition& definition = paneTable[pane];
-    CreatePaneBoxes(window, definition.boxPlaces(staging), boxesOf(paneControls, pane), definition.rowCount);
+    CreatePaneBoxes(window, paneBoxes(staging, pane), boxesOf(paneControls, pane), definition.rowCount);
     definition.build(staging, port);
 }
 
@@ -127,7 +125,7 @@ LRESULT PaneArea::HandleDescriptorPaneMessage(Pane pane, HWND window, UINT messa
                                               LPARAM lParam) {
     switch (message) {
         case WM_CREATE: BuildDescriptorPane(pane, window); return 0;
-        case WM_PAINT: PaintPane(window, paneTable[pane].labels(staging)); return 0;
+        case WM_PAINT: PaintPane(window, paneLabels(staging, pane)); return 0;
         case WM_CLOSE: ShowWindow(window, SW_HIDE); return 0;
         case WM_DESTROY: ForgetPane(window, boxesOf(paneControls, pane), paneTable[pane].rowCount); return 0;
     }
@@ -139,7 +137,7 @@ void PaneArea::BuildSizePane(HWND window) {
     CreateSizePaneControls(window, drawing.controlFont());
     paneControls.solidSizeEdit = GetDlgItem(window, SolidSizeEditControl);
     paneControls.wholeSizeEdit = GetDlgItem(window, WholeSizeEditControl);
-    CreatePaneBoxes(window, sizePaneBoxes(staging), paneControls.sizeBoxes, sizeRowCount);
+    CreatePaneBoxes(window, paneBoxes(staging, SizePane), paneControls.sizeBoxes, sizeRowCount);
     buildSizePane(staging, port);
 }
 
@@ -153,7 +151,7 @@ void PaneArea::ForgetSizePane(HWND window) {
 LRESULT PaneArea::HandleSizePaneMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE: BuildSizePane(window); return 0;
-        case WM_PAINT: PaintPane(window, sizePaneLabels(staging)); return 0;
+        case WM_PAINT: PaintPane(window, paneLabels(staging, SizePane)); return 0;
         case WM_CLOSE: DestroyWindow(window); return 0;
         case WM_DESTROY: ForgetSizePane(window); return 0;
         case WM_COMMAND: return 0;  // the edits' notifications change nothing
