@@ -155,7 +155,7 @@ int positionAfterProgramName(const Text& workText) {
     return firstEnd(workText, 1, " \t");
 }
 
-void SetPlainStartDefaults(Staging& staging, Port& port) {
+void setPlainStartDefaults(Staging& staging, Port& port) {
     setDefaultN0(staging, port);
     setDefaultM0(staging, port);
 }
@@ -185,7 +185,7 @@ bool ReadCommandLine(Staging& staging, Port& port, const Text& commandLine) {
     // The trailing blank ends the last value.
     Text workText = commandLine + " ";
     if (static_cast<int>(workText.size()) < shortestWorkText) {
-        SetPlainStartDefaults(staging, port);
+        setPlainStartDefaults(staging, port);
         return false;
     }
     // A switch inside the program's own path is no switch.

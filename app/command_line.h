@@ -10,7 +10,7 @@ namespace qorvex {
 // What a start without switches sets: N0 and M0 ticked and in force, and
 // their category boxes ticked. Also the start of a new case after a switch of
 // edition, once the category boxes of the new edition exist.
-void SetPlainStartDefaults(Staging& staging, Port& port);
+void setPlainStartDefaults(Staging& staging, Port& port);
 
 // The edition "/E=8" or "/E=9" chooses for this start; null without the
 // switch or with another value.

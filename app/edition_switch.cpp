@@ -14,7 +14,7 @@ Text switchQuestion(const Edition& next) {
 
 }  // namespace
 
-const Edition& EditionAtStart(EditionSettings& settings, const Edition* chosenOnCommandLine) {
+const Edition& editionAtStart(EditionSettings& settings, const Edition* chosenOnCommandLine) {
     if (chosenOnCommandLine) return *chosenOnCommandLine;
     uint32_t saved = 0;
     if (settings.readSavedEdition(saved) && editionNumbered(saved)) return *editionNumbered(saved);
@@ -26,7 +26,7 @@ bool SwitchEditionCommand(Staging& staging, Port& port, EditionSettings& setting
     MessageAnswer answer =
         port.showMessage(MainWindowOwner, "TNM 版", switchQuestion(next), YesNoButtons, QuestionIcon);
     if (answer != AnsweredYes) return false;
-    StartNewCase(staging, port, next);
+    startNewCase(staging, port, next);
     settings.saveEdition(next.number);
     return true;
 }

@@ -24,11 +24,11 @@ public:
 // The edition a start uses: the one the command line chose ("/E=8" or
 // "/E=9", null when none), else the saved one when it is 8 or 9, else the
 // 8th. Saves nothing.
-const Edition& EditionAtStart(EditionSettings& settings, const Edition* chosenOnCommandLine);
+const Edition& editionAtStart(EditionSettings& settings, const Edition* chosenOnCommandLine);
 
 // The edition button's command. Asks (Yes/No, question icon, owner the main
 // window) whether to switch to the other edition, clearing the case. Yes:
-// starts a new case in the other edition (StartNewCase), saves that edition
+// starts a new case in the other edition (startNewCase), saves that edition
 // and returns true; the caller then shows the new case as at a plain start.
 // No: changes nothing and returns false.
 bool SwitchEditionCommand(Staging& staging, Port& port, EditionSettings& settings);

@@ -46,7 +46,7 @@ bool HandOverCommand(Staging& staging, Port& port, EditionSettings& settings, co
             port.showMessage(MainWindowOwner, handOverCaption, handOverQuestion, YesNoButtons, QuestionIcon);
         if (answer != AnsweredYes) return false;
     }
-    StartNewCase(staging, port, EditionAtStart(settings, editionChosenOnCommandLine(commandLine)));
+    startNewCase(staging, port, editionAtStart(settings, editionChosenOnCommandLine(commandLine)));
     return true;
 }
 

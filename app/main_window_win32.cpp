@@ -72,7 +72,7 @@ void FillWhiteBand(HWND window, HDC dc, const Staging& staging, HBRUSH white) {
 
 // Where the glyphs of a label drawn at x end: its advance less the blank
 // that its last character leaves on its right.
-int InkRight(HDC dc, int x, const Text& text) {
+int inkRight(HDC dc, int x, const Text& text) {
     SIZE extent;
     if (text.empty() || !GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &extent))
         return x;
@@ -99,7 +99,7 @@ MainWindow::MainWindow()
 
 HWND MainWindow::Create(HINSTANCE instance, const char* className, DWORD extendedStyle, DWORD style) {
     // "/E=" chooses the edition for this start; else the user's saved one.
-    BuildCatalogue(staging, EditionAtStart(editionSettings, editionChosenOnCommandLine(GetCommandLineA())));
+    BuildCatalogue(staging, editionAtStart(editionSettings, editionChosenOnCommandLine(GetCommandLineA())));
     return CreateWindowExA(extendedStyle, className, QORVEX_WINDOW_TITLE, style, CW_USEDEFAULT, CW_USEDEFAULT,
                            mainWindowWidth, mainWindowHeight(staging), NULL, NULL, instance, this);
 }
@@ -111,7 +111,7 @@ void MainWindow::CreateControls() {
         HWND control = CreateWindowExA(
             definition.extendedStyle, definition.className, definition.text, definition.style, definition.x,
             definition.y, definition.width, definition.height, window,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(definition.id)), InstanceOf(window), NULL);
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(definition.id)), instanceOf(window), NULL);
         SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
     }
 }
@@ -130,9 +130,9 @@ void MainWindow::DestroyCategoryBoxes() {
     }
 }
 
-void MainWindow::TakeCategoryTicks() {
+void MainWindow::takeCategoryTicks() {
     for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
-        HWND box = port.BoxHandle(CategoryBox, row);
+        HWND box = port.boxHandle(CategoryBox, row);
         staging.categoryTable.categoryRows[row].ticked =
             box && SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
     }
@@ -186,7 +186,7 @@ void MainWindow::DrawCategoryRowLabels(HDC dc) {
         const Label& label = labels[i];
         int x = label.x;
         if (x < categoryBoxX) {
-            int overrun = InkRight(dc, x, label.text) - categoryBoxX;
+            int overrun = inkRight(dc, x, label.text) - categoryBoxX;
             if (overrun > 0) x -= overrun;
         }
         DrawLabel(dc, x, label.y, label.text);
@@ -217,7 +217,7 @@ void MainWindow::ShowNewCase(const Text* commandLine) {
     if (commandLine)
         ReadCommandLine(staging, port, *commandLine);
     else
-        SetPlainStartDefaults(staging, port);
+        setPlainStartDefaults(staging, port);
     // The pane on show was built from the old case; the size pane is built
     // from the new one.
     paneArea.Show(window, SizePane);
@@ -242,7 +242,7 @@ void MainWindow::StageButtonCommand() {
         SetWindowPos(stageWindow, HWND_TOP, x, y, 0, 0, SWP_SHOWWINDOW | SWP_NOSIZE);
     }
     // Last, with the result and the window in place to be read beside it.
-    TellWhyNoStage(staging, port);
+    tellWhyNoStage(staging, port);
 }
 
 void MainWindow::RunCommand(int control) {
@@ -286,7 +286,7 @@ void MainWindow::OnHandOverDue() {
     Text commandLine;
     if (!takeDueHandOver(handOverMailbox, commandLine)) return;  // a command runs, or nothing waits
     beginCommand(handOverMailbox);
-    TakeCategoryTicks();
+    takeCategoryTicks();
     if (HandOverCommand(staging, port, editionSettings, commandLine)) ShowNewCase(&commandLine);
     EndCommand();
 }
@@ -296,7 +296,7 @@ void MainWindow::OnCommand(WPARAM wParam) {
     beginCommand(handOverMailbox);
     // A click on a category box itself comes here too, and so reaches the
     // case at once.
-    TakeCategoryTicks();
+    takeCategoryTicks();
     RunCommand(LOWORD(wParam));
     EndCommand();
 }

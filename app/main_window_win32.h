@@ -69,7 +69,7 @@ private:
     void EndCommand();
     // Takes the ticks of the category boxes into the case, as the user (or
     // another program) has left them, before a command reads the case.
-    void TakeCategoryTicks();
+    void takeCategoryTicks();
 
     Staging staging;
     DrawingResources drawingResources;

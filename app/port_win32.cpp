@@ -24,7 +24,7 @@ const char* const resultFormatName = "Qorvex result";
 
 // A movable block holding the bytes, for the clipboard; NULL when it could
 // not be made.
-HGLOBAL ClipboardBlock(const void* bytes, size_t size) {
+HGLOBAL clipboardBlock(const void* bytes, size_t size) {
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
     if (!block) return NULL;
     void* locked = GlobalLock(block);
@@ -38,7 +38,7 @@ HGLOBAL ClipboardBlock(const void* bytes, size_t size) {
 }
 
 // The text in UTF-16, NUL included.
-std::vector<WCHAR> UnicodeOfShiftJis(const Text& text) {
+std::vector<WCHAR> unicodeOfShiftJis(const Text& text) {
     int length = static_cast<int>(text.size());
     int needed = length > 0 ? MultiByteToWideChar(shiftJisCodePage, 0, text.data(), length, NULL, 0) : 0;
     std::vector<WCHAR> unicode(needed + 1, 0);
@@ -46,7 +46,7 @@ std::vector<WCHAR> UnicodeOfShiftJis(const Text& text) {
     return unicode;
 }
 
-UINT MessageStyle(MessageButtons buttons, MessageIcon icon) {
+UINT messageStyle(MessageButtons buttons, MessageIcon icon) {
     UINT style = buttons == YesNoButtons ? MB_YESNO : MB_OK;
     if (icon == WarningIcon) style |= MB_ICONWARNING;
     if (icon == QuestionIcon) style |= MB_ICONQUESTION;
@@ -59,7 +59,7 @@ UINT MessageStyle(MessageButtons buttons, MessageIcon icon) {
 Win32Port::Win32Port(MainWindow& mainWindow)
     : mainWindow(mainWindow), resultFormat(0), resultFormatRegistered(false) {}
 
-HWND Win32Port::BoxHandle(BoxGroup group, int row) const {
+HWND Win32Port::boxHandle(BoxGroup group, int row) const {
     const Edition& edition = *mainWindow.staging.edition;
     const PaneControls& pane = mainWindow.paneArea.controls();
     switch (group) {
@@ -73,18 +73,18 @@ HWND Win32Port::BoxHandle(BoxGroup group, int row) const {
     return NULL;
 }
 
-HWND Win32Port::EditHandle(EditBox box) const {
+HWND Win32Port::editHandle(EditBox box) const {
     const PaneControls& pane = mainWindow.paneArea.controls();
     return box == SolidSizeEdit ? pane.solidSizeEdit : pane.wholeSizeEdit;
 }
 
-HWND Win32Port::MessageOwnerWindow(MessageOwner owner) const {
+HWND Win32Port::messageOwnerWindow(MessageOwner owner) const {
     HWND sizePane = mainWindow.paneArea.controls().sizePane;
     if (owner == SizePaneOwner && sizePane) return sizePane;
     return mainWindow.window;
 }
 
-UINT Win32Port::ResultFormat() {
+UINT Win32Port::clipboardResultFormat() {
     if (!resultFormatRegistered) {
         resultFormat = RegisterClipboardFormatA(resultFormatName);
         resultFormatRegistered = true;
@@ -93,13 +93,13 @@ UINT Win32Port::ResultFormat() {
 }
 
 bool Win32Port::isTicked(BoxGroup group, int row) {
-    HWND box = BoxHandle(group, row);
+    HWND box = boxHandle(group, row);
     if (group == CategoryBox) return box && mainWindow.staging.categoryTable.categoryRows[row].ticked;
     return box && SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void Win32Port::setTick(BoxGroup group, int row, bool ticked) {
-    HWND box = BoxHandle(group, row);
+    HWND box = boxHandle(group, row);
     if (!box) return;
     if (group == CategoryBox) mainWindow.staging.categoryTable.categoryRows[row].ticked = ticked;
     SendMessageA(box, BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -108,7 +108,7 @@ void Win32Port::setTick(BoxGroup group, int row, bool ticked) {
 MessageAnswer Win32Port::showMessage(MessageOwner owner, const Text& caption, const Text& text,
                                      MessageButtons buttons, MessageIcon icon) {
     int answer =
-        MessageBoxA(MessageOwnerWindow(owner), text.c_str(), caption.c_str(), MessageStyle(buttons, icon));
+        MessageBoxA(messageOwnerWindow(owner), text.c_str(), caption.c_str(), messageStyle(buttons, icon));
     if (answer == IDYES) return AnsweredYes;
     if (answer == IDNO) return AnsweredNo;
     return AnsweredOk;
@@ -119,12 +119,12 @@ void Win32Port::setResultText(const Text& text) {
 }
 
 void Win32Port::setEditText(EditBox box, const Text& text) {
-    HWND edit = EditHandle(box);
+    HWND edit = editHandle(box);
     if (edit) SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 Text Win32Port::editText(EditBox box) {
-    HWND edit = EditHandle(box);
+    HWND edit = editHandle(box);
     if (!edit) return Text();
     int length = GetWindowTextLengthA(edit);
     if (length <= 0) return Text();
@@ -135,14 +135,14 @@ Text Win32Port::editText(EditBox box) {
 }
 
 bool Win32Port::copyToClipboard(const Text& text) {
-    HGLOBAL ansiBlock = ClipboardBlock(text.c_str(), text.size() + 1);
-    std::vector<WCHAR> unicode = UnicodeOfShiftJis(text);
-    HGLOBAL unicodeBlock = ClipboardBlock(&unicode[0], unicode.size() * sizeof(WCHAR));
+    HGLOBAL ansiBlock = clipboardBlock(text.c_str(), text.size() + 1);
+    std::vector<WCHAR> unicode = unicodeOfShiftJis(text);
+    HGLOBAL unicodeBlock = clipboardBlock(&unicode[0], unicode.size() * sizeof(WCHAR));
     LCID japanese = japaneseLocale;
-    HGLOBAL localeBlock = ClipboardBlock(&japanese, sizeof(japanese));
+    HGLOBAL localeBlock = clipboardBlock(&japanese, sizeof(japanese));
     const char mark = 1;
-    UINT resultFormat = ResultFormat();
-    HGLOBAL markBlock = resultFormat ? ClipboardBlock(&mark, sizeof(mark)) : NULL;
+    UINT resultFormat = clipboardResultFormat();
+    HGLOBAL markBlock = resultFormat ? clipboardBlock(&mark, sizeof(mark)) : NULL;
 
     bool taken = false;
     // OpenClipboard does not wait: while another program holds the
@@ -167,7 +167,7 @@ bool Win32Port::copyToClipboard(const Text& text) {
 }
 
 bool Win32Port::forgetCopiedResult() {
-    UINT resultFormat = ResultFormat();
+    UINT resultFormat = clipboardResultFormat();
     if (!resultFormat || !IsClipboardFormatAvailable(resultFormat)) return true;
     if (!OpenClipboard(mainWindow.window)) return false;
     // Another program may have put its own content there meanwhile.

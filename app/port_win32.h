@@ -45,15 +45,15 @@ public:
 
     // The kept handle of a box, or NULL for a row outside the group in the
     // edition in force or a box of a pane that is not open.
-    HWND BoxHandle(BoxGroup group, int row) const;
+    HWND boxHandle(BoxGroup group, int row) const;
 
 private:
     Win32Port(const Win32Port&);
     Win32Port& operator=(const Win32Port&);
 
-    HWND EditHandle(EditBox box) const;
-    HWND MessageOwnerWindow(MessageOwner owner) const;
-    UINT ResultFormat();
+    HWND editHandle(EditBox box) const;
+    HWND messageOwnerWindow(MessageOwner owner) const;
+    UINT clipboardResultFormat();
 
     MainWindow& mainWindow;
     // The private clipboard format, registered at its first use; 0 when the

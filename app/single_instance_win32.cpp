@@ -29,28 +29,28 @@ const int longestClassName = 256;
 // boxes is open: it only keeps the text for later.
 const UINT handOverWaitMs = 5000;
 
-HWND StoredWindow(const unsigned char* view) {
+HWND storedWindow(const unsigned char* view) {
     int32_t stored;
     memcpy(&stored, view, handleBytes);
     // Sign-extended, as handles are widened on 64-bit Windows.
     return reinterpret_cast<HWND>(static_cast<INT_PTR>(stored));
 }
 
-void StoreWindow(unsigned char* view, HWND window) {
+void storeWindow(unsigned char* view, HWND window) {
     int32_t own = static_cast<int32_t>(reinterpret_cast<INT_PTR>(window));
     memcpy(view, &own, handleBytes);
 }
 
-HWND WaitForStoredWindow(const unsigned char* view) {
-    HWND stored = StoredWindow(view);
+HWND waitForStoredWindow(const unsigned char* view) {
+    HWND stored = storedWindow(view);
     for (int step = 0; !stored && step < handleWaitSteps; step++) {
         Sleep(handleWaitStepMs);
-        stored = StoredWindow(view);
+        stored = storedWindow(view);
     }
     return stored;
 }
 
-std::string ClassNameOf(HWND window) {
+std::string classNameOf(HWND window) {
     char name[longestClassName + 1];
     int length = GetClassNameA(window, name, sizeof name);
     return std::string(name, length > 0 ? length : 0);
@@ -58,10 +58,10 @@ std::string ClassNameOf(HWND window) {
 
 // Any program can write the mapping: only a live main window of another copy
 // (a window of this window's class) counts as the first copy.
-bool IsFirstCopyWindow(HWND stored, HWND own) {
+bool isFirstCopyWindow(HWND stored, HWND own) {
     if (!stored || stored == own || !IsWindow(stored)) return false;
-    std::string storedClass = ClassNameOf(stored);
-    return !storedClass.empty() && storedClass == ClassNameOf(own);
+    std::string storedClass = classNameOf(stored);
+    return !storedClass.empty() && storedClass == classNameOf(own);
 }
 
 // Shows and restores the window and puts it in front, not topmost, without
@@ -88,12 +88,12 @@ bool SingleInstanceGuard(HWND window, const char* name, HANDLE& mapping, HWND& f
     HWND otherWindow = NULL;
     unsigned char* view = static_cast<unsigned char*>(MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, 0));
     if (view) {
-        if (mappingExisted) otherWindow = WaitForStoredWindow(view);
-        if (!IsFirstCopyWindow(otherWindow, window)) {
+        if (mappingExisted) otherWindow = waitForStoredWindow(view);
+        if (!isFirstCopyWindow(otherWindow, window)) {
             // No first copy after all: this one takes its place, so that
             // later copies find it.
             otherWindow = NULL;
-            StoreWindow(view, window);
+            storeWindow(view, window);
         }
         FlushViewOfFile(view, handleBytes);
         UnmapViewOfFile(view);

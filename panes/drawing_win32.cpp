@@ -62,13 +62,13 @@ LabelFont::~LabelFont() {
     if (font) DeleteObject(font);
 }
 
-HINSTANCE InstanceOf(HWND window) {
+HINSTANCE instanceOf(HWND window) {
     return reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
 }
 
 HWND CreateCheckBox(HWND parent, int x, int y) {
     return CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX | BS_LEFTTEXT, x, y, 14,
-                           14, parent, NULL, InstanceOf(parent), NULL);
+                           14, parent, NULL, instanceOf(parent), NULL);
 }
 
 void* WindowObject(HWND window, UINT message, LPARAM lParam) {

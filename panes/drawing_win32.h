@@ -73,7 +73,7 @@ void DrawLabel(HDC dc, int x, int y, const Text& text);
 void DrawColouredTexts(HDC dc, const std::vector<ColouredText>& texts);
 
 // The module that made the window, for the controls made in it.
-HINSTANCE InstanceOf(HWND window);
+HINSTANCE instanceOf(HWND window);
 
 // Creates a check box of the kind every list uses: no text, no control ID.
 HWND CreateCheckBox(HWND parent, int x, int y);

@@ -23,20 +23,18 @@ struct PaneDefinition {
     int creationWidth;
     bool namedWindow;  // the size pane carries its window name as its window text
     int rowCount;      // the size of its box array; the edition in force fills as many as the pane has places
-    std::vector<PaneBox> (*boxPlaces)(const Staging& staging);
-    std::vector<Label> (*labels)(const Staging& staging);
     void (*build)(Staging& staging, Port& port);
 };
 
 // Indexed by Pane.
 const PaneDefinition paneTable[paneCount] = {
-    {580, true, sizeRowCount, sizePaneBoxes, sizePaneLabels, buildSizePane},
-    {580, false, tRowCount, tPaneBoxes, tPaneLabels, buildTPane},
-    {500, false, maxNRowCount, nPaneBoxes, nPaneLabels, buildNPane},
-    {530, false, maxMRowCount, mPaneBoxes, mPaneLabels, buildMPane},
+    {580, true, sizeRowCount, buildSizePane},
+    {580, false, tRowCount, buildTPane},
+    {500, false, maxNRowCount, buildNPane},
+    {530, false, maxMRowCount, buildMPane},
 };
 
-HWND* BoxesOf(PaneControls& controls, Pane pane) {
+HWND* boxesOf(PaneControls& controls, Pane pane) {
     switch (pane) {
         case SizePane: return controls.sizeBoxes;
         case TPane: return controls.tBoxes;
@@ -80,7 +78,7 @@ void CreateSizePaneControls(HWND pane, HFONT font) {
         HWND control = CreateWindowExA(
             definition.extendedStyle, definition.className, definition.text, WS_CHILD | WS_VISIBLE,
             definition.x, definition.y, definition.width, definition.height, pane,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(definition.id)), InstanceOf(pane), NULL);
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(definition.id)), instanceOf(pane), NULL);
         SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
     }
 }
@@ -119,7 +117,7 @@ void PaneArea::ForgetPane(HWND window, HWND* boxes, int rowCount) {
 // their labels, built from the case.
 void PaneArea::BuildDescriptorPane(Pane pane, HWND window) {
     const PaneDefinition& definition = paneTable[pane];
-    CreatePaneBoxes(window, definition.boxPlaces(staging), BoxesOf(paneControls, pane), definition.rowCount);
+    CreatePaneBoxes(window, paneBoxes(staging, pane), boxesOf(paneControls, pane), definition.rowCount);
     definition.build(staging, port);
 }
 
@@ -127,9 +125,9 @@ LRESULT PaneArea::HandleDescriptorPaneMessage(Pane pane, HWND window, UINT messa
                                               LPARAM lParam) {
     switch (message) {
         case WM_CREATE: BuildDescriptorPane(pane, window); return 0;
-        case WM_PAINT: PaintPane(window, paneTable[pane].labels(staging)); return 0;
+        case WM_PAINT: PaintPane(window, paneLabels(staging, pane)); return 0;
         case WM_CLOSE: ShowWindow(window, SW_HIDE); return 0;
-        case WM_DESTROY: ForgetPane(window, BoxesOf(paneControls, pane), paneTable[pane].rowCount); return 0;
+        case WM_DESTROY: ForgetPane(window, boxesOf(paneControls, pane), paneTable[pane].rowCount); return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -139,7 +137,7 @@ void PaneArea::BuildSizePane(HWND window) {
     CreateSizePaneControls(window, drawing.controlFont());
     paneControls.solidSizeEdit = GetDlgItem(window, SolidSizeEditControl);
     paneControls.wholeSizeEdit = GetDlgItem(window, WholeSizeEditControl);
-    CreatePaneBoxes(window, sizePaneBoxes(staging), paneControls.sizeBoxes, sizeRowCount);
+    CreatePaneBoxes(window, paneBoxes(staging, SizePane), paneControls.sizeBoxes, sizeRowCount);
     buildSizePane(staging, port);
 }
 
@@ -153,7 +151,7 @@ void PaneArea::ForgetSizePane(HWND window) {
 LRESULT PaneArea::HandleSizePaneMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE: BuildSizePane(window); return 0;
-        case WM_PAINT: PaintPane(window, sizePaneLabels(staging)); return 0;
+        case WM_PAINT: PaintPane(window, paneLabels(staging, SizePane)); return 0;
         case WM_CLOSE: DestroyWindow(window); return 0;
         case WM_DESTROY: ForgetSizePane(window); return 0;
         case WM_COMMAND: return 0;  // the edits' notifications change nothing
@@ -179,7 +177,7 @@ HWND PaneArea::CreatePane(HWND parent, Pane pane) {
     const char* windowText = definition.namedWindow ? paneWindowNames[pane] : "";
     // For a child window CW_USEDEFAULT places it at (0, 0).
     return CreateWindowExA(0, paneClassName, windowText, WS_CHILD, CW_USEDEFAULT, CW_USEDEFAULT,
-                           definition.creationWidth, paneCreationHeight, parent, NULL, InstanceOf(parent),
+                           definition.creationWidth, paneCreationHeight, parent, NULL, instanceOf(parent),
                            &paneWindows[pane]);
 }
 

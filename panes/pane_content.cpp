@@ -34,23 +34,24 @@ bool inLeftColumn(const Columns& columns, int row) {
     return columns.lastLeftRow == 0 || row <= columns.lastLeftRow;
 }
 
-std::vector<PaneBox> columnBoxes(const DescriptorRow* rows, int count, const Columns& columns = oneColumn) {
-    std::vector<PaneBox> boxes;
-    for (int row = 1; row <= count; row++) {
-        PaneBox box = {inLeftColumn(columns, row) ? columns.leftBoxX : columns.rightBoxX, rows[row].y};
-        boxes.push_back(box);
-    }
-    return boxes;
-}
+// The rows a pane shows, how many of them the edition in force has, and its
+// columns.
+struct PaneRows {
+    const DescriptorRow* rows;
+    int count;
+    Columns columns;
+};
 
-std::vector<Label> columnLabels(const DescriptorRow* rows, int count, const Columns& columns = oneColumn) {
-    std::vector<Label> labels;
-    for (int row = 1; row <= count; row++) {
-        Label label = {inLeftColumn(columns, row) ? columns.leftLabelX : columns.rightLabelX, rows[row].y,
-                       rows[row].label};
-        labels.push_back(label);
+PaneRows paneRows(const Staging& staging, Pane pane) {
+    const DescriptorCatalogue& catalogue = staging.catalogue;
+    switch (pane) {
+        case SizePane: return PaneRows{catalogue.sizeRows, sizeRowCount, oneColumn};
+        case TPane: return PaneRows{catalogue.tRows, tRowCount, tColumns};
+        case NPane: return PaneRows{catalogue.nRows, staging.edition->nRowCount, oneColumn};
+        case MPane: return PaneRows{catalogue.mRows, staging.edition->mRowCount, oneColumn};
+        case NoPane: break;
     }
-    return labels;
+    return PaneRows{catalogue.sizeRows, 0, oneColumn};
 }
 
 // The pane shows the flags of the state; it never writes them.
@@ -61,36 +62,27 @@ void tickFlaggedRows(const DescriptorRow* rows, int count, BoxGroup group, Port&
 
 }  // namespace
 
-std::vector<PaneBox> tPaneBoxes(const Staging& staging) {
-    return columnBoxes(staging.catalogue.tRows, tRowCount, tColumns);
+std::vector<PaneBox> paneBoxes(const Staging& staging, Pane pane) {
+    PaneRows shown = paneRows(staging, pane);
+    std::vector<PaneBox> boxes;
+    for (int row = 1; row <= shown.count; row++) {
+        PaneBox box = {inLeftColumn(shown.columns, row) ? shown.columns.leftBoxX : shown.columns.rightBoxX,
+                       shown.rows[row].y};
+        boxes.push_back(box);
+    }
+    return boxes;
 }
 
-std::vector<PaneBox> nPaneBoxes(const Staging& staging) {
-    return columnBoxes(staging.catalogue.nRows, staging.edition->nRowCount);
-}
-
-std::vector<PaneBox> mPaneBoxes(const Staging& staging) {
-    return columnBoxes(staging.catalogue.mRows, staging.edition->mRowCount);
-}
-
-std::vector<PaneBox> sizePaneBoxes(const Staging& staging) {
-    return columnBoxes(staging.catalogue.sizeRows, sizeRowCount);
-}
-
-std::vector<Label> tPaneLabels(const Staging& staging) {
-    return columnLabels(staging.catalogue.tRows, tRowCount, tColumns);
-}
-
-std::vector<Label> nPaneLabels(const Staging& staging) {
-    return columnLabels(staging.catalogue.nRows, staging.edition->nRowCount);
-}
-
-std::vector<Label> mPaneLabels(const Staging& staging) {
-    return columnLabels(staging.catalogue.mRows, staging.edition->mRowCount);
-}
-
-std::vector<Label> sizePaneLabels(const Staging& staging) {
-    return columnLabels(staging.catalogue.sizeRows, sizeRowCount);
+std::vector<Label> paneLabels(const Staging& staging, Pane pane) {
+    PaneRows shown = paneRows(staging, pane);
+    std::vector<Label> labels;
+    for (int row = 1; row <= shown.count; row++) {
+        Label label = {
+            inLeftColumn(shown.columns, row) ? shown.columns.leftLabelX : shown.columns.rightLabelX,
+            shown.rows[row].y, shown.rows[row].label};
+        labels.push_back(label);
+    }
+    return labels;
 }
 
 void buildTPane(Staging& staging, Port& port) {

@@ -30,17 +30,10 @@ struct PaneBox {
     int y;
 };
 
-// Boxes of the pane, row 1 first (index 0 is row 1).
-std::vector<PaneBox> tPaneBoxes(const Staging& staging);
-std::vector<PaneBox> nPaneBoxes(const Staging& staging);
-std::vector<PaneBox> mPaneBoxes(const Staging& staging);
-std::vector<PaneBox> sizePaneBoxes(const Staging& staging);
-
-// Labels painted by each pane.
-std::vector<Label> tPaneLabels(const Staging& staging);
-std::vector<Label> nPaneLabels(const Staging& staging);
-std::vector<Label> mPaneLabels(const Staging& staging);
-std::vector<Label> sizePaneLabels(const Staging& staging);
+// Boxes of the pane, row 1 first (index 0 is row 1), and the labels it
+// paints; none for NoPane.
+std::vector<PaneBox> paneBoxes(const Staging& staging, Pane pane);
+std::vector<Label> paneLabels(const Staging& staging, Pane pane);
 
 // Run once a pane's boxes (and, for the size pane, its edits) exist: tick the
 // boxes of rows flagged "1" and set the in-force flags the pane settles.

@@ -19,7 +19,7 @@ void StageWindow::OnCreate(HWND created) {
     window = created;
     HWND closeButton = CreateWindowExA(0, "BUTTON", "閉じる", WS_CHILD | WS_VISIBLE, 245, 6, 44, 20, window,
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(StageCloseButton)),
-                                       InstanceOf(window), NULL);
+                                       instanceOf(window), NULL);
     SendMessageA(closeButton, WM_SETFONT, reinterpret_cast<WPARAM>(drawing.controlFont()), 0);
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE);
 }

@@ -28,19 +28,7 @@ else
   wine explorer /desktop=Qorvex,1280x1024 "$exe" "$@" &
   program=$!
   screenshot="$(pwd)/build/qorvex-screenshot.png"
-  shown=0
-  # Wait for the main window, at most 60 seconds.
-  for _ in $(seq 1 120); do
-    if xwininfo -root -tree 2>/dev/null | grep -qF "\"$title\""; then
-      shown=1
-      break
-    fi
-    sleep 0.5
-  done
-  if [ $shown -eq 0 ]; then
-    echo "Qorvex's main window did not appear within 60 seconds" >&2
-    exit 1
-  fi
+  wait_for_main_window "$title"
   sleep 1
   import -window root "$screenshot"
   echo "No display: Qorvex runs on the virtual display $DISPLAY; screenshot saved to $screenshot"

@@ -54,15 +54,7 @@ desktop="/desktop=QorvexScreenshots,1280x1024"
 start_program() {
   wine explorer "$desktop" "$exe" "$@" &
   program=$!
-  local waited
-  for waited in $(seq 1 120); do
-    if xwininfo -root -tree 2>/dev/null | grep -qF "\"$title\""; then
-      return 0
-    fi
-    sleep 0.5
-  done
-  echo "Qorvex's main window did not appear within 60 seconds" >&2
-  exit 1
+  wait_for_main_window "$title"
 }
 
 # run_step STEP: presses the buttons of the step; prints the rectangles.

@@ -46,6 +46,20 @@ stop_virtual_display() {
   fi
 }
 
+# wait_for_main_window TITLE: the main window, the top-level window of that
+# title, on the display within 60 seconds, or a message and exit 1.
+wait_for_main_window() {
+  local title="$1" waited
+  for waited in $(seq 1 120); do
+    if xwininfo -root -tree 2>/dev/null | grep -qF "\"$title\""; then
+      return 0
+    fi
+    sleep 0.5
+  done
+  echo "Qorvex's main window did not appear within 60 seconds" >&2
+  exit 1
+}
+
 # Wine here has no Microsoft fonts, so the Japanese faces the program asks
 # for ("ＭＳ Ｐゴシック" for its controls) are mapped to the IPA fonts,
 # proportional for proportional, as on Windows.

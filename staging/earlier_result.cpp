@@ -14,7 +14,7 @@ const char* const forgetFailedText =
 
 }  // namespace
 
-void ForgetEarlierResult(Port& port) {
+void forgetEarlierResult(Port& port) {
     if (port.forgetCopiedResult() || port.forgetCopiedResult()) return;
     for (int retry = 1; retry <= forgetRetries; retry++) {
         port.waitBeforeRetry(forgetRetryWaitMilliseconds);

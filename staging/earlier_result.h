@@ -11,6 +11,6 @@ namespace qorvex {
 // an earlier one, and leaves any other content alone. While another program
 // holds the clipboard open it is tried again for about a second; when a
 // result still stays on it, the user is told.
-void ForgetEarlierResult(Port& port);
+void forgetEarlierResult(Port& port);
 
 }  // namespace qorvex

@@ -76,14 +76,19 @@ private:
     Port& port;
 };
 
-// Ticks every M category box that holds a ticked box of the M pane and
-// marks the highest; gives MCategoryGroup when the mark moved.
+// Ticks every category box of the group that holds a ticked box of the pane
+// and marks the highest; gives the group when the mark moved.
+MovedMarks refreshPaneCategoryGroup(Staging& staging, Port& port, const DescriptorRow* rows, int rowCount,
+                                    BoxGroup pane, int firstCategoryRow, int lastCategoryRow,
+                                    CategoryGroup group) {
+    PaneBoxes ticked(staging, rows, rowCount, pane, port);
+    return refreshCategoryGroup(staging, port, firstCategoryRow, lastCategoryRow, ticked) ? group : 0;
+}
+
 MovedMarks refreshMCategoryBoxes(Staging& staging, Port& port) {
     const Edition& edition = *staging.edition;
-    PaneBoxes ticked(staging, staging.catalogue.mRows, edition.mRowCount, MBox, port);
-    bool moved =
-        refreshCategoryGroup(staging, port, edition.firstMCategoryRow, edition.lastMCategoryRow, ticked);
-    return moved ? MCategoryGroup : 0;
+    return refreshPaneCategoryGroup(staging, port, staging.catalogue.mRows, edition.mRowCount, MBox,
+                                    edition.firstMCategoryRow, edition.lastMCategoryRow, MCategoryGroup);
 }
 
 }  // namespace
@@ -141,7 +146,7 @@ MovedMarks confirmNDescriptors(Staging& staging, Port& port) {
         }
     }
 
-    ShowResultText(staging, port, ComposeNLine(staging));
+    showResultText(staging, port, ComposeNLine(staging));
     return refreshNCategoryBoxes(staging, port);
 }
 
@@ -170,16 +175,14 @@ MovedMarks confirmMDescriptors(Staging& staging, Port& port) {
         state.m0InForce = false;
     }
 
-    ShowResultText(staging, port, ComposeMLine(staging));
+    showResultText(staging, port, ComposeMLine(staging));
     return refreshMCategoryBoxes(staging, port);
 }
 
 MovedMarks refreshNCategoryBoxes(Staging& staging, Port& port) {
     const Edition& edition = *staging.edition;
-    PaneBoxes ticked(staging, staging.catalogue.nRows, edition.nRowCount, NBox, port);
-    bool moved =
-        refreshCategoryGroup(staging, port, edition.firstNCategoryRow, edition.lastNCategoryRow, ticked);
-    return moved ? NCategoryGroup : 0;
+    return refreshPaneCategoryGroup(staging, port, staging.catalogue.nRows, edition.nRowCount, NBox,
+                                    edition.firstNCategoryRow, edition.lastNCategoryRow, NCategoryGroup);
 }
 
 }  // namespace qorvex

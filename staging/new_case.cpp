@@ -52,9 +52,9 @@ bool caseGoesBeyondPlainStart(const Staging& staging, Port& port) {
     return anyCategoryBeyondStart(port, edition);
 }
 
-void StartNewCase(Staging& staging, Port& port, const Edition& edition) {
+void startNewCase(Staging& staging, Port& port, const Edition& edition) {
     BuildCatalogue(staging, edition);
-    ForgetEarlierResult(port);
+    forgetEarlierResult(port);
 }
 
 bool NewCaseCommand(Staging& staging, Port& port) {
@@ -63,7 +63,7 @@ bool NewCaseCommand(Staging& staging, Port& port) {
             port.showMessage(MainWindowOwner, newCaseCaption, newCaseQuestion, YesNoButtons, QuestionIcon);
         if (answer != AnsweredYes) return false;
     }
-    StartNewCase(staging, port, *staging.edition);
+    startNewCase(staging, port, *staging.edition);
     return true;
 }
 

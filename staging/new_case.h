@@ -16,7 +16,7 @@ bool caseGoesBeyondPlainStart(const Staging& staging, Port& port);
 
 // Builds a fresh case in the edition and takes any earlier result off the
 // clipboard. The caller then shows the new case.
-void StartNewCase(Staging& staging, Port& port, const Edition& edition);
+void startNewCase(Staging& staging, Port& port, const Edition& edition);
 
 // The new-case button's command. When the case holds anything beyond a plain
 // start, asks (Yes/No, question icon, owner the main window) whether to clear

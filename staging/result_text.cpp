@@ -143,7 +143,7 @@ Text stageLine(const Staging& staging) {
 // Copies the text, once more at once if the first copy did not take, then
 // again after short waits for about a second; tells the user when the copy
 // never took, so that no earlier result is pasted unknowingly.
-void CopyResultToClipboard(Port& port, const Text& text) {
+void copyResultToClipboard(Port& port, const Text& text) {
     if (port.copyToClipboard(text) || port.copyToClipboard(text)) return;
     for (int retry = 1; retry <= clipboardRetries; retry++) {
         port.waitBeforeRetry(clipboardRetryWaitMilliseconds);
@@ -187,16 +187,16 @@ Text ComposeResult(const Staging& staging) {
     return text;
 }
 
-void ShowResultText(Staging& staging, Port& port, const Text& text) {
+void showResultText(Staging& staging, Port& port, const Text& text) {
     staging.state.resultText = text;
     port.setResultText(text);
 }
 
-void ShowAndCopyResult(Staging& staging, Port& port) {
+void showAndCopyResult(Staging& staging, Port& port) {
     Text result = ComposeResult(staging);
     // The result box shows the text whether or not the copy takes.
-    ShowResultText(staging, port, result);
-    CopyResultToClipboard(port, result);
+    showResultText(staging, port, result);
+    copyResultToClipboard(port, result);
 }
 
 Text TextAfterLastSpace(const Text& text) {

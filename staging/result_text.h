@@ -21,13 +21,13 @@ Text ComposeResult(const Staging& staging);
 
 // Puts the text into the case as what the result box shows, and into the
 // box.
-void ShowResultText(Staging& staging, Port& port, const Text& text);
+void showResultText(Staging& staging, Port& port, const Text& text);
 
 // The Stage command's result: ComposeResult shown in the result box, then
 // copied to the clipboard: once more at once if the first copy did not take,
 // then again after short waits for about a second; the user is told when the
 // copy never took, so that no earlier result is pasted unknowingly.
-void ShowAndCopyResult(Staging& staging, Port& port);
+void showAndCopyResult(Staging& staging, Port& port);
 
 // The part of the text after its last ASCII space; empty without a space.
 Text TextAfterLastSpace(const Text& text);

@@ -164,7 +164,7 @@ MovedMarks confirmSizes(Staging& staging, Port& port) {
     port.setEditText(WholeSizeEdit, state.wholeSizeText);
 
     deriveSizeRows(staging, port);
-    ShowResultText(staging, port, ComposeSizeLine(staging));
+    showResultText(staging, port, ComposeSizeLine(staging));
     return refreshTCategoryBoxes(staging, port);
 }
 

@@ -18,7 +18,7 @@ int highestTickedCategory(Port& port, int first, int last) {
 // A refused command has no result to give: an earlier one must not stay on
 // the clipboard to be pasted as this case's.
 void refuse(Port& port, const Text& caption, const Text& text) {
-    ForgetEarlierResult(port);
+    forgetEarlierResult(port);
     port.showMessage(MainWindowOwner, caption, text, OkButton, QuestionIcon);
 }
 
@@ -38,7 +38,7 @@ Text whyNoStage(const Staging& staging) {
 bool StageCommand(Staging& staging, Port& port) {
     const CategoryRow* categories = staging.categoryTable.categoryRows;
     const Edition& edition = *staging.edition;
-    ShowResultText(staging, port, "stage: ");
+    showResultText(staging, port, "stage: ");
 
     // The categories are gathered first and stored only when the command
     // goes through: a refused command must not leave a stage behind for the
@@ -76,11 +76,11 @@ bool StageCommand(Staging& staging, Port& port) {
     staging.state.nCategory = nCategory;
     staging.state.mCategory = mCategory;
     staging.state.stageMatch = LookUpStage(staging);
-    ShowAndCopyResult(staging, port);
+    showAndCopyResult(staging, port);
     return true;
 }
 
-void TellWhyNoStage(const Staging& staging, Port& port) {
+void tellWhyNoStage(const Staging& staging, Port& port) {
     if (stageFound(staging.state)) return;
     port.showMessage(MainWindowOwner, "病期", whyNoStage(staging), OkButton, InformationIcon);
 }

@@ -13,13 +13,13 @@ namespace qorvex {
 // categories and runs the lookup and the result text. The categories are
 // stored only when no message ends the command. The lookup runs once; its
 // match goes into the case, the result text into the result box and onto
-// the clipboard (ShowAndCopyResult). Returns whether the lookup ran; the
+// the clipboard (showAndCopyResult). Returns whether the lookup ran; the
 // caller then toggles the stage window, which paints the match.
 bool StageCommand(Staging& staging, Port& port);
 
 // After a Stage command that found no stage group, and after the stage
 // window has been shown or hidden: tells the user why, naming the T and N
 // read, and what to do. Nothing when a group was found.
-void TellWhyNoStage(const Staging& staging, Port& port);
+void tellWhyNoStage(const Staging& staging, Port& port);
 
 }  // namespace qorvex

@@ -226,7 +226,7 @@ MovedMarks confirmTDescriptors(Staging& staging, Port& port) {
         for (int row = txRow; row <= t1aRow; row++) setTRow(staging, port, row, false);
     }
 
-    ShowResultText(staging, port, ComposeTLine(staging));
+    showResultText(staging, port, ComposeTLine(staging));
     return refreshTCategoryBoxes(staging, port);
 }
 

@@ -39,7 +39,7 @@ struct Road {
 
     void start(const Edition& edition) {
         BuildCatalogue(staging, edition);
-        SetPlainStartDefaults(staging, port);
+        setPlainStartDefaults(staging, port);
         show(SizePane);
     }
 
@@ -77,7 +77,7 @@ struct Road {
     // "Stage　表示" as the shell runs it: the command, then the stage window
     // shown or hidden, then the reason when no stage group fits.
     void pressStage() {
-        if (StageCommand(staging, port)) TellWhyNoStage(staging, port);
+        if (StageCommand(staging, port)) tellWhyNoStage(staging, port);
     }
 
     void expectWarning(const Text& caption, const Text& text) {

@@ -399,7 +399,7 @@ TEST(PlainStartDefaultsTest, TicksTheN0AndM0BoxesOfTheEditionInForce) {
         Staging staging;
         BuildCatalogue(staging, *cases[i].edition);
         FakePort port;
-        SetPlainStartDefaults(staging, port);
+        setPlainStartDefaults(staging, port);
         EXPECT_EQ(cases[i].ticked, port.tickedRows(CategoryBox));
         EXPECT_TEXT_EQ("N0", staging.categoryTable.categoryRows[cases[i].ticked[0]].category);
         EXPECT_TEXT_EQ("M0", staging.categoryTable.categoryRows[cases[i].ticked[1]].category);

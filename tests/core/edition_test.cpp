@@ -149,7 +149,7 @@ TEST_P(EditionAtStartTest, UsesTheCommandLineThenTheSavedChoiceThenTheEighthAndS
     settings.saved = c.saved;
     settings.readable = c.readable;
     settings.value = c.value;
-    const Edition& edition = EditionAtStart(settings, editionChosenOnCommandLine(c.commandLine));
+    const Edition& edition = editionAtStart(settings, editionChosenOnCommandLine(c.commandLine));
     EXPECT_EQ(c.expected, edition.number);
     EXPECT_TRUE(settings.saves.empty());
 }
@@ -199,7 +199,7 @@ TEST_F(SwitchEditionTest, YesStartsANewCaseInTheOtherEditionAndSavesIt) {
     EXPECT_TEXT_EQ("N2 同側の縦隔（複数ステーション）", staging.catalogue.nRows[9].label);
 
     // The new case starts as a plain start does, in the new edition's boxes.
-    SetPlainStartDefaults(staging, port);
+    setPlainStartDefaults(staging, port);
     EXPECT_EQ(std::vector<int>({13, 18}), port.tickedRows(CategoryBox));
 
     // And back again.
@@ -229,8 +229,8 @@ TEST_F(SwitchEditionTest, NoClearsNothingAndSavesNothing) {
 TEST_F(SwitchEditionTest, TheSavedSwitchIsTheNextStartsEdition) {
     expectQuestion(toNinthQuestion, AnsweredYes);
     SwitchEditionCommand(staging, port, settings);
-    EXPECT_EQ(&ninthEdition, &EditionAtStart(settings, editionChosenOnCommandLine("q.exe")));
-    EXPECT_EQ(&eighthEdition, &EditionAtStart(settings, editionChosenOnCommandLine("q.exe /E=8")));
+    EXPECT_EQ(&ninthEdition, &editionAtStart(settings, editionChosenOnCommandLine("q.exe")));
+    EXPECT_EQ(&eighthEdition, &editionAtStart(settings, editionChosenOnCommandLine("q.exe /E=8")));
 }
 
 // The user presses "TNM 第8版", answers Yes and enters a 15 mm tumour (T1b),
@@ -238,7 +238,7 @@ TEST_F(SwitchEditionTest, TheSavedSwitchIsTheNextStartsEdition) {
 TEST_F(SwitchEditionTest, ANinthEditionCaseFromThePanesToTheClipboard) {
     expectQuestion(toNinthQuestion, AnsweredYes);
     ASSERT_TRUE(SwitchEditionCommand(staging, port, settings));
-    SetPlainStartDefaults(staging, port);
+    setPlainStartDefaults(staging, port);
 
     port.type(SolidSizeEdit, "15");
     port.type(WholeSizeEdit, "15");

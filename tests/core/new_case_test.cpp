@@ -49,7 +49,7 @@ class PlainStart {
 public:
     explicit PlainStart(const Edition& edition = eighthEdition) {
         BuildCatalogue(staging, edition);
-        SetPlainStartDefaults(staging, port);
+        setPlainStartDefaults(staging, port);
         port.clearRecords();
     }
 
@@ -154,13 +154,13 @@ TEST(CaseGoesBeyondPlainStartTest, AStageShownIsAResult) {
 TEST(ForgetEarlierResultTest, EmptiesAResultAndLeavesAnythingElse) {
     PlainStart withResult;
     withResult.copyEarlierResult();
-    ForgetEarlierResult(withResult.port);
+    forgetEarlierResult(withResult.port);
     EXPECT_TEXT_EQ("", withResult.port.clipboard);
     EXPECT_FALSE(withResult.port.clipboardHoldsResult);
 
     PlainStart withForeignText;
     withForeignText.port.putForeignText("ID 0012345");
-    ForgetEarlierResult(withForeignText.port);
+    forgetEarlierResult(withForeignText.port);
     EXPECT_TEXT_EQ("ID 0012345", withForeignText.port.clipboard);
 }
 
@@ -168,7 +168,7 @@ TEST(ForgetEarlierResultTest, AHeldClipboardIsTriedAgainForAboutASecond) {
     PlainStart start;
     start.copyEarlierResult();
     for (int i = 0; i < 5; i++) start.port.queueForgetOutcome(false);
-    ForgetEarlierResult(start.port);
+    forgetEarlierResult(start.port);
     EXPECT_TEXT_EQ("", start.port.clipboard);
     EXPECT_EQ(400, start.port.waitedMilliseconds);  // two at once, three after a wait, the sixth takes
 }
@@ -179,7 +179,7 @@ TEST(ForgetEarlierResultTest, AResultThatStaysIsToldToTheUser) {
     for (int i = 0; i < 12; i++) start.port.queueForgetOutcome(false);
     start.port.expectMessage(MainWindowOwner, "クリップボード", resultLeftText, OkButton, WarningIcon,
                              AnsweredOk);
-    ForgetEarlierResult(start.port);
+    forgetEarlierResult(start.port);
     start.port.verifyAllMessagesShown();
     EXPECT_TEXT_EQ(earlierResult, start.port.clipboard);
     EXPECT_EQ(1000, start.port.waitedMilliseconds);

@@ -43,8 +43,9 @@ void expectLayout(const std::vector<PaneBox>& boxes, const std::vector<Label>& l
 TEST_F(PaneContentTest, TPaneHasTwoColumns) {
     const int ys[] = {10,  40,  60,  90,  120, 160, 180, 200, 230, 250, 280, 300,
                       330, 360, 160, 180, 200, 230, 250, 280, 300, 330, 360, 380};
-    expectLayout(tPaneBoxes(staging), tPaneLabels(staging), catalogue().tRows, ys, tRowCount, 14, 20, 280);
-    EXPECT_TEXT_EQ("TX 潜伏癌", tPaneLabels(staging)[0].text);
+    expectLayout(paneBoxes(staging, TPane), paneLabels(staging, TPane), catalogue().tRows, ys, tRowCount, 14,
+                 20, 280);
+    EXPECT_TEXT_EQ("TX 潜伏癌", paneLabels(staging, TPane)[0].text);
 }
 
 TEST_F(PaneContentTest, NMAndSizePanesHaveOneColumn) {
@@ -53,30 +54,37 @@ TEST_F(PaneContentTest, NMAndSizePanesHaveOneColumn) {
     const int sizeYs[] = {70, 100, 130, 150, 170, 200, 220, 250, 280};
     {
         SCOPED_TRACE("N pane");
-        expectLayout(nPaneBoxes(staging), nPaneLabels(staging), catalogue().nRows, nYs,
+        expectLayout(paneBoxes(staging, NPane), paneLabels(staging, NPane), catalogue().nRows, nYs,
                      eighthEdition.nRowCount, eighthEdition.nRowCount, 130, 130);
     }
     {
         SCOPED_TRACE("M pane");
-        expectLayout(mPaneBoxes(staging), mPaneLabels(staging), catalogue().mRows, mYs,
+        expectLayout(paneBoxes(staging, MPane), paneLabels(staging, MPane), catalogue().mRows, mYs,
                      eighthEdition.mRowCount, eighthEdition.mRowCount, 130, 130);
     }
     {
         SCOPED_TRACE("size pane");
-        expectLayout(sizePaneBoxes(staging), sizePaneLabels(staging), catalogue().sizeRows, sizeYs,
-                     sizeRowCount, sizeRowCount, 130, 130);
+        expectLayout(paneBoxes(staging, SizePane), paneLabels(staging, SizePane), catalogue().sizeRows,
+                     sizeYs, sizeRowCount, sizeRowCount, 130, 130);
     }
     // Leading blanks are part of the label and are drawn.
-    EXPECT_TEXT_EQ("  _  胸膜の結節", mPaneLabels(staging)[2].text);
-    EXPECT_TEXT_EQ("     充実成分径≦1cm", sizePaneLabels(staging)[2].text);
+    EXPECT_TEXT_EQ("  _  胸膜の結節", paneLabels(staging, MPane)[2].text);
+    EXPECT_TEXT_EQ("     充実成分径≦1cm", paneLabels(staging, SizePane)[2].text);
+}
+
+TEST_F(PaneContentTest, NoPaneHasNeitherBoxesNorLabels) {
+    EXPECT_TRUE(paneBoxes(staging, NoPane).empty());
+    EXPECT_TRUE(paneLabels(staging, NoPane).empty());
 }
 
 TEST_F(PaneContentTest, NinthEditionNPaneSplitsTheMediastinalRowAndMPaneTheM1cRows) {
     BuildCatalogue(staging, ninthEdition);
     const int nYs[] = {20, 50, 80, 110, 140, 170, 190, 220, 240, 260, 290, 310};
     const int mYs[] = {20, 60, 90, 120, 150, 180, 220, 260, 290};
-    expectLayout(nPaneBoxes(staging), nPaneLabels(staging), catalogue().nRows, nYs, 12, 12, 130, 130);
-    expectLayout(mPaneBoxes(staging), mPaneLabels(staging), catalogue().mRows, mYs, 9, 9, 130, 130);
+    expectLayout(paneBoxes(staging, NPane), paneLabels(staging, NPane), catalogue().nRows, nYs, 12, 12, 130,
+                 130);
+    expectLayout(paneBoxes(staging, MPane), paneLabels(staging, MPane), catalogue().mRows, mYs, 9, 9, 130,
+                 130);
 
     const char* const nLabels[] = {"NX 所属リンパ節評価不能",
                                    "N0 所属リンパ節転移なし",

@@ -160,7 +160,7 @@ TEST_F(ComposeResultTest, ShowsTheFiveLinesAndCopiesThem) {
     EXPECT_TEXT_EQ(foundText, ComposeResult(staging));
     EXPECT_TRUE(port.calls.empty());
 
-    ShowAndCopyResult(staging, port);
+    showAndCopyResult(staging, port);
 
     EXPECT_TEXT_EQ(foundText, staging.state.resultText);
     ASSERT_EQ(1u, port.resultTexts.size());
@@ -191,7 +191,7 @@ TEST_F(ComposeResultTest, NoStageFoundStillGivesTheOtherLines) {
     staging.state.solidSizeText = "";
     staging.state.wholeSizeText = "";
 
-    ShowAndCopyResult(staging, port);
+    showAndCopyResult(staging, port);
 
     const char* expected =
         "stage: ?\r\n"
@@ -326,7 +326,7 @@ TEST_F(ComposeResultTest, NinthEditionEndsTheStageLineWithItsName) {
 TEST_F(ComposeResultTest, CopiesOnceMoreWhenTheFirstCopyFails) {
     port.queueCopyOutcome(false);
 
-    ShowAndCopyResult(staging, port);
+    showAndCopyResult(staging, port);
 
     ASSERT_EQ(2u, port.clipboardCopies.size());
     EXPECT_TEXT_EQ(foundText, port.clipboardCopies[0]);
@@ -351,7 +351,7 @@ TEST_F(ComposeResultTest, KeepsTryingForAboutASecondWhileTheClipboardIsHeld) {
         FakePort held;
         for (int copy = 0; copy < cases[i].failedCopies; copy++) held.queueCopyOutcome(false);
 
-        ShowAndCopyResult(staging, held);
+        showAndCopyResult(staging, held);
 
         EXPECT_EQ(cases[i].copies, held.clipboardCopies.size());
         EXPECT_EQ(cases[i].waitedMilliseconds, held.waitedMilliseconds);
@@ -367,7 +367,7 @@ TEST_F(ComposeResultTest, TellsTheUserWhenTheCopyNeverTook) {
     for (int copy = 0; copy < 12; copy++) port.queueCopyOutcome(false);
     port.expectMessage(MainWindowOwner, "クリップボード", copyFailedText, OkButton, WarningIcon, AnsweredOk);
 
-    ShowAndCopyResult(staging, port);
+    showAndCopyResult(staging, port);
 
     EXPECT_EQ(12u, port.clipboardCopies.size());
     EXPECT_EQ(1000, port.waitedMilliseconds);

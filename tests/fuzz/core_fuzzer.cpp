@@ -366,7 +366,7 @@ void pressStage(Session& session) {
     session.stageWindowVisible = !session.stageWindowVisible;
     if (session.stageWindowVisible) repaint(session);
     int shownBefore = port.messagesShown;
-    TellWhyNoStage(staging, port);
+    tellWhyNoStage(staging, port);
     if ((port.messagesShown - shownBefore == 1) != !stageFound(state))
         session.fault(std::string("the Stage command ") + (stageFound(state) ? "found" : "found no") +
                       " stage group and showed " + std::to_string(port.messagesShown - shownBefore) +
