@@ -17,7 +17,7 @@ const int paneCount = 4;
 // "NcheckWnd", "McheckWnd".
 extern const char* const paneWindowNames[paneCount];
 
-// A text drawn at a point through a kept drawing context, black on white.
+// A text painted at a point of its window, black on white.
 struct Label {
     int x;
     int y;

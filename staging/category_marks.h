@@ -15,15 +15,15 @@ public:
     virtual bool fallIn(int categoryRow) = 0;
 };
 
-// Unticks the category boxes first..last, then ticks every category holding
-// a ticked descriptor and marks the highest of them in the case. Returns
-// whether the mark of the group moved, so that the main window paints its
-// mark column again.
 // The groups of category rows, as a rule reports the ones whose mark moved.
 enum CategoryGroup { TCategoryGroup = 1, NCategoryGroup = 2, MCategoryGroup = 4 };
 // A set of CategoryGroup.
 typedef unsigned MovedMarks;
 
+// Unticks the category boxes first..last, then ticks every category holding
+// a ticked descriptor and marks the highest of them in the case. Returns
+// whether the mark of the group moved, so that the main window paints its
+// mark column again.
 bool refreshCategoryGroup(Staging& staging, Port& port, int firstCategoryRow, int lastCategoryRow,
                           TickedDescriptors& ticked);
 
