@@ -89,13 +89,7 @@ static void CheckCategoryList(Context& context, const Qorvex& qorvex) {
 // result, the stage window hidden.
 static void CheckPlainStart(Context& context, const Qorvex& qorvex) {
     CheckCategoryList(context, qorvex);
-    Require(context, PaneShown(qorvex) == 'S', "the size pane is not shown");
-    CheckText(context, "solid edit", "", EditText(context, qorvex, SolidSizeEditControl));
-    CheckText(context, "whole edit", "", EditText(context, qorvex, WholeSizeEditControl));
-    CheckText(context, "size boxes", "", TickedCodes(context, qorvex));
-    CheckText(context, "category boxes", "N0 M0", TickedCategories(context, qorvex));
-    CheckText(context, "result box", "", ResultText(context, qorvex));
-    Check(context, !IsWindowVisible(qorvex.stage), "the stage window is visible");
+    CheckEmptyCaseShown(context, qorvex);
     ShowPaneAndCheckTicks(context, qorvex, 'N', "N pane", "302");
     ShowPaneAndCheckTicks(context, qorvex, 'M', "M pane", "401");
     ShowPane(context, qorvex, 'S');

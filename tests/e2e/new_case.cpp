@@ -91,13 +91,7 @@ static void CheckPlainCase(Context& context, const Qorvex& qorvex, int edition) 
     Check(context, EditionShown(qorvex) == edition,
           "the edition button names the " + std::to_string(EditionShown(qorvex)) + "th edition, wanted the " +
               std::to_string(edition) + "th");
-    Require(context, PaneShown(qorvex) == 'S', "the size pane is not shown");
-    CheckText(context, "solid edit", "", EditText(context, qorvex, SolidSizeEditControl));
-    CheckText(context, "whole edit", "", EditText(context, qorvex, WholeSizeEditControl));
-    CheckText(context, "size boxes", "", TickedCodes(context, qorvex));
-    CheckText(context, "category boxes", "N0 M0", TickedCategories(context, qorvex));
-    CheckText(context, "result box", "", ResultText(context, qorvex));
-    Check(context, !IsWindowVisible(qorvex.stage), "the stage window is visible");
+    CheckEmptyCaseShown(context, qorvex);
 }
 
 // The road case as it stood before a question answered No.

@@ -451,6 +451,16 @@ bool WaitForSizes(const Qorvex& qorvex, const std::string& solid, const std::str
     }
 }
 
+void CheckEmptyCaseShown(Context& context, const Qorvex& qorvex) {
+    Require(context, PaneShown(qorvex) == 'S', "the size pane is not shown");
+    CheckText(context, "solid edit", "", EditText(context, qorvex, SolidSizeEditControl));
+    CheckText(context, "whole edit", "", EditText(context, qorvex, WholeSizeEditControl));
+    CheckText(context, "size boxes", "", TickedCodes(context, qorvex));
+    CheckText(context, "category boxes", "N0 M0", TickedCategories(context, qorvex));
+    CheckText(context, "result box", "", ResultText(context, qorvex));
+    Check(context, !IsWindowVisible(qorvex.stage), "the stage window is visible");
+}
+
 void CheckClearOfOtherControls(Context& context, const Qorvex& qorvex, HWND control,
                                const std::string& name) {
     RECT place = RectInParent(control);

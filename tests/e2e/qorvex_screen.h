@@ -117,6 +117,11 @@ std::string EditText(Context& context, const Qorvex& qorvex, int id);
 bool WaitForSizes(const Qorvex& qorvex, const std::string& solid, const std::string& whole,
                   DWORD milliseconds);
 
+// The main window shows a case with nothing entered: the size pane with
+// empty edits and no size box ticked, N0 and M0 alone, an empty result box
+// and the stage window hidden.
+void CheckEmptyCaseShown(Context& context, const Qorvex& qorvex);
+
 // The control overlaps no other visible control of the main window.
 void CheckClearOfOtherControls(Context& context, const Qorvex& qorvex, HWND control, const std::string& name);
 
