@@ -41,11 +41,7 @@ bool readHandedOverCommandLine(uint64_t identifier, const void* data, size_t siz
 }
 
 bool HandOverCommand(Staging& staging, Port& port, EditionSettings& settings, const Text& commandLine) {
-    if (caseGoesBeyondPlainStart(staging, port)) {
-        MessageAnswer answer =
-            port.showMessage(MainWindowOwner, handOverCaption, handOverQuestion, YesNoButtons, QuestionIcon);
-        if (answer != AnsweredYes) return false;
-    }
+    if (!mayClearCase(staging, port, handOverCaption, handOverQuestion)) return false;
     startNewCase(staging, port, editionAtStart(settings, editionChosenOnCommandLine(commandLine)));
     return true;
 }

@@ -52,17 +52,18 @@ bool caseGoesBeyondPlainStart(const Staging& staging, Port& port) {
     return anyCategoryBeyondStart(port, edition);
 }
 
+bool mayClearCase(const Staging& staging, Port& port, const Text& caption, const Text& question) {
+    if (!caseGoesBeyondPlainStart(staging, port)) return true;
+    return port.showMessage(MainWindowOwner, caption, question, YesNoButtons, QuestionIcon) == AnsweredYes;
+}
+
 void startNewCase(Staging& staging, Port& port, const Edition& edition) {
     BuildCatalogue(staging, edition);
     forgetEarlierResult(port);
 }
 
 bool NewCaseCommand(Staging& staging, Port& port) {
-    if (caseGoesBeyondPlainStart(staging, port)) {
-        MessageAnswer answer =
-            port.showMessage(MainWindowOwner, newCaseCaption, newCaseQuestion, YesNoButtons, QuestionIcon);
-        if (answer != AnsweredYes) return false;
-    }
+    if (!mayClearCase(staging, port, newCaseCaption, newCaseQuestion)) return false;
     startNewCase(staging, port, *staging.edition);
     return true;
 }

@@ -14,6 +14,11 @@ namespace qorvex {
 // command. Nothing is lost when a case that holds none of these is cleared.
 bool caseGoesBeyondPlainStart(const Staging& staging, Port& port);
 
+// Whether the case on screen may be cleared: true when it holds nothing
+// beyond a plain start, else the answer Yes to the question (Yes/No,
+// question icon, owner the main window).
+bool mayClearCase(const Staging& staging, Port& port, const Text& caption, const Text& question);
+
 // Builds a fresh case in the edition and takes any earlier result off the
 // clipboard. The caller then shows the new case.
 void startNewCase(Staging& staging, Port& port, const Edition& edition);
