@@ -191,6 +191,7 @@ void MainWindow::OnCreate() {
     resultBox = GetDlgItem(window, ResultBoxControl);
     CreateCategoryBoxes();
     if (ReadCommandLine(staging, port, GetCommandLineA())) paneArea.Show(window, SizePane);
+    FollowCategoryRowLabels();
 }
 
 // A category name whose glyphs would run under its box (the 9th's "M1c1"
@@ -207,6 +208,12 @@ void MainWindow::DrawCategoryRowLabels(HDC dc) {
         }
         DrawLabel(dc, x, label.y, label.text);
     }
+}
+
+// A category label or summary that runs past the window's edge shows whole
+// in a tooltip.
+void MainWindow::FollowCategoryRowLabels() {
+    categoryRowTips.Follow(window, categoryRowLabels(staging), drawingResources.labelFontDescription());
 }
 
 // The white band, the category rows and the marks, all from the case.
@@ -237,6 +244,7 @@ void MainWindow::ShowNewCase(const Text* commandLine) {
     // The pane on show was built from the old case; the size pane is built
     // from the new one.
     paneArea.Show(window, SizePane);
+    FollowCategoryRowLabels();
     // The old rows and marks go: the window paints the new case at once.
     RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
@@ -311,6 +319,7 @@ void MainWindow::OnCommand(WPARAM wParam) {
     // case at once.
     takeCategoryTicks();
     RunCommand(LOWORD(wParam));
+    FollowCategoryRowLabels();
     EndCommand();
 }
 
