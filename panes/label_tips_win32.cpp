@@ -51,22 +51,22 @@ RECT labelToolRectangle(HDC dc, const Label& label, const RECT& client, bool& cu
 
 LabelTips::LabelTips() : tip(NULL), toolWindow(NULL) {}
 
-void LabelTips::Follow(HWND window, const std::vector<Label>& labels, const LOGFONTA& labelFont) {
+void LabelTips::Follow(HWND window, std::vector<Label> labels, const LOGFONTA& labelFont) {
     if (window == toolWindow && labels == toolLabels) return;
     Destroy();
     toolWindow = window;
-    toolLabels = labels;
+    toolLabels.swap(labels);
     RECT client;
     GetClientRect(window, &client);
     HDC dc = GetDC(window);
     {
         LabelFont font(dc, labelFont);
-        for (size_t i = 0; i < labels.size(); i++) {
+        for (size_t i = 0; i < toolLabels.size(); i++) {
             bool cut = false;
-            RECT rect = labelToolRectangle(dc, labels[i], client, cut);
+            RECT rect = labelToolRectangle(dc, toolLabels[i], client, cut);
             if (!cut) continue;
             if (!tip) tip = CreateTip(window);
-            AddTool(tip, window, static_cast<UINT>(i), rect, labels[i].text);
+            AddTool(tip, window, static_cast<UINT>(i), rect, toolLabels[i].text);
         }
     }
     ReleaseDC(window, dc);
