@@ -10,6 +10,7 @@
 #include "app/main_window_content.h"
 #include "app/single_instance_win32.h"
 #include "app/version.h"
+#include "panes/stage_window_content.h"
 #include "staging/new_case.h"
 #include "staging/stage_command.h"
 #include "support/window_identifiers.h"
@@ -51,9 +52,6 @@ const int categoryBoxX = 630;
 // The top of the white band under the pane area and the category rows.
 const int whiteBandTop = 60;
 
-// Where the stage window opens, relative to the main window's top left.
-const int besideMainWindowX = 100;
-
 // Slightly above and left of the middle of the screen: the offsets are
 // those of an 800 x 600 window.
 void PlaceOnScreen(HWND window) {
@@ -81,6 +79,24 @@ int inkRight(HDC dc, int x, const Text& text) {
     ABC widths;
     if (last < 0x80 && GetCharABCWidthsA(dc, last, last, &widths) && widths.abcC > 0) right -= widths.abcC;
     return right;
+}
+
+ScreenRectangle screenRectangle(const RECT& rect) {
+    ScreenRectangle rectangle = {rect.left, rect.top, rect.right, rect.bottom};
+    return rectangle;
+}
+
+// Beside the main window, in the work area of its monitor.
+ScreenPoint StageWindowPlace(HWND mainWindow, HWND stageWindow) {
+    RECT mainRect, stageRect;
+    GetWindowRect(mainWindow, &mainRect);
+    GetWindowRect(stageWindow, &stageRect);
+    MONITORINFO monitor;
+    monitor.cbSize = sizeof(monitor);
+    if (!GetMonitorInfoA(MonitorFromWindow(mainWindow, MONITOR_DEFAULTTONEAREST), &monitor))
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &monitor.rcWork, 0);
+    return stageWindowPlace(screenRectangle(mainRect), stageRect.right - stageRect.left,
+                            stageRect.bottom - stageRect.top, screenRectangle(monitor.rcWork));
 }
 
 }  // namespace
@@ -175,6 +191,7 @@ void MainWindow::OnCreate() {
     resultBox = GetDlgItem(window, ResultBoxControl);
     CreateCategoryBoxes();
     if (ReadCommandLine(staging, port, GetCommandLineA())) paneArea.Show(window, SizePane);
+    FollowCategoryRowLabels();
 }
 
 // A category name whose glyphs would run under its box (the 9th's "M1c1"
@@ -191,6 +208,12 @@ void MainWindow::DrawCategoryRowLabels(HDC dc) {
         }
         DrawLabel(dc, x, label.y, label.text);
     }
+}
+
+// A category label or summary that runs past the window's edge shows whole
+// in a tooltip.
+void MainWindow::FollowCategoryRowLabels() {
+    categoryRowTips.Follow(window, categoryRowLabels(staging), drawingResources.labelFontDescription());
 }
 
 // The white band, the category rows and the marks, all from the case.
@@ -221,25 +244,23 @@ void MainWindow::ShowNewCase(const Text* commandLine) {
     // The pane on show was built from the old case; the size pane is built
     // from the new one.
     paneArea.Show(window, SizePane);
+    FollowCategoryRowLabels();
     // The old rows and marks go: the window paints the new case at once.
     RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
-// The lookup, then the stage window shown at the main window's top, 100
-// pixels right of its left edge, or hidden again.
+// The lookup, then the stage window shown where it covers no control of
+// the main window when the screen has room, or hidden again.
 void MainWindow::StageButtonCommand() {
     if (!StageCommand(staging, port)) return;  // refused with a message
     HWND stageWindow = stage.handle();
     // The match is new: the window paints it when it next shows.
     InvalidateRect(stageWindow, NULL, TRUE);
-    RECT mainRect;
-    GetWindowRect(window, &mainRect);
-    int x = mainRect.left + besideMainWindowX;
-    int y = mainRect.top;
     if (IsWindowVisible(stageWindow)) {
         ShowWindow(stageWindow, SW_HIDE);
     } else {
-        SetWindowPos(stageWindow, HWND_TOP, x, y, 0, 0, SWP_SHOWWINDOW | SWP_NOSIZE);
+        ScreenPoint place = StageWindowPlace(window, stageWindow);
+        SetWindowPos(stageWindow, HWND_TOP, place.x, place.y, 0, 0, SWP_SHOWWINDOW | SWP_NOSIZE);
     }
     // Last, with the result and the window in place to be read beside it.
     tellWhyNoStage(staging, port);
@@ -298,6 +319,7 @@ void MainWindow::OnCommand(WPARAM wParam) {
     // case at once.
     takeCategoryTicks();
     RunCommand(LOWORD(wParam));
+    FollowCategoryRowLabels();
     EndCommand();
 }
 

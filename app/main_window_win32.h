@@ -12,6 +12,7 @@
 #include "app/settings_win32.h"
 #include "panes/drawing_win32.h"
 #include "panes/entry_panes_win32.h"
+#include "panes/label_tips_win32.h"
 #include "panes/stage_window_win32.h"
 #include "staging/catalogue.h"
 #include "staging/category_marks.h"
@@ -63,6 +64,7 @@ private:
     void ShowEditionInForce();
     void InvalidateMovedMarks(MovedMarks moved);
     void DrawCategoryRowLabels(HDC dc);
+    void FollowCategoryRowLabels();
     void ShowNewCase(const Text* commandLine);
     void RunCommand(int control);
     void StageButtonCommand();
@@ -78,6 +80,7 @@ private:
     PaneArea paneArea;
     StageWindow stage;
     HandOverMailbox handOverMailbox;
+    LabelTips categoryRowTips;
 
     HWND window;     // NULL until WM_NCCREATE
     HWND resultBox;  // NULL until the window has its controls

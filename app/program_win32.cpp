@@ -11,8 +11,10 @@ namespace qorvex {
 namespace {
 
 const DWORD allCommonControls = 0xFF;
-const DWORD mainWindowStyle = WS_VISIBLE | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU;  // 0x12C80000
-const DWORD stageWindowStyle = WS_CAPTION | WS_SYSMENU;                                // 0x00C80000
+// It can be minimised out of the way of the patient's record.
+const DWORD mainWindowStyle =
+    WS_VISIBLE | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;  // 0x12CA0000
+const DWORD stageWindowStyle = WS_CAPTION | WS_SYSMENU;                       // 0x00C80000
 
 void InitialiseCommonControls(DWORD classes) {
     INITCOMMONCONTROLSEX init;

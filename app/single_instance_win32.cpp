@@ -64,15 +64,14 @@ bool isFirstCopyWindow(HWND stored, HWND own) {
     return !storedClass.empty() && storedClass == classNameOf(own);
 }
 
-// Shows and restores the window and puts it in front, not topmost, without
-// waiting for the window's thread to answer.
+// Shows and restores the window and puts it in front, topmost as the first
+// start made it, without waiting for the window's thread to answer.
 void BringToFront(HWND window) {
     // Each request is posted to the window's own thread: a first copy that
     // does not answer cannot hold this copy up.
-    const UINT inPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_ASYNCWINDOWPOS;
     ShowWindowAsync(window, SW_SHOWNORMAL);
-    SetWindowPos(window, HWND_TOPMOST, -1, -1, -1, -1, inPlace);
-    SetWindowPos(window, HWND_NOTOPMOST, -1, -1, -1, -1, inPlace);
+    SetWindowPos(window, HWND_TOPMOST, -1, -1, -1, -1,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_ASYNCWINDOWPOS);
 }
 
 }  // namespace

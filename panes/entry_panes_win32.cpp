@@ -110,7 +110,9 @@ void PaneArea::ForgetPane(HWND window, HWND* boxes, int rowCount) {
     for (int row = 1; row <= rowCount; row++) {
         boxes[row] = NULL;
     }
-    if (paneControls.pane == window) paneControls.pane = NULL;
+    if (paneControls.pane != window) return;
+    paneControls.pane = NULL;
+    paneTips.Destroy();
 }
 
 // The T, N and M panes share one design: a column of descriptor boxes with
@@ -188,6 +190,8 @@ void PaneArea::Show(HWND mainWindow, Pane pane) {
     if (!paneControls.pane) return;  // the pane could not be made: the pane area stays empty
     MoveWindow(paneControls.pane, paneX, paneY, paneWidth, paneShownHeight, TRUE);
     ShowWindow(paneControls.pane, SW_SHOW);
+    // Measured in the pane's shown size.
+    paneTips.Follow(paneControls.pane, paneLabels(staging, pane), drawing.labelFontDescription());
 }
 
 }  // namespace qorvex

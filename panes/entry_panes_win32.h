@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "panes/drawing_win32.h"
+#include "panes/label_tips_win32.h"
 #include "panes/pane_content.h"
 #include "staging/catalogue.h"
 #include "support/port.h"
@@ -69,6 +70,7 @@ private:
     const DrawingResources& drawing;
     PaneControls paneControls;
     PaneWindow paneWindows[paneCount];
+    LabelTips paneTips;  // of the pane on show
 };
 
 }  // namespace qorvex

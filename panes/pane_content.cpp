@@ -85,6 +85,15 @@ std::vector<Label> paneLabels(const Staging& staging, Pane pane) {
     return labels;
 }
 
+LabelShown labelShown(const Label& label, int textWidth, int textHeight, int clientWidth, int clientHeight) {
+    int right = label.x + textWidth;
+    int bottom = label.y + textHeight;
+    LabelShown shown = {label.x, label.y, right < clientWidth ? right : clientWidth,
+                        bottom < clientHeight ? bottom : clientHeight,
+                        right > clientWidth || bottom > clientHeight};
+    return shown;
+}
+
 void buildTPane(Staging& staging, Port& port) {
     tickFlaggedRows(staging.catalogue.tRows, tRowCount, TBox, port);
     // A TX already in the state is settled: the next confirm keeps it

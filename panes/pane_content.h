@@ -24,6 +24,24 @@ struct Label {
     Text text;
 };
 
+inline bool operator==(const Label& a, const Label& b) {
+    return a.x == b.x && a.y == b.y && a.text == b.text;
+}
+
+// The part of a label that its window shows, in client coordinates, and
+// whether the client area's edge cuts the rest of it off.
+struct LabelShown {
+    int left;
+    int top;
+    int right;
+    int bottom;
+    bool cut;
+};
+
+// The label's text painted at its point, textWidth x textHeight, in a client
+// area clientWidth x clientHeight.
+LabelShown labelShown(const Label& label, int textWidth, int textHeight, int clientWidth, int clientHeight);
+
 // A pane's check box, at its place in the pane.
 struct PaneBox {
     int x;

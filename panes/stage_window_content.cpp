@@ -15,6 +15,10 @@ const int mFoundLabelX = 35;
 
 const char* const foundMark = "** ";
 
+// Where the stage window opens when neither side of the main window has room
+// for it: over the main window, this far right of its left edge.
+const int overMainWindowX = 100;
+
 void addText(std::vector<ColouredText>& texts, const Staging& staging, int x, int row, const Text& text,
              TextColour colour) {
     ColouredText painted = {x, stageRowPosition(*staging.edition, row), text, colour};
@@ -66,6 +70,14 @@ void addFoundRow(std::vector<ColouredText>& texts, const Staging& staging) {
     addText(texts, staging, mCellX, row, stageRow.m, magenta);
 }
 
+// The start of a span of that length moved into [low, high), or to low
+// when the span is longer.
+int moveInto(int start, int length, int low, int high) {
+    if (start > high - length) start = high - length;
+    if (start < low) start = low;
+    return start;
+}
+
 }  // namespace
 
 int stageRowPosition(const Edition& edition, int row) {
@@ -78,6 +90,18 @@ std::vector<ColouredText> stageWindowTexts(const Staging& staging) {
     addMatches(texts, staging);
     addFoundRow(texts, staging);
     return texts;
+}
+
+ScreenPoint stageWindowPlace(const ScreenRectangle& mainWindow, int width, int height,
+                             const ScreenRectangle& workArea) {
+    int x = mainWindow.left + overMainWindowX;
+    if (workArea.right - mainWindow.right >= width)
+        x = mainWindow.right;
+    else if (mainWindow.left - workArea.left >= width)
+        x = mainWindow.left - width;
+    ScreenPoint place = {moveInto(x, width, workArea.left, workArea.right),
+                         moveInto(mainWindow.top, height, workArea.top, workArea.bottom)};
+    return place;
 }
 
 }  // namespace qorvex

@@ -18,4 +18,25 @@ int stageRowPosition(const Edition& edition, int row);
 // alone, so that a repaint shows exactly what the Stage command found.
 std::vector<ColouredText> stageWindowTexts(const Staging& staging);
 
+// A rectangle of the screen in pixels; right and bottom lie just outside it.
+struct ScreenRectangle {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+struct ScreenPoint {
+    int x;
+    int y;
+};
+
+// Where the stage window, width x height, opens beside a main window at
+// mainWindow on a monitor with that work area, level with the main window's
+// top: on its right when the work area has room there, else on its left,
+// else 100 pixels right of its left edge. Then moved into the work area,
+// its top left corner first when it is larger.
+ScreenPoint stageWindowPlace(const ScreenRectangle& mainWindow, int width, int height,
+                             const ScreenRectangle& workArea);
+
 }  // namespace qorvex

@@ -221,5 +221,38 @@ TEST_F(PaneContentTest, BuildingWritesNoFlag) {
         EXPECT_EQ(before.sizeRows[row].ticked, catalogue().sizeRows[row].ticked);
 }
 
+// A label painted at (650, 320) in a client area of 988 x 560, as the main
+// window paints a summary; the expected parts are worked out by hand.
+struct ShownCase {
+    const char* name;
+    int y;
+    int textWidth;
+    int right;
+    int bottom;
+    bool cut;
+};
+
+const ShownCase shownCases[] = {
+    {"fits", 320, 100, 750, 334, false},
+    {"ends at the right edge", 320, 338, 988, 334, false},
+    {"one pixel past the right edge", 320, 339, 988, 334, true},
+    {"far past the right edge", 320, 900, 988, 334, true},
+    {"ends at the bottom edge", 546, 100, 750, 560, false},
+    {"past the bottom edge", 550, 100, 750, 560, true},
+};
+
+TEST(LabelShownTest, ThePartInsideTheClientAreaAndWhetherTheRestIsCut) {
+    for (size_t i = 0; i < sizeof(shownCases) / sizeof(shownCases[0]); i++) {
+        const ShownCase& c = shownCases[i];
+        Label label = {650, c.y, "summary"};
+        LabelShown shown = labelShown(label, c.textWidth, 14, 988, 560);
+        EXPECT_EQ(650, shown.left) << c.name;
+        EXPECT_EQ(c.y, shown.top) << c.name;
+        EXPECT_EQ(c.right, shown.right) << c.name;
+        EXPECT_EQ(c.bottom, shown.bottom) << c.name;
+        EXPECT_EQ(c.cut, shown.cut) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace qorvex

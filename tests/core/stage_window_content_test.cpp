@@ -481,5 +481,61 @@ TEST(NinthStageCommandTest, MarksTheFoundRowAtItsNinthEditionPlace) {
     expectDrawn(found[3], 220, 136, "M0", magenta);
 }
 
+// The stage window (300 x 680) beside a main window of 994 x 560. Each
+// expected place is worked out by hand from the rule: right of the main
+// window when the work area has room for 300 pixels there, else left of it,
+// else 100 pixels right of its left edge; level with its top; then moved
+// into the work area.
+struct PlaceCase {
+    const char* name;
+    ScreenRectangle mainWindow;
+    ScreenRectangle workArea;
+    int x;
+    int y;
+};
+
+const PlaceCase placeCases[] = {
+    {"wide screen: on the right", {463, 260, 1457, 820}, {0, 0, 1920, 1080}, 1457, 260},
+    {"room on the right to the pixel", {0, 0, 994, 560}, {0, 0, 1294, 1000}, 994, 0},
+    {"no room on the right: on the left", {900, 100, 1894, 660}, {0, 0, 1920, 1040}, 600, 100},
+    {"room on the left to the pixel", {300, 0, 1294, 560}, {0, 0, 1293, 1000}, 0, 0},
+    {"narrow screen, centred: over the main window", {143, 232, 1137, 792}, {0, 0, 1280, 1024}, 243, 232},
+    {"one pixel short on each side", {1, 0, 995, 560}, {0, 0, 1294, 1000}, 101, 0},
+    {"low main window: raised above the taskbar", {143, 400, 1137, 960}, {0, 0, 1280, 984}, 243, 304},
+    {"main window above the screen: at the top", {143, -50, 1137, 510}, {0, 0, 1280, 1024}, 243, 0},
+    {"work area smaller than the windows: inside it, top first",
+     {250, 50, 1244, 610},
+     {0, 0, 600, 600},
+     300,
+     0},
+    {"monitor left of the primary one", {-1500, 100, -506, 660}, {-1920, 0, 0, 1040}, -506, 100},
+    {"main window off the screen's left: at the screen's edge",
+     {-1200, 100, -206, 660},
+     {0, 0, 1280, 1024},
+     0,
+     100},
+    {"work area below a top taskbar", {143, 0, 1137, 560}, {0, 40, 1280, 1024}, 243, 40},
+};
+
+TEST(StageWindowPlaceTest, BesideTheMainWindowWhereThereIsRoomAndAlwaysOnTheScreen) {
+    for (size_t i = 0; i < sizeof(placeCases) / sizeof(placeCases[0]); i++) {
+        const PlaceCase& c = placeCases[i];
+        ScreenPoint place = stageWindowPlace(c.mainWindow, 300, 680, c.workArea);
+        EXPECT_EQ(c.x, place.x) << c.name;
+        EXPECT_EQ(c.y, place.y) << c.name;
+    }
+}
+
+// The size is the window's own: a larger window needs more room beside.
+TEST(StageWindowPlaceTest, RoomIsMeasuredByTheWindowsOwnSize) {
+    ScreenRectangle mainWindow = {463, 260, 1457, 820};
+    ScreenRectangle workArea = {0, 0, 1920, 1080};
+    ScreenPoint wide = stageWindowPlace(mainWindow, 464, 400, workArea);
+    EXPECT_EQ(563, wide.x);  // neither 463 on the right nor 463 on the left hold 464
+    EXPECT_EQ(260, wide.y);
+    ScreenPoint fits = stageWindowPlace(mainWindow, 463, 400, workArea);
+    EXPECT_EQ(1457, fits.x);
+}
+
 }  // namespace
 }  // namespace qorvex

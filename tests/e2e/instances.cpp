@@ -46,12 +46,12 @@ static HWND CoverWindow(const RECT& rect) {
 
 // The second copy posts its requests to the first copy's window and ends
 // without waiting for them: waits, at most 10 s, until the first copy has
-// handled them, its window shown, restored, in front of the cover and not
-// topmost. The checks then say which of these failed.
+// handled them, its window shown, restored, in front of the cover and
+// topmost again. The checks then say which of these failed.
 static void WaitUntilInFront(HWND window, HWND cover) {
     DWORD start = GetTickCount();
     while (!(IsWindowVisible(window) && !IsIconic(window) && IsAbove(window, cover) &&
-             (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) == 0) &&
+             (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0) &&
            GetTickCount() - start < 10000) {
         Pause(20);
     }
@@ -77,8 +77,10 @@ void SecondStart(Context& context) {
         WaitUntilInFront(first.main, cover);
         Check(context, IsAbove(first.main, cover), "the first copy's window did not come to the front");
         Check(context, IsWindowVisible(first.main), "the first copy's window is not visible");
-        Check(context, (GetWindowLongA(first.main, GWL_EXSTYLE) & WS_EX_TOPMOST) == 0,
-              "the first copy's window is still topmost");
+        // Topmost as at its first start, although another window had taken
+        // that from it.
+        Check(context, (GetWindowLongA(first.main, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0,
+              "the first copy's window is not topmost after the second start");
         Check(context, IsRunning(first.process), "the first copy ended");
         // The first copy had nothing to lose: it shows the second copy's
         // case without asking.
@@ -100,6 +102,8 @@ void SecondStart(Context& context) {
         Check(context, !IsIconic(first.main), "the minimised first copy was not restored");
         Check(context, IsWindowVisible(first.main), "the restored first copy is not visible");
         Check(context, IsAbove(first.main, cover), "the restored first copy is not in front");
+        Check(context, (GetWindowLongA(first.main, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0,
+              "the restored first copy is not topmost");
         RECT rect = ScreenRect(first.main);
         Check(context, rect.right - rect.left == 994 && rect.bottom - rect.top == 560,
               "the restored window is " + std::to_string(rect.right - rect.left) + "x" +

@@ -6,7 +6,9 @@
 #   run_e2e.sh stop STATE_FOLDER
 # "run" without a started session starts and stops one of its own. LOCALE,
 # when given, is the locale (LC_ALL) of this scenario's Wine processes in
-# place of the Japanese one.
+# place of the Japanese one. QORVEX_E2E_DESKTOP, when set (WIDTHxHEIGHT),
+# is the size of the Wine desktop this scenario runs in, a desktop of its
+# own, in place of the display's 1280x1024.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=../../scripts/wine.sh
@@ -84,7 +86,11 @@ case "$command" in
     # through a file: Wine's background processes would otherwise inherit the
     # runner's pipe and keep it open.
     rm -f "$log"
-    LC_ALL="$locale" wine explorer /desktop=qorvex-e2e,1280x1024 "$(windows_path "$driver")" "$scenario" \
+    desktop=qorvex-e2e,1280x1024
+    if [ -n "${QORVEX_E2E_DESKTOP:-}" ]; then
+      desktop="qorvex-e2e-$QORVEX_E2E_DESKTOP,$QORVEX_E2E_DESKTOP"
+    fi
+    LC_ALL="$locale" wine explorer /desktop="$desktop" "$(windows_path "$driver")" "$scenario" \
       "$(windows_path "$program")" "$(windows_path "$output")" "$output" </dev/null >"$log" 2>&1
     cat "$log"
     # explorer does not hand on the driver's exit code; its last line does.

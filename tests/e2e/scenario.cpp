@@ -108,6 +108,10 @@ static const Scenario scenarios[] = {
     {"start_failure", StartFailure},
     {"trustworthy_result", TrustworthyResult},
     {"new_case", NewCase},
+    {"label_tips", LabelTips},
+    {"stage_window_narrow_screen", StageWindowNarrowScreen},
+    {"stage_window_wide_screen", StageWindowWideScreen},
+    {"minimise_button", MinimiseButton},
 };
 
 // A scenario that overruns its time ends the driver, and with it (through

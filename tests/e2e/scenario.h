@@ -69,5 +69,9 @@ void ForeignGuard(Context& context);
 void StartFailure(Context& context);
 void TrustworthyResult(Context& context);
 void NewCase(Context& context);
+void LabelTips(Context& context);
+void StageWindowNarrowScreen(Context& context);
+void StageWindowWideScreen(Context& context);
+void MinimiseButton(Context& context);
 
 }  // namespace e2e

@@ -1,0 +1,82 @@
+#include "panes/label_tips_win32.h"
+
+#include <commctrl.h>
+
+#include "panes/drawing_win32.h"
+
+namespace qorvex {
+
+namespace {
+
+// A long label wraps into lines about this wide.
+const int tipWidth = 400;
+// Long enough to read the longest summary in full.
+const int tipShownMilliseconds = 30000;
+
+HWND CreateTip(HWND window) {
+    // TTS_NOPREFIX: a label's "&" is shown as it is painted.
+    HWND tip = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, NULL, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, NULL,
+                               instanceOf(window), NULL);
+    SendMessageA(tip, TTM_SETMAXTIPWIDTH, 0, tipWidth);
+    SendMessageA(tip, TTM_SETDELAYTIME, TTDT_AUTOPOP, tipShownMilliseconds);
+    return tip;
+}
+
+// The tooltip watches the window's own mouse messages (TTF_SUBCLASS) and
+// keeps its own copy of the text.
+void AddTool(HWND tip, HWND window, UINT id, const RECT& rect, const Text& text) {
+    TOOLINFOA tool;
+    ZeroMemory(&tool, sizeof(tool));
+    // The first layout: every version of the common controls takes it.
+    tool.cbSize = TTTOOLINFOA_V1_SIZE;
+    tool.uFlags = TTF_SUBCLASS;
+    tool.hwnd = window;
+    tool.uId = id;
+    tool.rect = rect;
+    tool.lpszText = const_cast<char*>(text.c_str());
+    SendMessageA(tip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+}  // namespace
+
+RECT labelToolRectangle(HDC dc, const Label& label, const RECT& client, bool& cut) {
+    SIZE extent = {0, 0};
+    GetTextExtentPoint32A(dc, label.text.data(), static_cast<int>(label.text.size()), &extent);
+    LabelShown shown = labelShown(label, extent.cx, extent.cy, client.right, client.bottom);
+    cut = shown.cut;
+    RECT rect = {shown.left, shown.top, shown.right, shown.bottom};
+    return rect;
+}
+
+LabelTips::LabelTips() : tip(NULL), toolWindow(NULL) {}
+
+void LabelTips::Follow(HWND window, std::vector<Label> labels, const LOGFONTA& labelFont) {
+    if (window == toolWindow && labels == toolLabels) return;
+    Destroy();
+    toolWindow = window;
+    toolLabels.swap(labels);
+    RECT client;
+    GetClientRect(window, &client);
+    HDC dc = GetDC(window);
+    {
+        LabelFont font(dc, labelFont);
+        for (size_t i = 0; i < toolLabels.size(); i++) {
+            bool cut = false;
+            RECT rect = labelToolRectangle(dc, toolLabels[i], client, cut);
+            if (!cut) continue;
+            if (!tip) tip = CreateTip(window);
+            AddTool(tip, window, static_cast<UINT>(i), rect, toolLabels[i].text);
+        }
+    }
+    ReleaseDC(window, dc);
+}
+
+void LabelTips::Destroy() {
+    if (tip) DestroyWindow(tip);
+    tip = NULL;
+    toolWindow = NULL;
+    toolLabels.clear();
+}
+
+}  // namespace qorvex
