@@ -41,7 +41,9 @@ const ControlDefinition mainWindowControls[] = {
     {SizePaneButton, "BUTTON", "サイズ", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CENTER, 0, 117, 7, 50, 20},
     {ConfirmButton, "BUTTON", "確　　定　：　チェック", WS_CHILD | WS_VISIBLE, 0, 147, 36, 243, 20},
     {ResultBoxControl, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE, WS_EX_CLIENTEDGE, 8, 454, 525, 71},
-    {PaneButtonFrame, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, 87, 0, 370, 60},
+    // A group box paints only its edge; transparent, it is left out of the
+    // main window's clipping, so the window's background shows inside it.
+    {PaneButtonFrame, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, WS_EX_TRANSPARENT, 87, 0, 370, 60},
     // Between "Stage　表示" and "終了"; its text names the edition in force.
     {EditionButton, "BUTTON", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 700, 15, 90, 24},
     // Between the edition button and "終了".

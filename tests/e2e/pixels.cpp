@@ -214,6 +214,25 @@ void ScreenPixels(Context& context) {
         ExpectColour(context, qorvex.main, Mark(CategoryRow("N0")), IsRed, 6, nullptr, "red");
     });
 
+    RunCase(context, "the frame of the pane buttons is button face inside", [&] {
+        Qorvex qorvex;
+        Start(context, qorvex, "");
+        // Between the frame's left edge and the first pane button, and
+        // between the pane buttons and the confirm button: the frame paints
+        // only its edge, so the main window's background must show there,
+        // after a wipe and a whole repaint too.
+        const Area insideFrame[] = {{"inside the frame, left of サイズ", 92, 10, 20, 40},
+                                    {"inside the frame, under the pane buttons", 170, 28, 30, 7}};
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const Area& area : insideFrame) {
+                ExpectColour(context, qorvex.main, area, IsBackground, area.width * area.height, nullptr,
+                             "button-face");
+            }
+            WipeClientArea(context, qorvex.main);
+            RepaintWhole(context, qorvex.main, "the main window");
+        }
+    });
+
     RunCase(context, "labels black on white", [&] {
         Qorvex qorvex;
         Start(context, qorvex, "");
