@@ -55,18 +55,21 @@ const int whiteBandTop = 60;
 const int besideMainWindowX = 100;
 
 // Slightly above and left of the middle of the screen: the offsets are
-// those of an 800 x 600 window.
-void PlaceOnScreen(HWND window) {
-    int x = static_cast<int>(GetSystemMetrics(SM_CXSCREEN) / 2.0 - 400);
-    int y = static_cast<int>(GetSystemMetrics(SM_CYSCREEN) / 2.0 - 300);
-    SetWindowPos(window, HWND_TOP, x, y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+// those of an 800 x 600 window. Sized here, once the window knows the DPI
+// of the monitor it opens on: the whole window scales, as Windows scales a
+// window that moves to a monitor of another DPI.
+void PlaceOnScreen(HWND window, const Staging& staging, int dpi) {
+    int x = static_cast<int>(GetSystemMetrics(SM_CXSCREEN) / 2.0 - scaled(400, dpi));
+    int y = static_cast<int>(GetSystemMetrics(SM_CYSCREEN) / 2.0 - scaled(300, dpi));
+    SetWindowPos(window, HWND_TOP, x, y, scaled(mainWindowWidth, dpi), scaled(mainWindowHeight(staging), dpi),
+                 SWP_SHOWWINDOW);
 }
 
-void FillWhiteBand(HWND window, HDC dc, const Staging& staging, HBRUSH white) {
+void FillWhiteBand(HWND window, HDC dc, const Staging& staging, HBRUSH white, int dpi) {
     RECT band;
     GetClientRect(window, &band);
-    band.top = whiteBandTop;
-    band.bottom = whiteBandBottom(staging);
+    band.top = scaled(whiteBandTop, dpi);
+    band.bottom = scaled(whiteBandBottom(staging), dpi);
     FillRect(dc, &band, white);
 }
 
@@ -104,16 +107,16 @@ HWND MainWindow::Create(HINSTANCE instance, const char* className, DWORD extende
                            mainWindowWidth, mainWindowHeight(staging), NULL, NULL, instance, this);
 }
 
+// Made in their order, then given their font and their place for the
+// window's DPI.
 void MainWindow::CreateControls() {
-    HFONT font = drawingResources.controlFont();
     for (size_t i = 0; i < sizeof(mainWindowControls) / sizeof(mainWindowControls[0]); i++) {
         const ControlDefinition& definition = mainWindowControls[i];
-        HWND control = CreateWindowExA(
-            definition.extendedStyle, definition.className, definition.text, definition.style, definition.x,
-            definition.y, definition.width, definition.height, window,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(definition.id)), instanceOf(window), NULL);
-        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
+        CreateWindowExA(definition.extendedStyle, definition.className, definition.text, definition.style, 0,
+                        0, 0, 0, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(definition.id)),
+                        instanceOf(window), NULL);
     }
+    PlaceControls(windowDpi(window));
 }
 
 void MainWindow::CreateCategoryBoxes() {
@@ -121,6 +124,31 @@ void MainWindow::CreateCategoryBoxes() {
         int y = staging.categoryTable.categoryRows[row].y;
         categoryBoxes[row] = CreateCheckBox(window, categoryBoxX, y);
     }
+}
+
+// The controls of the table, and the category boxes once they exist, at
+// their places and in their font for the DPI.
+void MainWindow::PlaceControls(int dpi) {
+    HFONT font = drawingResources.controlFont(dpi);
+    for (size_t i = 0; i < sizeof(mainWindowControls) / sizeof(mainWindowControls[0]); i++) {
+        const ControlDefinition& definition = mainWindowControls[i];
+        HWND control = GetDlgItem(window, definition.id);
+        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
+        PlaceControl(control, dpi, definition.x, definition.y, definition.width, definition.height);
+    }
+    for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
+        PlaceCheckBox(categoryBoxes[row], dpi, categoryBoxX, staging.categoryTable.categoryRows[row].y);
+    }
+}
+
+// The window moved to a monitor of another DPI: the size Windows suggests,
+// then every control placed again and everything painted again.
+void MainWindow::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
+    int dpi = HIWORD(wParam);
+    PlaceAtSuggestedRect(window, lParam);
+    PlaceControls(dpi);
+    paneArea.Place(dpi);
+    InvalidateRect(window, NULL, TRUE);
 }
 
 void MainWindow::DestroyCategoryBoxes() {
@@ -144,10 +172,12 @@ void MainWindow::InvalidateMovedMarks(MovedMarks moved) {
     const int groups[][3] = {{TCategoryGroup, firstTCategoryRow, lastTCategoryRow},
                              {NCategoryGroup, edition.firstNCategoryRow, edition.lastNCategoryRow},
                              {MCategoryGroup, edition.firstMCategoryRow, edition.lastMCategoryRow}};
+    int dpi = windowDpi(window);
     for (size_t i = 0; i < sizeof(groups) / sizeof(groups[0]); i++) {
         if ((moved & groups[i][0]) == 0) continue;
         MarkColumn column = markColumn(staging, groups[i][1], groups[i][2]);
-        RECT rect = {column.left, column.top, column.right, column.bottom};
+        RECT rect = {scaled(column.left, dpi), scaled(column.top, dpi), scaled(column.right, dpi),
+                     scaled(column.bottom, dpi)};
         InvalidateRect(window, &rect, TRUE);
     }
 }
@@ -171,7 +201,7 @@ void MainWindow::OnCreate() {
         SendMessageA(window, WM_CLOSE, 0, 0);
         return;
     }
-    PlaceOnScreen(window);
+    PlaceOnScreen(window, staging, windowDpi(window));
     resultBox = GetDlgItem(window, ResultBoxControl);
     CreateCategoryBoxes();
     if (ReadCommandLine(staging, port, GetCommandLineA())) paneArea.Show(window, SizePane);
@@ -180,26 +210,28 @@ void MainWindow::OnCreate() {
 // A category name whose glyphs would run under its box (the 9th's "M1c1"
 // and "M1c2", whose last figure the box would hide) is drawn so that they
 // end at the box.
-void MainWindow::DrawCategoryRowLabels(HDC dc) {
+void MainWindow::DrawCategoryRowLabels(HDC dc, int dpi) {
     std::vector<Label> labels = categoryRowLabels(staging);
+    int boxX = scaled(categoryBoxX, dpi);
     for (size_t i = 0; i < labels.size(); i++) {
         const Label& label = labels[i];
-        int x = label.x;
-        if (x < categoryBoxX) {
-            int overrun = inkRight(dc, x, label.text) - categoryBoxX;
+        int x = scaled(label.x, dpi);
+        if (x < boxX) {
+            int overrun = inkRight(dc, x, label.text) - boxX;
             if (overrun > 0) x -= overrun;
         }
-        DrawLabel(dc, x, label.y, label.text);
+        DrawLabel(dc, x, scaled(label.y, dpi), label.text);
     }
 }
 
 // The white band, the category rows and the marks, all from the case.
 void MainWindow::OnPaint() {
+    int dpi = windowDpi(window);
     PaintContext paint(window);
-    FillWhiteBand(window, paint.dc(), staging, drawingResources.whiteBrush());
-    LabelFont font(paint.dc(), drawingResources.labelFontDescription());
-    DrawCategoryRowLabels(paint.dc());
-    DrawColouredTexts(paint.dc(), categoryMarks(staging));
+    FillWhiteBand(window, paint.dc(), staging, drawingResources.whiteBrush(), dpi);
+    LabelFont font(paint.dc(), drawingResources.labelFontDescription(), dpi);
+    DrawCategoryRowLabels(paint.dc(), dpi);
+    DrawColouredTexts(paint.dc(), dpi, categoryMarks(staging));
 }
 
 // The window as a start leaves it, for the new case of the edition in
@@ -207,7 +239,8 @@ void MainWindow::OnPaint() {
 void MainWindow::ShowNewCase(const Text* commandLine) {
     ShowWindow(stage.handle(), SW_HIDE);
     DestroyCategoryBoxes();
-    SetWindowPos(window, NULL, 0, 0, mainWindowWidth, mainWindowHeight(staging),
+    int dpi = windowDpi(window);
+    SetWindowPos(window, NULL, 0, 0, scaled(mainWindowWidth, dpi), scaled(mainWindowHeight(staging), dpi),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowEditionInForce();
     SetWindowTextA(resultBox, "");
@@ -234,7 +267,7 @@ void MainWindow::StageButtonCommand() {
     InvalidateRect(stageWindow, NULL, TRUE);
     RECT mainRect;
     GetWindowRect(window, &mainRect);
-    int x = mainRect.left + besideMainWindowX;
+    int x = mainRect.left + scaled(besideMainWindowX, windowDpi(window));
     int y = mainRect.top;
     if (IsWindowVisible(stageWindow)) {
         ShowWindow(stageWindow, SW_HIDE);
@@ -320,6 +353,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CLOSE: DestroyWindow(window); return 0;
         case WM_DESTROY: OnDestroy(); return 0;
         case WM_COPYDATA: return OnCopyData(lParam);
+        case WM_DPICHANGED: OnDpiChanged(wParam, lParam); return 0;
         case handOverDueMessage: OnHandOverDue(); return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);

@@ -7,29 +7,54 @@
 
 namespace qorvex {
 
+namespace {
+
+// The window's size at 96 DPI.
+const int stageWindowWidth = 300;
+const int stageWindowHeight = 680;
+
+}  // namespace
+
 StageWindow::StageWindow(const Staging& staging, const DrawingResources& drawing)
     : staging(staging), drawing(drawing), window(NULL) {}
 
 HWND StageWindow::Create(HINSTANCE instance, const char* className, DWORD extendedStyle, DWORD style) {
     return CreateWindowExA(extendedStyle, className, stageWindowTitle, style, CW_USEDEFAULT, CW_USEDEFAULT,
-                           300, 680, NULL, NULL, instance, this);
+                           stageWindowWidth, stageWindowHeight, NULL, NULL, instance, this);
+}
+
+// The close button and the window's size, at the window's DPI.
+void StageWindow::PlaceForDpi(int dpi) {
+    HWND closeButton = GetDlgItem(window, StageCloseButton);
+    SendMessageA(closeButton, WM_SETFONT, reinterpret_cast<WPARAM>(drawing.controlFont(dpi)), 0);
+    PlaceControl(closeButton, dpi, 245, 6, 44, 20);
 }
 
 void StageWindow::OnCreate(HWND created) {
     window = created;
-    HWND closeButton = CreateWindowExA(0, "BUTTON", "閉じる", WS_CHILD | WS_VISIBLE, 245, 6, 44, 20, window,
-                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(StageCloseButton)),
-                                       instanceOf(window), NULL);
-    SendMessageA(closeButton, WM_SETFONT, reinterpret_cast<WPARAM>(drawing.controlFont()), 0);
-    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE);
+    CreateWindowExA(0, "BUTTON", "閉じる", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window,
+                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(StageCloseButton)), instanceOf(window),
+                    NULL);
+    int dpi = windowDpi(window);
+    PlaceForDpi(dpi);
+    SetWindowPos(window, HWND_TOP, 0, 0, scaled(stageWindowWidth, dpi), scaled(stageWindowHeight, dpi),
+                 SWP_HIDEWINDOW);
+}
+
+// Moved to a monitor of another DPI: the size Windows suggests.
+void StageWindow::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
+    PlaceAtSuggestedRect(window, lParam);
+    PlaceForDpi(HIWORD(wParam));
+    InvalidateRect(window, NULL, TRUE);
 }
 
 // The list and the marks of the last Stage command, from the case; only the
 // Stage command writes the result box and the clipboard.
 void StageWindow::OnPaint(HWND painted) {
+    int dpi = windowDpi(painted);
     PaintContext paint(painted);
-    LabelFont font(paint.dc(), drawing.labelFontDescription());
-    DrawColouredTexts(paint.dc(), stageWindowTexts(staging));
+    LabelFont font(paint.dc(), drawing.labelFontDescription(), dpi);
+    DrawColouredTexts(paint.dc(), dpi, stageWindowTexts(staging));
 }
 
 void StageWindow::OnCommand(HWND commanded, WPARAM wParam) {
@@ -43,6 +68,7 @@ LRESULT StageWindow::HandleMessage(HWND target, UINT message, WPARAM wParam, LPA
         case WM_CLOSE: ShowWindow(target, SW_HIDE); return 0;  // never destroyed while the program runs
         case WM_COMMAND: OnCommand(target, wParam); return 0;
         case WM_DESTROY: return 0;
+        case WM_DPICHANGED: OnDpiChanged(wParam, lParam); return 0;
     }
     return DefWindowProcA(target, message, wParam, lParam);
 }
