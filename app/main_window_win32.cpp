@@ -107,16 +107,16 @@ HWND MainWindow::Create(HINSTANCE instance, const char* className, DWORD extende
                            mainWindowWidth, mainWindowHeight(staging), NULL, NULL, instance, this);
 }
 
-// Made in their order, then given their font and their place for the
-// window's DPI.
 void MainWindow::CreateControls() {
+    int dpi = windowDpi(window);
+    HFONT font = drawingResources.controlFont(dpi);
     for (size_t i = 0; i < sizeof(mainWindowControls) / sizeof(mainWindowControls[0]); i++) {
         const ControlDefinition& definition = mainWindowControls[i];
-        CreateWindowExA(definition.extendedStyle, definition.className, definition.text, definition.style, 0,
-                        0, 0, 0, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(definition.id)),
-                        instanceOf(window), NULL);
+        HWND control = CreateControl(window, definition.id, definition.className, definition.text,
+                                     definition.style, definition.extendedStyle, dpi, definition.x,
+                                     definition.y, definition.width, definition.height);
+        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
     }
-    PlaceControls(windowDpi(window));
 }
 
 void MainWindow::CreateCategoryBoxes() {
@@ -126,8 +126,8 @@ void MainWindow::CreateCategoryBoxes() {
     }
 }
 
-// The controls of the table, and the category boxes once they exist, at
-// their places and in their font for the DPI.
+// The controls of the table and the category boxes at their places, and in
+// their font, for the DPI.
 void MainWindow::PlaceControls(int dpi) {
     HFONT font = drawingResources.controlFont(dpi);
     for (size_t i = 0; i < sizeof(mainWindowControls) / sizeof(mainWindowControls[0]); i++) {

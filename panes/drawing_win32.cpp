@@ -15,15 +15,9 @@ HFONT CreateControlFont(int dpi) {
 // Taken from user32 at run time: Windows before 10 (1607) lacks it, and the
 // program must start there too.
 typedef UINT(WINAPI* DpiForWindowFunction)(HWND);
-
 // Through a function type of no arguments, as GetProcAddress's result is
 // meant to be cast.
 typedef void (*AnyFunction)();
-
-AnyFunction user32Function(const char* name) {
-    HMODULE user32 = GetModuleHandleA("user32.dll");
-    return user32 ? reinterpret_cast<AnyFunction>(GetProcAddress(user32, name)) : NULL;
-}
 
 }  // namespace
 
@@ -32,17 +26,24 @@ int scaled(int value, int dpi) {
 }
 
 int windowDpi(HWND window) {
-    DpiForWindowFunction dpiForWindow =
-        reinterpret_cast<DpiForWindowFunction>(user32Function("GetDpiForWindow"));
+    DpiForWindowFunction dpiForWindow = reinterpret_cast<DpiForWindowFunction>(
+        reinterpret_cast<AnyFunction>(GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow")));
     if (dpiForWindow) {
         UINT dpi = dpiForWindow(window);
         if (dpi) return static_cast<int>(dpi);
     }
     // A system-aware program: every window has the system's DPI.
     HDC screen = GetDC(NULL);
-    int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
-    if (screen) ReleaseDC(NULL, screen);
+    int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(NULL, screen);
     return dpi > 0 ? dpi : designDpi;
+}
+
+HWND CreateControl(HWND parent, int id, const char* className, const char* text, DWORD style,
+                   DWORD extendedStyle, int dpi, int x, int y, int width, int height) {
+    return CreateWindowExA(extendedStyle, className, text, style, scaled(x, dpi), scaled(y, dpi),
+                           scaled(width, dpi), scaled(height, dpi), parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instanceOf(parent), NULL);
 }
 
 void PlaceControl(HWND control, int dpi, int x, int y, int width, int height) {
@@ -73,15 +74,13 @@ DrawingResources::~DrawingResources() {
 
 HFONT DrawingResources::controlFont(int dpi) const {
     const size_t slots = sizeof(fonts) / sizeof(fonts[0]);
-    for (size_t i = 0; i < slots; i++) {
-        if (fonts[i].font && fonts[i].dpi == dpi) return fonts[i].font;
-        if (!fonts[i].font) {
-            fonts[i].dpi = dpi;
-            fonts[i].font = CreateControlFont(dpi);
-            return fonts[i].font;
-        }
+    size_t slot = 0;
+    while (slot + 1 < slots && fonts[slot].font && fonts[slot].dpi != dpi) slot++;
+    if (!fonts[slot].font) {
+        fonts[slot].dpi = dpi;
+        fonts[slot].font = CreateControlFont(dpi);
     }
-    return fonts[slots - 1].font;
+    return fonts[slot].font;
 }
 
 void DrawLabel(HDC dc, int x, int y, const Text& text) {
@@ -125,10 +124,8 @@ HINSTANCE instanceOf(HWND window) {
 }
 
 HWND CreateCheckBox(HWND parent, int x, int y) {
-    HWND box = CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX | BS_LEFTTEXT, 0, 0,
-                               0, 0, parent, NULL, instanceOf(parent), NULL);
-    PlaceCheckBox(box, windowDpi(parent), x, y);
-    return box;
+    return CreateControl(parent, 0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX | BS_LEFTTEXT, 0,
+                         windowDpi(parent), x, y, checkBoxSize, checkBoxSize);
 }
 
 void PlaceCheckBox(HWND box, int dpi, int x, int y) {

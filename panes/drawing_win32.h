@@ -22,6 +22,11 @@ int scaled(int value, int dpi);
 // The DPI of the window: its monitor's where Windows tells it
 // (GetDpiForWindow), else the system's.
 int windowDpi(HWND window);
+// Creates a child control (ID 0: none) at its place given at 96 DPI,
+// scaled to the DPI. Made at its size: a group box made empty and enlarged
+// later is never given its background.
+HWND CreateControl(HWND parent, int id, const char* className, const char* text, DWORD style,
+                   DWORD extendedStyle, int dpi, int x, int y, int width, int height);
 // Moves the control to its place given at 96 DPI, scaled to the DPI.
 void PlaceControl(HWND control, int dpi, int x, int y, int width, int height);
 // Moves and sizes a top-level window to the rectangle WM_DPICHANGED

@@ -83,16 +83,16 @@ void PlaceSizePaneControls(HWND pane, HFONT font, int dpi) {
     }
 }
 
-// Made, then given their font and their place for the pane's DPI.
 void CreateSizePaneControls(HWND pane, const DrawingResources& drawing) {
+    int dpi = windowDpi(pane);
+    HFONT font = drawing.controlFont(dpi);
     for (int i = 0; i < sizePaneControlCount; i++) {
         const SizeControlDefinition& definition = sizePaneControls[i];
-        CreateWindowExA(definition.extendedStyle, definition.className, definition.text,
-                        WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, pane,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(definition.id)), instanceOf(pane), NULL);
+        HWND control = CreateControl(pane, definition.id, definition.className, definition.text,
+                                     WS_CHILD | WS_VISIBLE, definition.extendedStyle, dpi, definition.x,
+                                     definition.y, definition.width, definition.height);
+        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
     }
-    int dpi = windowDpi(pane);
-    PlaceSizePaneControls(pane, drawing.controlFont(dpi), dpi);
 }
 
 }  // namespace
@@ -205,7 +205,8 @@ void PaneArea::Show(HWND mainWindow, Pane pane) {
 }
 
 // The pane on show keeps what the user typed and ticked: its controls are
-// moved, not made again.
+// moved, not made again. Resized, the pane paints itself again (its class
+// redraws on every resize).
 void PaneArea::Place(int dpi) {
     Pane pane = paneControls.paneOnShow;
     if (!paneControls.pane || pane == NoPane) return;
@@ -216,7 +217,6 @@ void PaneArea::Place(int dpi) {
     for (int row = 1; row <= paneTable[pane].rowCount && row <= static_cast<int>(places.size()); row++) {
         PlaceCheckBox(boxes[row], dpi, places[row - 1].x, places[row - 1].y);
     }
-    InvalidateRect(paneControls.pane, NULL, TRUE);
 }
 
 }  // namespace qorvex

@@ -9,9 +9,13 @@ namespace qorvex {
 
 namespace {
 
-// The window's size at 96 DPI.
+// The window's size and the close button's place at 96 DPI.
 const int stageWindowWidth = 300;
 const int stageWindowHeight = 680;
+const int closeButtonX = 245;
+const int closeButtonY = 6;
+const int closeButtonWidth = 44;
+const int closeButtonHeight = 20;
 
 }  // namespace
 
@@ -23,29 +27,28 @@ HWND StageWindow::Create(HINSTANCE instance, const char* className, DWORD extend
                            stageWindowWidth, stageWindowHeight, NULL, NULL, instance, this);
 }
 
-// The close button and the window's size, at the window's DPI.
+// The close button at its place and in its font for the DPI.
 void StageWindow::PlaceForDpi(int dpi) {
     HWND closeButton = GetDlgItem(window, StageCloseButton);
     SendMessageA(closeButton, WM_SETFONT, reinterpret_cast<WPARAM>(drawing.controlFont(dpi)), 0);
-    PlaceControl(closeButton, dpi, 245, 6, 44, 20);
+    PlaceControl(closeButton, dpi, closeButtonX, closeButtonY, closeButtonWidth, closeButtonHeight);
 }
 
 void StageWindow::OnCreate(HWND created) {
     window = created;
-    CreateWindowExA(0, "BUTTON", "閉じる", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window,
-                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(StageCloseButton)), instanceOf(window),
-                    NULL);
     int dpi = windowDpi(window);
-    PlaceForDpi(dpi);
+    CreateControl(window, StageCloseButton, "BUTTON", "閉じる", WS_CHILD | WS_VISIBLE, 0, dpi, closeButtonX,
+                  closeButtonY, closeButtonWidth, closeButtonHeight);
+    PlaceForDpi(dpi);  // its font
     SetWindowPos(window, HWND_TOP, 0, 0, scaled(stageWindowWidth, dpi), scaled(stageWindowHeight, dpi),
                  SWP_HIDEWINDOW);
 }
 
-// Moved to a monitor of another DPI: the size Windows suggests.
+// Moved to a monitor of another DPI: the size Windows suggests, in which the
+// window paints itself again (its class redraws on every resize).
 void StageWindow::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
     PlaceAtSuggestedRect(window, lParam);
     PlaceForDpi(HIWORD(wParam));
-    InvalidateRect(window, NULL, TRUE);
 }
 
 // The list and the marks of the last Stage command, from the case; only the
