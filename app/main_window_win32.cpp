@@ -55,14 +55,11 @@ const int whiteBandTop = 60;
 const int besideMainWindowX = 100;
 
 // Slightly above and left of the middle of the screen: the offsets are
-// those of an 800 x 600 window. Sized here, once the window knows the DPI
-// of the monitor it opens on: the whole window scales, as Windows scales a
-// window that moves to a monitor of another DPI.
-void PlaceOnScreen(HWND window, const Staging& staging, int dpi) {
+// those of an 800 x 600 window, scaled.
+void PlaceOnScreen(HWND window, int dpi) {
     int x = static_cast<int>(GetSystemMetrics(SM_CXSCREEN) / 2.0 - scaled(400, dpi));
     int y = static_cast<int>(GetSystemMetrics(SM_CYSCREEN) / 2.0 - scaled(300, dpi));
-    SetWindowPos(window, HWND_TOP, x, y, scaled(mainWindowWidth, dpi), scaled(mainWindowHeight(staging), dpi),
-                 SWP_SHOWWINDOW);
+    SetWindowPos(window, HWND_TOP, x, y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
 }
 
 void FillWhiteBand(HWND window, HDC dc, const Staging& staging, HBRUSH white, int dpi) {
@@ -103,8 +100,14 @@ MainWindow::MainWindow()
 HWND MainWindow::Create(HINSTANCE instance, const char* className, DWORD extendedStyle, DWORD style) {
     // "/E=" chooses the edition for this start; else the user's saved one.
     BuildCatalogue(staging, editionAtStart(editionSettings, editionChosenOnCommandLine(GetCommandLineA())));
+    // Made at its size, for the DPI of the main monitor, where it opens: a
+    // window enlarged after its controls exist leaves the group box around
+    // the pane buttons without its background. The whole window scales, as
+    // Windows scales a window that moves to a monitor of another DPI.
+    int dpi = windowDpi(NULL);
     return CreateWindowExA(extendedStyle, className, QORVEX_WINDOW_TITLE, style, CW_USEDEFAULT, CW_USEDEFAULT,
-                           mainWindowWidth, mainWindowHeight(staging), NULL, NULL, instance, this);
+                           scaled(mainWindowWidth, dpi), scaled(mainWindowHeight(staging), dpi), NULL, NULL,
+                           instance, this);
 }
 
 void MainWindow::CreateControls() {
@@ -201,7 +204,7 @@ void MainWindow::OnCreate() {
         SendMessageA(window, WM_CLOSE, 0, 0);
         return;
     }
-    PlaceOnScreen(window, staging, windowDpi(window));
+    PlaceOnScreen(window, windowDpi(window));
     resultBox = GetDlgItem(window, ResultBoxControl);
     CreateCategoryBoxes();
     if (ReadCommandLine(staging, port, GetCommandLineA())) paneArea.Show(window, SizePane);

@@ -20,7 +20,7 @@ const int designDpi = 96;
 // The value, given at 96 DPI, in pixels of a window of the DPI.
 int scaled(int value, int dpi);
 // The DPI of the window: its monitor's where Windows tells it
-// (GetDpiForWindow), else the system's.
+// (GetDpiForWindow), else (or for no window) the system's.
 int windowDpi(HWND window);
 // Creates a child control (ID 0: none) at its place given at 96 DPI,
 // scaled to the DPI. Made at its size: a group box made empty and enlarged

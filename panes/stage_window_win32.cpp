@@ -23,8 +23,11 @@ StageWindow::StageWindow(const Staging& staging, const DrawingResources& drawing
     : staging(staging), drawing(drawing), window(NULL) {}
 
 HWND StageWindow::Create(HINSTANCE instance, const char* className, DWORD extendedStyle, DWORD style) {
+    // At its size for the DPI of the main monitor, as the main window.
+    int dpi = windowDpi(NULL);
     return CreateWindowExA(extendedStyle, className, stageWindowTitle, style, CW_USEDEFAULT, CW_USEDEFAULT,
-                           stageWindowWidth, stageWindowHeight, NULL, NULL, instance, this);
+                           scaled(stageWindowWidth, dpi), scaled(stageWindowHeight, dpi), NULL, NULL,
+                           instance, this);
 }
 
 // The close button at its place and in its font for the DPI.
@@ -40,8 +43,7 @@ void StageWindow::OnCreate(HWND created) {
     CreateControl(window, StageCloseButton, "BUTTON", "閉じる", WS_CHILD | WS_VISIBLE, 0, dpi, closeButtonX,
                   closeButtonY, closeButtonWidth, closeButtonHeight);
     PlaceForDpi(dpi);  // its font
-    SetWindowPos(window, HWND_TOP, 0, 0, scaled(stageWindowWidth, dpi), scaled(stageWindowHeight, dpi),
-                 SWP_HIDEWINDOW);
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE);
 }
 
 // Moved to a monitor of another DPI: the size Windows suggests, in which the
