@@ -100,10 +100,10 @@ MainWindow::MainWindow()
 HWND MainWindow::Create(HINSTANCE instance, const char* className, DWORD extendedStyle, DWORD style) {
     // "/E=" chooses the edition for this start; else the user's saved one.
     BuildCatalogue(staging, editionAtStart(editionSettings, editionChosenOnCommandLine(GetCommandLineA())));
-    // Made at its size, for the DPI of the main monitor, where it opens: a
-    // window enlarged after its controls exist leaves the group box around
-    // the pane buttons without its background. The whole window scales, as
-    // Windows scales a window that moves to a monitor of another DPI.
+    // Made at its size for the DPI of the main monitor, where it opens, so
+    // that it is not resized once its controls exist. The whole window
+    // scales, as Windows scales a window that moves to a monitor of another
+    // DPI.
     int dpi = windowDpi(NULL);
     return CreateWindowExA(extendedStyle, className, QORVEX_WINDOW_TITLE, style, CW_USEDEFAULT, CW_USEDEFAULT,
                            scaled(mainWindowWidth, dpi), scaled(mainWindowHeight(staging), dpi), NULL, NULL,

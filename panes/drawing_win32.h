@@ -23,8 +23,8 @@ int scaled(int value, int dpi);
 // (GetDpiForWindow), else (or for no window) the system's.
 int windowDpi(HWND window);
 // Creates a child control (ID 0: none) at its place given at 96 DPI,
-// scaled to the DPI. Made at its size: a group box made empty and enlarged
-// later is never given its background.
+// scaled to the DPI. Made at its size, as the controls always were, so that
+// at 96 DPI each is made exactly as before.
 HWND CreateControl(HWND parent, int id, const char* className, const char* text, DWORD style,
                    DWORD extendedStyle, int dpi, int x, int y, int width, int height);
 // Moves the control to its place given at 96 DPI, scaled to the DPI.
