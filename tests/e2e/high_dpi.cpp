@@ -2,7 +2,8 @@
 // DPI-aware, the road of one case with the same result text as at 96 DPI,
 // and every window laid out at 1.5 times its size: no control overlapping
 // another, none outside its window, every caption and every painted label
-// that fits at 96 DPI whole at 144.
+// that fits at 96 DPI whole at 144; and the move to a monitor of another
+// DPI.
 #include <string>
 #include <vector>
 
@@ -317,6 +318,108 @@ void NinthEditionAtHighDpi(Context& context) {
     CloseAndCheckExit(context, qorvex);
 }
 
+// Sends the window WM_DPICHANGED as Windows does when the window moves to
+// a monitor of that DPI, the suggested rectangle in the program's own
+// memory. Wine 8 has one DPI for the whole session and never sends it.
+bool SendDpiChanged(const Qorvex& qorvex, HWND window, int dpi, const RECT& suggested, std::string& why) {
+    HANDLE process = qorvex.process.info.hProcess;
+    void* remote =
+        VirtualAllocEx(process, nullptr, sizeof suggested, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    if (remote == nullptr || !WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr)) {
+        why = "the rectangle could not be written into the program: error " + std::to_string(GetLastError());
+        return false;
+    }
+    DWORD_PTR result = 0;
+    bool answered =
+        SendMessageTimeoutA(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(remote),
+                            SMTO_ABORTIFHUNG, 10000, &result) != 0;
+    if (!answered) {
+        why = "WM_DPICHANGED got no answer within 10 s";
+    }
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    return answered;
+}
+
+RECT Rect(int left, int top, int right, int bottom) {
+    RECT rect = {left, top, right, bottom};
+    return rect;
+}
+
+// The control stands at this place of its parent's client area.
+void CheckPlace(Context& context, HWND control, const std::string& what, const RECT& wanted) {
+    RECT place = RectInParent(control);
+    Check(context, EqualRect(&place, &wanted) != FALSE,
+          what + " at " + Place(place) + ", wanted " + Place(wanted));
+}
+
+// A place given at 96 DPI as the program scales it: its corner and its size
+// each scaled.
+RECT Placed(int x, int y, int width, int height, int dpi) {
+    int left = MulDiv(x, dpi, 96);
+    int top = MulDiv(y, dpi, 96);
+    return Rect(left, top, left + MulDiv(width, dpi, 96), top + MulDiv(height, dpi, 96));
+}
+
+// The places of the main window's controls, the pane and its controls, at
+// 96 DPI as the program has always had them, or scaled to 144.
+void CheckPlacesAt(Context& context, const Qorvex& qorvex, int dpi) {
+    CheckPlace(context, Control(context, qorvex, ConfirmButton), "the confirm button",
+               Placed(147, 36, 243, 20, dpi));
+    CheckPlace(context, Control(context, qorvex, ResultBoxControl), "the result box",
+               Placed(8, 454, 525, 71, dpi));
+    int boxes = 0;
+    for (HWND child : ChildWindows(qorvex.main, "")) {
+        RECT place = RectInParent(child);
+        if (GetParent(child) == qorvex.main && IsBoxLike(child, BS_AUTOCHECKBOX)) {
+            RECT wanted = Placed(630, 0, 14, 14, dpi);  // the column; each row has its own y
+            Check(context, place.left == wanted.left && place.right == wanted.right,
+                  "a category box at " + Place(place) + ", wanted x " + std::to_string(wanted.left) +
+                      " and " + std::to_string(wanted.right - wanted.left) + " wide");
+            ++boxes;
+        }
+    }
+    Check(context, boxes == 20, std::to_string(boxes) + " category boxes, wanted 20");
+    HWND pane = Pane(context, qorvex);
+    CheckPlace(context, pane, "the size pane", Placed(0, 60, 580, 394, dpi));
+    CheckPlace(context, GetDlgItem(pane, SolidSizeEditControl), "the solid diameter's edit",
+               Placed(138, 31, 60, 20, dpi));
+}
+
+// WM_DPICHANGED to 96 DPI and back to 144: the window takes the suggested
+// rectangle, every control goes to its place for the new DPI, and the
+// diameters typed but not confirmed stay.
+void FollowDpiChange(Context& context) {
+    Qorvex qorvex;
+    Start(context, qorvex, "");
+    TypeSizes(context, qorvex, "12", "25");
+    RECT atHighDpi = ScreenRect(qorvex.main);
+    std::string why;
+    RECT at96 = Rect(atHighDpi.left, atHighDpi.top, atHighDpi.left + 994, atHighDpi.top + 560);
+    Require(context, SendDpiChanged(qorvex, qorvex.main, 96, at96, why), "", why);
+    RECT window = ScreenRect(qorvex.main);
+    Check(context, EqualRect(&window, &at96) != FALSE,
+          "the main window at " + Place(window) + " after WM_DPICHANGED to 96, wanted " + Place(at96));
+    CheckPlacesAt(context, qorvex, 96);
+    CheckText(context, "solid diameter after WM_DPICHANGED", "12",
+              EditText(context, qorvex, SolidSizeEditControl));
+    CheckText(context, "whole diameter after WM_DPICHANGED", "25",
+              EditText(context, qorvex, WholeSizeEditControl));
+
+    Require(context, SendDpiChanged(qorvex, qorvex.main, highDpi, atHighDpi, why), "", why);
+    CheckPlacesAt(context, qorvex, highDpi);
+    CheckChildren(context, qorvex.main, "main window back at 144 DPI");
+    CheckChildren(context, Pane(context, qorvex), "size pane back at 144 DPI");
+    PressExpecting(context, qorvex, ConfirmButton, {}, "confirming 12 and 25 after the moves");
+    CheckText(context, "categories after the moves", "T1 T1b N0 M0", TickedCategories(context, qorvex));
+
+    RECT stage = ScreenRect(qorvex.stage);
+    RECT stageAt96 = Rect(stage.left, stage.top, stage.left + 300, stage.top + 680);
+    Require(context, SendDpiChanged(qorvex, qorvex.stage, 96, stageAt96, why), "", why);
+    CheckPlace(context, GetDlgItem(qorvex.stage, StageCloseButton),
+               "the stage window's close button at 96 DPI", Rect(245, 6, 245 + 44, 6 + 20));
+    CloseAndCheckExit(context, qorvex);
+}
+
 // The manifest, resource 1 of type RT_MANIFEST, read from the executable.
 std::string Manifest(const std::string& programPath) {
     HMODULE program = LoadLibraryExA(programPath.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
@@ -360,6 +463,11 @@ void HighDpi(Context& context) {
         Require(context, ScreenDpi() == highDpi,
                 "the display runs at " + std::to_string(ScreenDpi()) + " DPI, not 144 (LogPixels)");
         NinthEditionAtHighDpi(context);
+    });
+    RunCase(context, "moved to a monitor of 96 DPI and back", [&] {
+        Require(context, ScreenDpi() == highDpi,
+                "the display runs at " + std::to_string(ScreenDpi()) + " DPI, not 144 (LogPixels)");
+        FollowDpiChange(context);
     });
 }
 
