@@ -55,18 +55,18 @@ const int categoryBoxX = 630;
 const int whiteBandTop = 60;
 
 // Slightly above and left of the middle of the screen: the offsets are
-// those of an 800 x 600 window.
-void PlaceOnScreen(HWND window) {
-    int x = static_cast<int>(GetSystemMetrics(SM_CXSCREEN) / 2.0 - 400);
-    int y = static_cast<int>(GetSystemMetrics(SM_CYSCREEN) / 2.0 - 300);
+// those of an 800 x 600 window, scaled.
+void PlaceOnScreen(HWND window, int dpi) {
+    int x = static_cast<int>(GetSystemMetrics(SM_CXSCREEN) / 2.0 - scaled(400, dpi));
+    int y = static_cast<int>(GetSystemMetrics(SM_CYSCREEN) / 2.0 - scaled(300, dpi));
     SetWindowPos(window, HWND_TOP, x, y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
 }
 
-void FillWhiteBand(HWND window, HDC dc, const Staging& staging, HBRUSH white) {
+void FillWhiteBand(HWND window, HDC dc, const Staging& staging, HBRUSH white, int dpi) {
     RECT band;
     GetClientRect(window, &band);
-    band.top = whiteBandTop;
-    band.bottom = whiteBandBottom(staging);
+    band.top = scaled(whiteBandTop, dpi);
+    band.bottom = scaled(whiteBandBottom(staging), dpi);
     FillRect(dc, &band, white);
 }
 
@@ -98,7 +98,8 @@ ScreenPoint StageWindowPlace(HWND mainWindow, HWND stageWindow) {
     if (!GetMonitorInfoA(MonitorFromWindow(mainWindow, MONITOR_DEFAULTTONEAREST), &monitor))
         SystemParametersInfoA(SPI_GETWORKAREA, 0, &monitor.rcWork, 0);
     return stageWindowPlace(screenRectangle(mainRect), stageRect.right - stageRect.left,
-                            stageRect.bottom - stageRect.top, screenRectangle(monitor.rcWork));
+                            stageRect.bottom - stageRect.top, screenRectangle(monitor.rcWork),
+                            scaled(stageWindowOverMainWindowX, windowDpi(mainWindow)));
 }
 
 }  // namespace
@@ -118,18 +119,24 @@ MainWindow::MainWindow()
 HWND MainWindow::Create(HINSTANCE instance, const char* className, DWORD extendedStyle, DWORD style) {
     // "/E=" chooses the edition for this start; else the user's saved one.
     BuildCatalogue(staging, editionAtStart(editionSettings, editionChosenOnCommandLine(GetCommandLineA())));
+    // Made at its size for the DPI of the main monitor, where it opens, so
+    // that it is not resized once its controls exist. The whole window
+    // scales, as Windows scales a window that moves to a monitor of another
+    // DPI.
+    int dpi = windowDpi(NULL);
     return CreateWindowExA(extendedStyle, className, QORVEX_WINDOW_TITLE, style, CW_USEDEFAULT, CW_USEDEFAULT,
-                           mainWindowWidth, mainWindowHeight(staging), NULL, NULL, instance, this);
+                           scaled(mainWindowWidth, dpi), scaled(mainWindowHeight(staging), dpi), NULL, NULL,
+                           instance, this);
 }
 
 void MainWindow::CreateControls() {
-    HFONT font = drawingResources.controlFont();
+    int dpi = windowDpi(window);
+    HFONT font = drawingResources.controlFont(dpi);
     for (size_t i = 0; i < sizeof(mainWindowControls) / sizeof(mainWindowControls[0]); i++) {
         const ControlDefinition& definition = mainWindowControls[i];
-        HWND control = CreateWindowExA(
-            definition.extendedStyle, definition.className, definition.text, definition.style, definition.x,
-            definition.y, definition.width, definition.height, window,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(definition.id)), instanceOf(window), NULL);
+        HWND control = CreateControl(window, definition.id, definition.className, definition.text,
+                                     definition.style, definition.extendedStyle, dpi, definition.x,
+                                     definition.y, definition.width, definition.height);
         SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
     }
 }
@@ -139,6 +146,32 @@ void MainWindow::CreateCategoryBoxes() {
         int y = staging.categoryTable.categoryRows[row].y;
         categoryBoxes[row] = CreateCheckBox(window, categoryBoxX, y);
     }
+}
+
+// The controls of the table and the category boxes at their places, and in
+// their font, for the DPI.
+void MainWindow::PlaceControls(int dpi) {
+    HFONT font = drawingResources.controlFont(dpi);
+    for (size_t i = 0; i < sizeof(mainWindowControls) / sizeof(mainWindowControls[0]); i++) {
+        const ControlDefinition& definition = mainWindowControls[i];
+        HWND control = GetDlgItem(window, definition.id);
+        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
+        PlaceControl(control, dpi, definition.x, definition.y, definition.width, definition.height);
+    }
+    for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
+        PlaceCheckBox(categoryBoxes[row], dpi, categoryBoxX, staging.categoryTable.categoryRows[row].y);
+    }
+}
+
+// The window moved to a monitor of another DPI: the size Windows suggests,
+// then every control placed again and everything painted again.
+void MainWindow::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
+    int dpi = HIWORD(wParam);
+    PlaceAtSuggestedRect(window, lParam);
+    PlaceControls(dpi);
+    paneArea.Place(dpi);
+    FollowCategoryRowLabels();
+    InvalidateRect(window, NULL, TRUE);
 }
 
 void MainWindow::DestroyCategoryBoxes() {
@@ -162,10 +195,12 @@ void MainWindow::InvalidateMovedMarks(MovedMarks moved) {
     const int groups[][3] = {{TCategoryGroup, firstTCategoryRow, lastTCategoryRow},
                              {NCategoryGroup, edition.firstNCategoryRow, edition.lastNCategoryRow},
                              {MCategoryGroup, edition.firstMCategoryRow, edition.lastMCategoryRow}};
+    int dpi = windowDpi(window);
     for (size_t i = 0; i < sizeof(groups) / sizeof(groups[0]); i++) {
         if ((moved & groups[i][0]) == 0) continue;
         MarkColumn column = markColumn(staging, groups[i][1], groups[i][2]);
-        RECT rect = {column.left, column.top, column.right, column.bottom};
+        RECT rect = {scaled(column.left, dpi), scaled(column.top, dpi), scaled(column.right, dpi),
+                     scaled(column.bottom, dpi)};
         InvalidateRect(window, &rect, TRUE);
     }
 }
@@ -189,7 +224,7 @@ void MainWindow::OnCreate() {
         SendMessageA(window, WM_CLOSE, 0, 0);
         return;
     }
-    PlaceOnScreen(window);
+    PlaceOnScreen(window, windowDpi(window));
     resultBox = GetDlgItem(window, ResultBoxControl);
     CreateCategoryBoxes();
     if (ReadCommandLine(staging, port, GetCommandLineA())) paneArea.Show(window, SizePane);
@@ -199,16 +234,17 @@ void MainWindow::OnCreate() {
 // A category name whose glyphs would run under its box (the 9th's "M1c1"
 // and "M1c2", whose last figure the box would hide) is drawn so that they
 // end at the box.
-void MainWindow::DrawCategoryRowLabels(HDC dc) {
+void MainWindow::DrawCategoryRowLabels(HDC dc, int dpi) {
     std::vector<Label> labels = categoryRowLabels(staging);
+    int boxX = scaled(categoryBoxX, dpi);
     for (size_t i = 0; i < labels.size(); i++) {
         const Label& label = labels[i];
-        int x = label.x;
-        if (x < categoryBoxX) {
-            int overrun = inkRight(dc, x, label.text) - categoryBoxX;
+        int x = scaled(label.x, dpi);
+        if (x < boxX) {
+            int overrun = inkRight(dc, x, label.text) - boxX;
             if (overrun > 0) x -= overrun;
         }
-        DrawLabel(dc, x, label.y, label.text);
+        DrawLabel(dc, x, scaled(label.y, dpi), label.text);
     }
 }
 
@@ -220,11 +256,12 @@ void MainWindow::FollowCategoryRowLabels() {
 
 // The white band, the category rows and the marks, all from the case.
 void MainWindow::OnPaint() {
+    int dpi = windowDpi(window);
     PaintContext paint(window);
-    FillWhiteBand(window, paint.dc(), staging, drawingResources.whiteBrush());
-    LabelFont font(paint.dc(), drawingResources.labelFontDescription());
-    DrawCategoryRowLabels(paint.dc());
-    DrawColouredTexts(paint.dc(), categoryMarks(staging));
+    FillWhiteBand(window, paint.dc(), staging, drawingResources.whiteBrush(), dpi);
+    LabelFont font(paint.dc(), drawingResources.labelFontDescription(), dpi);
+    DrawCategoryRowLabels(paint.dc(), dpi);
+    DrawColouredTexts(paint.dc(), dpi, categoryMarks(staging));
 }
 
 // The window as a start leaves it, for the new case of the edition in
@@ -232,7 +269,8 @@ void MainWindow::OnPaint() {
 void MainWindow::ShowNewCase(const Text* commandLine) {
     ShowWindow(stage.handle(), SW_HIDE);
     DestroyCategoryBoxes();
-    SetWindowPos(window, NULL, 0, 0, mainWindowWidth, mainWindowHeight(staging),
+    int dpi = windowDpi(window);
+    SetWindowPos(window, NULL, 0, 0, scaled(mainWindowWidth, dpi), scaled(mainWindowHeight(staging), dpi),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowEditionInForce();
     SetWindowTextA(resultBox, "");
@@ -344,6 +382,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CLOSE: DestroyWindow(window); return 0;
         case WM_DESTROY: OnDestroy(); return 0;
         case WM_COPYDATA: return OnCopyData(lParam);
+        case WM_DPICHANGED: OnDpiChanged(wParam, lParam); return 0;
         case handOverDueMessage: OnHandOverDue(); return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);

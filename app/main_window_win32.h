@@ -57,13 +57,15 @@ private:
     LRESULT OnCopyData(LPARAM lParam);
     void OnHandOverDue();
     void OnDestroy();
+    void OnDpiChanged(WPARAM wParam, LPARAM lParam);
 
     void CreateControls();
     void CreateCategoryBoxes();
     void DestroyCategoryBoxes();
+    void PlaceControls(int dpi);
     void ShowEditionInForce();
     void InvalidateMovedMarks(MovedMarks moved);
-    void DrawCategoryRowLabels(HDC dc);
+    void DrawCategoryRowLabels(HDC dc, int dpi);
     void FollowCategoryRowLabels();
     void ShowNewCase(const Text* commandLine);
     void RunCommand(int control);

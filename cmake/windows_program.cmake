@@ -14,7 +14,7 @@ if(QORVEX_WIN32_SOURCES)
   # The icon and the headers are read by the resource compiler, which does
   # not see them as dependencies of its own.
   set_source_files_properties(app/qorvex.rc PROPERTIES
-    OBJECT_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/app/qorvex.ico;${CMAKE_CURRENT_SOURCE_DIR}/app/resource.h;${CMAKE_CURRENT_SOURCE_DIR}/app/version.h")
+    OBJECT_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/app/qorvex.ico;${CMAKE_CURRENT_SOURCE_DIR}/app/qorvex.manifest;${CMAKE_CURRENT_SOURCE_DIR}/app/resource.h;${CMAKE_CURRENT_SOURCE_DIR}/app/version.h")
   # The size the release program is built for, and the same system DLLs as
   # ever.
   if(CMAKE_BUILD_TYPE STREQUAL "MinSizeRel")

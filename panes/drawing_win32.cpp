@@ -5,27 +5,82 @@ namespace qorvex {
 namespace {
 
 const COLORREF whiteColour = 0x00FFFFFF;
+const int checkBoxSize = 14;
 
-HFONT CreateControlFont() {
-    return CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, OUT_STROKE_PRECIS,
+HFONT CreateControlFont(int dpi) {
+    return CreateFontA(-scaled(12, dpi), 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, OUT_STROKE_PRECIS,
                        CLIP_STROKE_PRECIS, DRAFT_QUALITY, FF_SWISS | DEFAULT_PITCH, "ＭＳ Ｐゴシック");
 }
 
+// Taken from user32 at run time: Windows before 10 (1607) lacks it, and the
+// program must start there too.
+typedef UINT(WINAPI* DpiForWindowFunction)(HWND);
+// Through a function type of no arguments, as GetProcAddress's result is
+// meant to be cast.
+typedef void (*AnyFunction)();
+
 }  // namespace
 
+int scaled(int value, int dpi) {
+    return MulDiv(value, dpi, designDpi);
+}
+
+int windowDpi(HWND window) {
+    DpiForWindowFunction dpiForWindow = reinterpret_cast<DpiForWindowFunction>(
+        reinterpret_cast<AnyFunction>(GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow")));
+    if (dpiForWindow) {
+        UINT dpi = dpiForWindow(window);
+        if (dpi) return static_cast<int>(dpi);
+    }
+    // A system-aware program: every window has the system's DPI.
+    HDC screen = GetDC(NULL);
+    int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(NULL, screen);
+    return dpi > 0 ? dpi : designDpi;
+}
+
+HWND CreateControl(HWND parent, int id, const char* className, const char* text, DWORD style,
+                   DWORD extendedStyle, int dpi, int x, int y, int width, int height) {
+    return CreateWindowExA(extendedStyle, className, text, style, scaled(x, dpi), scaled(y, dpi),
+                           scaled(width, dpi), scaled(height, dpi), parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instanceOf(parent), NULL);
+}
+
+void PlaceControl(HWND control, int dpi, int x, int y, int width, int height) {
+    MoveWindow(control, scaled(x, dpi), scaled(y, dpi), scaled(width, dpi), scaled(height, dpi), TRUE);
+}
+
+void PlaceAtSuggestedRect(HWND window, LPARAM suggestedRect) {
+    const RECT* suggested = reinterpret_cast<const RECT*>(suggestedRect);
+    SetWindowPos(window, NULL, suggested->left, suggested->top, suggested->right - suggested->left,
+                 suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 DrawingResources::DrawingResources()
-    : font(CreateControlFont()),
-      buttonFace(CreateSolidBrush(GetSysColor(COLOR_BTNFACE))),
-      white(CreateSolidBrush(whiteColour)) {
+    : buttonFace(CreateSolidBrush(GetSysColor(COLOR_BTNFACE))), white(CreateSolidBrush(whiteColour)) {
+    ZeroMemory(fonts, sizeof(fonts));
     ZeroMemory(&labelFont, sizeof(labelFont));
     labelFont.lfHeight = 14;
     labelFont.lfCharSet = DEFAULT_CHARSET;
 }
 
 DrawingResources::~DrawingResources() {
-    if (font) DeleteObject(font);
+    for (size_t i = 0; i < sizeof(fonts) / sizeof(fonts[0]); i++) {
+        if (fonts[i].font) DeleteObject(fonts[i].font);
+    }
     if (buttonFace) DeleteObject(buttonFace);
     if (white) DeleteObject(white);
+}
+
+HFONT DrawingResources::controlFont(int dpi) const {
+    const size_t slots = sizeof(fonts) / sizeof(fonts[0]);
+    size_t slot = 0;
+    while (slot + 1 < slots && fonts[slot].font && fonts[slot].dpi != dpi) slot++;
+    if (!fonts[slot].font) {
+        fonts[slot].dpi = dpi;
+        fonts[slot].font = CreateControlFont(dpi);
+    }
+    return fonts[slot].font;
 }
 
 void DrawLabel(HDC dc, int x, int y, const Text& text) {
@@ -33,10 +88,10 @@ void DrawLabel(HDC dc, int x, int y, const Text& text) {
     TextOutA(dc, x, y, text.data(), static_cast<int>(text.size()));
 }
 
-void DrawColouredTexts(HDC dc, const std::vector<ColouredText>& texts) {
+void DrawColouredTexts(HDC dc, int dpi, const std::vector<ColouredText>& texts) {
     for (size_t i = 0; i < texts.size(); i++) {
         SetTextColor(dc, texts[i].colour);
-        DrawLabel(dc, texts[i].x, texts[i].y, texts[i].text);
+        DrawLabel(dc, scaled(texts[i].x, dpi), scaled(texts[i].y, dpi), texts[i].text);
     }
     SetTextColor(dc, black);
 }
@@ -49,8 +104,10 @@ PaintContext::~PaintContext() {
     EndPaint(window, &paint);
 }
 
-LabelFont::LabelFont(HDC dc, const LOGFONTA& description)
-    : dc(dc), font(CreateFontIndirectA(&description)), previousFont(NULL) {
+LabelFont::LabelFont(HDC dc, const LOGFONTA& description, int dpi) : dc(dc), font(NULL), previousFont(NULL) {
+    LOGFONTA atDpi = description;
+    atDpi.lfHeight = scaled(description.lfHeight, dpi);
+    font = CreateFontIndirectA(&atDpi);
     SetBkColor(dc, whiteColour);
     SetTextColor(dc, black);
     SetBkMode(dc, OPAQUE);
@@ -67,8 +124,12 @@ HINSTANCE instanceOf(HWND window) {
 }
 
 HWND CreateCheckBox(HWND parent, int x, int y) {
-    return CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX | BS_LEFTTEXT, x, y, 14,
-                           14, parent, NULL, instanceOf(parent), NULL);
+    return CreateControl(parent, 0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX | BS_LEFTTEXT, 0,
+                         windowDpi(parent), x, y, checkBoxSize, checkBoxSize);
+}
+
+void PlaceCheckBox(HWND box, int dpi, int x, int y) {
+    PlaceControl(box, dpi, x, y, checkBoxSize, checkBoxSize);
 }
 
 void* WindowObject(HWND window, UINT message, LPARAM lParam) {

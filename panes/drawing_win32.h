@@ -13,16 +13,39 @@
 
 namespace qorvex {
 
+// Every place, size and font height of the windows is written for 96 DPI;
+// a window draws them scaled to its own DPI.
+const int designDpi = 96;
+
+// The value, given at 96 DPI, in pixels of a window of the DPI.
+int scaled(int value, int dpi);
+// The DPI of the window: its monitor's where Windows tells it
+// (GetDpiForWindow), else (or for no window) the system's.
+int windowDpi(HWND window);
+// Creates a child control (ID 0: none) at its place given at 96 DPI,
+// scaled to the DPI. Made at its size, as the controls always were, so that
+// at 96 DPI each is made exactly as before.
+HWND CreateControl(HWND parent, int id, const char* className, const char* text, DWORD style,
+                   DWORD extendedStyle, int dpi, int x, int y, int width, int height);
+// Moves the control to its place given at 96 DPI, scaled to the DPI.
+void PlaceControl(HWND control, int dpi, int x, int y, int width, int height);
+// Moves and sizes a top-level window to the rectangle WM_DPICHANGED
+// suggests (lParam).
+void PlaceAtSuggestedRect(HWND window, LPARAM suggestedRect);
+
 // The fonts and brushes every window uses, made once for the run and
-// released when it goes: the control font, the class background of the
-// panes and the main window, the white under the painted labels, and the
-// description every label font is made from.
+// released when it goes: the control font of each DPI a window has shown
+// at, the class background of the panes and the main window, the white
+// under the painted labels, and the description every label font is made
+// from.
 class DrawingResources {
 public:
     DrawingResources();
     ~DrawingResources();
 
-    HFONT controlFont() const { return font; }
+    // Made at the first call for a DPI and kept to the end, since controls
+    // on another monitor may still use the font of another DPI.
+    HFONT controlFont(int dpi) const;
     HBRUSH buttonFaceBrush() const { return buttonFace; }
     HBRUSH whiteBrush() const { return white; }
     const LOGFONTA& labelFontDescription() const { return labelFont; }
@@ -30,7 +53,12 @@ public:
 private:
     DrawingResources(const DrawingResources&);
     DrawingResources& operator=(const DrawingResources&);
-    HFONT font;
+    struct ControlFont {
+        int dpi;
+        HFONT font;
+    };
+    // More DPIs than monitors are rare; past the last slot its font serves.
+    mutable ControlFont fonts[4];
     HBRUSH buttonFace;
     HBRUSH white;
     LOGFONTA labelFont;
@@ -50,12 +78,13 @@ private:
     PAINTSTRUCT paint;
 };
 
-// A label font made from the description and selected into a context set
-// to black on opaque white, for as long as it lives; then the context's
-// former font is selected again and the label font deleted.
+// A label font made from the description, its height scaled to the DPI,
+// and selected into a context set to black on opaque white, for as long as
+// it lives; then the context's former font is selected again and the label
+// font deleted.
 class LabelFont {
 public:
-    LabelFont(HDC dc, const LOGFONTA& description);
+    LabelFont(HDC dc, const LOGFONTA& description, int dpi);
     ~LabelFont();
 
 private:
@@ -66,17 +95,22 @@ private:
     HGDIOBJ previousFont;
 };
 
-// The label painter of every window: the whole text in one TextOutA, with
-// the context's current font, colours and background mode.
+// The label painter of every window: the whole text in one TextOutA at the
+// pixel (x, y), with the context's current font, colours and background
+// mode.
 void DrawLabel(HDC dc, int x, int y, const Text& text);
-// Each text in its colour, in order; the context is left black.
-void DrawColouredTexts(HDC dc, const std::vector<ColouredText>& texts);
+// Each text in its colour, in order, at its place scaled to the DPI; the
+// context is left black.
+void DrawColouredTexts(HDC dc, int dpi, const std::vector<ColouredText>& texts);
 
 // The module that made the window, for the controls made in it.
 HINSTANCE instanceOf(HWND window);
 
-// Creates a check box of the kind every list uses: no text, no control ID.
+// Creates a check box of the kind every list uses: no text, no control ID,
+// 14 x 14 at (x, y) at 96 DPI, scaled to the parent's DPI.
 HWND CreateCheckBox(HWND parent, int x, int y);
+// Moves such a check box to (x, y) at 96 DPI, scaled to the DPI.
+void PlaceCheckBox(HWND box, int dpi, int x, int y);
 
 // The object a window keeps with itself: taken from CREATESTRUCT's
 // lpCreateParams on WM_NCCREATE and kept in GWLP_USERDATA. Null for the

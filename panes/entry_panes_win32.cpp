@@ -51,9 +51,9 @@ void CreatePaneBoxes(HWND pane, const std::vector<PaneBox>& places, HWND* boxes,
     }
 }
 
-void DrawLabels(HDC dc, const std::vector<Label>& labels) {
+void DrawLabels(HDC dc, int dpi, const std::vector<Label>& labels) {
     for (size_t i = 0; i < labels.size(); i++) {
-        DrawLabel(dc, labels[i].x, labels[i].y, labels[i].text);
+        DrawLabel(dc, scaled(labels[i].x, dpi), scaled(labels[i].y, dpi), labels[i].text);
     }
 }
 
@@ -72,13 +72,25 @@ const SizeControlDefinition sizePaneControls[] = {
     {WholeSizeCaption, "STATIC", "病変全体径(mm)", 0, 253, 13, 95, 12},
 };
 
-void CreateSizePaneControls(HWND pane, HFONT font) {
-    for (size_t i = 0; i < sizeof(sizePaneControls) / sizeof(sizePaneControls[0]); i++) {
+const int sizePaneControlCount = sizeof(sizePaneControls) / sizeof(sizePaneControls[0]);
+
+void PlaceSizePaneControls(HWND pane, HFONT font, int dpi) {
+    for (int i = 0; i < sizePaneControlCount; i++) {
         const SizeControlDefinition& definition = sizePaneControls[i];
-        HWND control = CreateWindowExA(
-            definition.extendedStyle, definition.className, definition.text, WS_CHILD | WS_VISIBLE,
-            definition.x, definition.y, definition.width, definition.height, pane,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(definition.id)), instanceOf(pane), NULL);
+        HWND control = GetDlgItem(pane, definition.id);
+        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
+        PlaceControl(control, dpi, definition.x, definition.y, definition.width, definition.height);
+    }
+}
+
+void CreateSizePaneControls(HWND pane, const DrawingResources& drawing) {
+    int dpi = windowDpi(pane);
+    HFONT font = drawing.controlFont(dpi);
+    for (int i = 0; i < sizePaneControlCount; i++) {
+        const SizeControlDefinition& definition = sizePaneControls[i];
+        HWND control = CreateControl(pane, definition.id, definition.className, definition.text,
+                                     WS_CHILD | WS_VISIBLE, definition.extendedStyle, dpi, definition.x,
+                                     definition.y, definition.width, definition.height);
         SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
     }
 }
@@ -97,12 +109,13 @@ PaneArea::PaneArea(Staging& staging, Port& port, const DrawingResources& drawing
 
 // White under the labels, then the labels.
 void PaneArea::PaintPane(HWND window, const std::vector<Label>& labels) {
+    int dpi = windowDpi(window);
     PaintContext paint(window);
     RECT client;
     GetClientRect(window, &client);
     FillRect(paint.dc(), &client, drawing.whiteBrush());
-    LabelFont font(paint.dc(), drawing.labelFontDescription());
-    DrawLabels(paint.dc(), labels);
+    LabelFont font(paint.dc(), drawing.labelFontDescription(), dpi);
+    DrawLabels(paint.dc(), dpi, labels);
 }
 
 // The boxes die with the pane; the rules must no longer reach them.
@@ -136,7 +149,7 @@ LRESULT PaneArea::HandleDescriptorPaneMessage(Pane pane, HWND window, UINT messa
 
 void PaneArea::BuildSizePane(HWND window) {
     paneControls.sizePane = window;
-    CreateSizePaneControls(window, drawing.controlFont());
+    CreateSizePaneControls(window, drawing);
     paneControls.solidSizeEdit = GetDlgItem(window, SolidSizeEditControl);
     paneControls.wholeSizeEdit = GetDlgItem(window, WholeSizeEditControl);
     CreatePaneBoxes(window, paneBoxes(staging, SizePane), paneControls.sizeBoxes, sizeRowCount);
@@ -177,10 +190,11 @@ LRESULT CALLBACK PaneArea::Procedure(HWND window, UINT message, WPARAM wParam, L
 HWND PaneArea::CreatePane(HWND parent, Pane pane) {
     const PaneDefinition& definition = paneTable[pane];
     const char* windowText = definition.namedWindow ? paneWindowNames[pane] : "";
+    int dpi = windowDpi(parent);
     // For a child window CW_USEDEFAULT places it at (0, 0).
     return CreateWindowExA(0, paneClassName, windowText, WS_CHILD, CW_USEDEFAULT, CW_USEDEFAULT,
-                           definition.creationWidth, paneCreationHeight, parent, NULL, instanceOf(parent),
-                           &paneWindows[pane]);
+                           scaled(definition.creationWidth, dpi), scaled(paneCreationHeight, dpi), parent,
+                           NULL, instanceOf(parent), &paneWindows[pane]);
 }
 
 void PaneArea::Show(HWND mainWindow, Pane pane) {
@@ -188,9 +202,25 @@ void PaneArea::Show(HWND mainWindow, Pane pane) {
     paneControls.paneOnShow = pane;
     paneControls.pane = CreatePane(mainWindow, pane);
     if (!paneControls.pane) return;  // the pane could not be made: the pane area stays empty
-    MoveWindow(paneControls.pane, paneX, paneY, paneWidth, paneShownHeight, TRUE);
+    PlaceControl(paneControls.pane, windowDpi(mainWindow), paneX, paneY, paneWidth, paneShownHeight);
     ShowWindow(paneControls.pane, SW_SHOW);
     // Measured in the pane's shown size.
+    paneTips.Follow(paneControls.pane, paneLabels(staging, pane), drawing.labelFontDescription());
+}
+
+// The pane on show keeps what the user typed and ticked: its controls are
+// moved, not made again. Resized, the pane paints itself again (its class
+// redraws on every resize).
+void PaneArea::Place(int dpi) {
+    Pane pane = paneControls.paneOnShow;
+    if (!paneControls.pane || pane == NoPane) return;
+    PlaceControl(paneControls.pane, dpi, paneX, paneY, paneWidth, paneShownHeight);
+    if (paneControls.sizePane) PlaceSizePaneControls(paneControls.sizePane, drawing.controlFont(dpi), dpi);
+    std::vector<PaneBox> places = paneBoxes(staging, pane);
+    HWND* boxes = boxesOf(paneControls, pane);
+    for (int row = 1; row <= paneTable[pane].rowCount && row <= static_cast<int>(places.size()); row++) {
+        PlaceCheckBox(boxes[row], dpi, places[row - 1].x, places[row - 1].y);
+    }
     paneTips.Follow(paneControls.pane, paneLabels(staging, pane), drawing.labelFontDescription());
 }
 

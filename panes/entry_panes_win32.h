@@ -45,8 +45,10 @@ public:
     const PaneControls& controls() const { return paneControls; }
 
     // Destroys the pane on show and shows the given one in the main window,
-    // 580 x 394 at (0, 60).
+    // 580 x 394 at (0, 60) at 96 DPI, scaled to the main window's DPI.
     void Show(HWND mainWindow, Pane pane);
+    // Places the pane on show and its controls again for the DPI.
+    void Place(int dpi);
 
     // The procedure of the pane class: each pane answers as its kind does.
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -40,30 +40,34 @@ void AddTool(HWND tip, HWND window, UINT id, const RECT& rect, const Text& text)
 
 }  // namespace
 
-RECT labelToolRectangle(HDC dc, const Label& label, const RECT& client, bool& cut) {
+RECT labelToolRectangle(HDC dc, int dpi, const Label& label, const RECT& client, bool& cut) {
     SIZE extent = {0, 0};
     GetTextExtentPoint32A(dc, label.text.data(), static_cast<int>(label.text.size()), &extent);
-    LabelShown shown = labelShown(label, extent.cx, extent.cy, client.right, client.bottom);
+    // Painted where the window paints it: its place scaled to the window's DPI.
+    Label painted = {scaled(label.x, dpi), scaled(label.y, dpi), Text()};
+    LabelShown shown = labelShown(painted, extent.cx, extent.cy, client.right, client.bottom);
     cut = shown.cut;
     RECT rect = {shown.left, shown.top, shown.right, shown.bottom};
     return rect;
 }
 
-LabelTips::LabelTips() : tip(NULL), toolWindow(NULL) {}
+LabelTips::LabelTips() : tip(NULL), toolWindow(NULL), toolDpi(0) {}
 
 void LabelTips::Follow(HWND window, std::vector<Label> labels, const LOGFONTA& labelFont) {
-    if (window == toolWindow && labels == toolLabels) return;
+    int dpi = windowDpi(window);
+    if (window == toolWindow && dpi == toolDpi && labels == toolLabels) return;
     Destroy();
     toolWindow = window;
+    toolDpi = dpi;
     toolLabels.swap(labels);
     RECT client;
     GetClientRect(window, &client);
     HDC dc = GetDC(window);
     {
-        LabelFont font(dc, labelFont);
+        LabelFont font(dc, labelFont, dpi);
         for (size_t i = 0; i < toolLabels.size(); i++) {
             bool cut = false;
-            RECT rect = labelToolRectangle(dc, toolLabels[i], client, cut);
+            RECT rect = labelToolRectangle(dc, dpi, toolLabels[i], client, cut);
             if (!cut) continue;
             if (!tip) tip = CreateTip(window);
             AddTool(tip, window, static_cast<UINT>(i), rect, toolLabels[i].text);
@@ -76,6 +80,7 @@ void LabelTips::Destroy() {
     if (tip) DestroyWindow(tip);
     tip = NULL;
     toolWindow = NULL;
+    toolDpi = 0;
     toolLabels.clear();
 }
 

@@ -10,10 +10,10 @@
 
 namespace qorvex {
 
-// The tool of one label of the window, measured in the context with the
-// label font selected: the part of the label that the client area shows,
+// The tool of one label of the window at its DPI, measured in the context
+// with the label font of that DPI selected: the part of the label that the client area shows,
 // and whether the client area cuts it off.
-RECT labelToolRectangle(HDC dc, const Label& label, const RECT& client, bool& cut);
+RECT labelToolRectangle(HDC dc, int dpi, const Label& label, const RECT& client, bool& cut);
 
 // One tooltip control for one window, made only when a label is cut, with
 // one tool for each cut label.
@@ -22,8 +22,8 @@ public:
     LabelTips();
 
     // Gives the tools of the window the labels it paints now: made again
-    // when the window or its labels differ from those the tools were made
-    // for, else left as they are. Measured with the label font. The labels
+    // when the window, its DPI or its labels differ from those the tools
+    // were made for, else left as they are. Measured with the label font. The labels
     // are taken by value and kept, not copied.
     void Follow(HWND window, std::vector<Label> labels, const LOGFONTA& labelFont);
     // Destroys the tooltip and its tools. A child window's tooltip belongs to
@@ -36,6 +36,7 @@ private:
 
     HWND tip;         // NULL while no label of the window is cut
     HWND toolWindow;  // the window the tools were made for, NULL before
+    int toolDpi;      // its DPI then
     std::vector<Label> toolLabels;
 };
 

@@ -15,10 +15,6 @@ const int mFoundLabelX = 35;
 
 const char* const foundMark = "** ";
 
-// Where the stage window opens when neither side of the main window has room
-// for it: over the main window, this far right of its left edge.
-const int overMainWindowX = 100;
-
 void addText(std::vector<ColouredText>& texts, const Staging& staging, int x, int row, const Text& text,
              TextColour colour) {
     ColouredText painted = {x, stageRowPosition(*staging.edition, row), text, colour};
@@ -93,7 +89,7 @@ std::vector<ColouredText> stageWindowTexts(const Staging& staging) {
 }
 
 ScreenPoint stageWindowPlace(const ScreenRectangle& mainWindow, int width, int height,
-                             const ScreenRectangle& workArea) {
+                             const ScreenRectangle& workArea, int overMainWindowX) {
     int x = mainWindow.left + overMainWindowX;
     if (workArea.right - mainWindow.right >= width)
         x = mainWindow.right;

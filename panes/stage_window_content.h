@@ -34,9 +34,13 @@ struct ScreenPoint {
 // Where the stage window, width x height, opens beside a main window at
 // mainWindow on a monitor with that work area, level with the main window's
 // top: on its right when the work area has room there, else on its left,
-// else 100 pixels right of its left edge. Then moved into the work area,
-// its top left corner first when it is larger.
+// else overMainWindowX pixels right of its left edge. Then moved into the
+// work area, its top left corner first when it is larger.
 ScreenPoint stageWindowPlace(const ScreenRectangle& mainWindow, int width, int height,
-                             const ScreenRectangle& workArea);
+                             const ScreenRectangle& workArea, int overMainWindowX);
+
+// How far right of the main window's left edge the stage window opens when
+// neither side has room, at 96 DPI.
+const int stageWindowOverMainWindowX = 100;
 
 }  // namespace qorvex

@@ -7,29 +7,59 @@
 
 namespace qorvex {
 
+namespace {
+
+// The window's size and the close button's place at 96 DPI.
+const int stageWindowWidth = 300;
+const int stageWindowHeight = 680;
+const int closeButtonX = 245;
+const int closeButtonY = 6;
+const int closeButtonWidth = 44;
+const int closeButtonHeight = 20;
+
+}  // namespace
+
 StageWindow::StageWindow(const Staging& staging, const DrawingResources& drawing)
     : staging(staging), drawing(drawing), window(NULL) {}
 
 HWND StageWindow::Create(HINSTANCE instance, const char* className, DWORD extendedStyle, DWORD style) {
+    // At its size for the DPI of the main monitor, as the main window.
+    int dpi = windowDpi(NULL);
     return CreateWindowExA(extendedStyle, className, stageWindowTitle, style, CW_USEDEFAULT, CW_USEDEFAULT,
-                           300, 680, NULL, NULL, instance, this);
+                           scaled(stageWindowWidth, dpi), scaled(stageWindowHeight, dpi), NULL, NULL,
+                           instance, this);
+}
+
+// The close button at its place and in its font for the DPI.
+void StageWindow::PlaceForDpi(int dpi) {
+    HWND closeButton = GetDlgItem(window, StageCloseButton);
+    SendMessageA(closeButton, WM_SETFONT, reinterpret_cast<WPARAM>(drawing.controlFont(dpi)), 0);
+    PlaceControl(closeButton, dpi, closeButtonX, closeButtonY, closeButtonWidth, closeButtonHeight);
 }
 
 void StageWindow::OnCreate(HWND created) {
     window = created;
-    HWND closeButton = CreateWindowExA(0, "BUTTON", "閉じる", WS_CHILD | WS_VISIBLE, 245, 6, 44, 20, window,
-                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(StageCloseButton)),
-                                       instanceOf(window), NULL);
-    SendMessageA(closeButton, WM_SETFONT, reinterpret_cast<WPARAM>(drawing.controlFont()), 0);
+    int dpi = windowDpi(window);
+    CreateControl(window, StageCloseButton, "BUTTON", "閉じる", WS_CHILD | WS_VISIBLE, 0, dpi, closeButtonX,
+                  closeButtonY, closeButtonWidth, closeButtonHeight);
+    PlaceForDpi(dpi);  // its font
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE);
+}
+
+// Moved to a monitor of another DPI: the size Windows suggests, in which the
+// window paints itself again (its class redraws on every resize).
+void StageWindow::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
+    PlaceAtSuggestedRect(window, lParam);
+    PlaceForDpi(HIWORD(wParam));
 }
 
 // The list and the marks of the last Stage command, from the case; only the
 // Stage command writes the result box and the clipboard.
 void StageWindow::OnPaint(HWND painted) {
+    int dpi = windowDpi(painted);
     PaintContext paint(painted);
-    LabelFont font(paint.dc(), drawing.labelFontDescription());
-    DrawColouredTexts(paint.dc(), stageWindowTexts(staging));
+    LabelFont font(paint.dc(), drawing.labelFontDescription(), dpi);
+    DrawColouredTexts(paint.dc(), dpi, stageWindowTexts(staging));
 }
 
 void StageWindow::OnCommand(HWND commanded, WPARAM wParam) {
@@ -43,6 +73,7 @@ LRESULT StageWindow::HandleMessage(HWND target, UINT message, WPARAM wParam, LPA
         case WM_CLOSE: ShowWindow(target, SW_HIDE); return 0;  // never destroyed while the program runs
         case WM_COMMAND: OnCommand(target, wParam); return 0;
         case WM_DESTROY: return 0;
+        case WM_DPICHANGED: OnDpiChanged(wParam, lParam); return 0;
     }
     return DefWindowProcA(target, message, wParam, lParam);
 }

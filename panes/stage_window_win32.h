@@ -29,6 +29,8 @@ private:
     void OnCreate(HWND window);
     void OnPaint(HWND window);
     void OnCommand(HWND window, WPARAM wParam);
+    void OnDpiChanged(WPARAM wParam, LPARAM lParam);
+    void PlaceForDpi(int dpi);
 
     const Staging& staging;
     const DrawingResources& drawing;

@@ -3,7 +3,8 @@
 # window with each of the four panes, and the stage window after one case
 # (12 and 25 typed in the size pane, confirm, "Stage　表示"); then the 9th
 # edition's main window with the N and with the M pane, and its stage window
-# after T1b N1 M0. Writes docs/*.png.
+# after T1b N1 M0; last the main window with the T pane at 150 % display
+# scale (144 DPI). Writes docs/*.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -39,11 +40,17 @@ finish() {
   timeout 20 wineserver -w 2>/dev/null || wineserver -k 2>/dev/null || true
   stop_virtual_display
 }
+# The prefix is left at 96 DPI whichever way the script ends.
+finish_at_96_dpi() {
+  set_display_dpi 96 || true
+  finish
+}
 start_virtual_display
-trap finish EXIT
+trap finish_at_96_dpi EXIT
 prepare_wine_prefix
-# The 8th edition's screenshots come from plain starts.
+# The 8th edition's screenshots come from plain starts, at 96 DPI.
 forget_saved_edition
+set_display_dpi 96
 
 # Wine draws the window frames and captions itself on a desktop of its own;
 # every program of one desktop name shares it.
@@ -104,4 +111,14 @@ end_program
 # T1b N1 M0, IIA in the 9th: the sizes of the road, N1 and M0 pre-selected.
 start_program /E=9 /N=N1 /M=M0
 shoot stage-window-9th "$(run_step road)"
+end_program
+
+# At 150 % the main window is 1.5 times as large: a larger screen and desktop
+# hold it. Wine reads the scale when a program starts.
+finish
+start_virtual_display 1920x1200
+set_display_dpi 144
+desktop="/desktop=QorvexScreenshots150,1920x1200"
+start_program
+shoot main-window-150-percent "$(run_step t)"
 end_program

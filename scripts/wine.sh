@@ -10,15 +10,15 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export LC_ALL=ja_JP.UTF-8
 
-# start_virtual_display: an Xvfb of our own on a free display number; sets
-# DISPLAY and qorvex_xvfb_pid. Xvfb picks the number itself (-displayfd), as
+# start_virtual_display [WIDTHxHEIGHT]: an Xvfb of our own (1280x1024 unless
+# told) on a free display number; sets DISPLAY and qorvex_xvfb_pid. Xvfb picks the number itself (-displayfd), as
 # it takes the display's lock, so that runs started side by side never race
 # for one; it tells the number once it accepts connections.
 start_virtual_display() {
   local folder number=
   folder="$(mktemp -d)" || return 1
   mkfifo "$folder/display" || { rm -rf "$folder"; return 1; }
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$folder/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$folder/display" >/dev/null 2>&1 &
   qorvex_xvfb_pid=$!
   # The pipe ends without a number when Xvfb fails to start.
   read -r -t 60 number <"$folder/display"
@@ -84,6 +84,13 @@ map_japanese_font_names() {
 # the 8th, whatever an earlier run saved.
 forget_saved_edition() {
   wine reg delete 'HKCU\Software\Qorvex' /f >/dev/null 2>&1 || true
+}
+
+# set_display_dpi DPI: Wine's display scale (LogPixels: 96 is 100 %, 144 is
+# 150 %). Wine 8 reads it when a process starts, so the next program started
+# in the prefix runs at it; the Wine server need not start again.
+set_display_dpi() {
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
 }
 
 # prepare_wine_prefix: creates the prefix once (wineboot), quietly, with the

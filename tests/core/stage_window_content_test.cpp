@@ -520,7 +520,7 @@ const PlaceCase placeCases[] = {
 TEST(StageWindowPlaceTest, BesideTheMainWindowWhereThereIsRoomAndAlwaysOnTheScreen) {
     for (size_t i = 0; i < sizeof(placeCases) / sizeof(placeCases[0]); i++) {
         const PlaceCase& c = placeCases[i];
-        ScreenPoint place = stageWindowPlace(c.mainWindow, 300, 680, c.workArea);
+        ScreenPoint place = stageWindowPlace(c.mainWindow, 300, 680, c.workArea, 100);
         EXPECT_EQ(c.x, place.x) << c.name;
         EXPECT_EQ(c.y, place.y) << c.name;
     }
@@ -530,11 +530,20 @@ TEST(StageWindowPlaceTest, BesideTheMainWindowWhereThereIsRoomAndAlwaysOnTheScre
 TEST(StageWindowPlaceTest, RoomIsMeasuredByTheWindowsOwnSize) {
     ScreenRectangle mainWindow = {463, 260, 1457, 820};
     ScreenRectangle workArea = {0, 0, 1920, 1080};
-    ScreenPoint wide = stageWindowPlace(mainWindow, 464, 400, workArea);
+    ScreenPoint wide = stageWindowPlace(mainWindow, 464, 400, workArea, 100);
     EXPECT_EQ(563, wide.x);  // neither 463 on the right nor 463 on the left hold 464
     EXPECT_EQ(260, wide.y);
-    ScreenPoint fits = stageWindowPlace(mainWindow, 463, 400, workArea);
+    ScreenPoint fits = stageWindowPlace(mainWindow, 463, 400, workArea, 100);
     EXPECT_EQ(1457, fits.x);
+}
+
+// At 150 % the shell passes the offset scaled: 150 pixels right of the edge.
+TEST(StageWindowPlaceTest, OverTheMainWindowByTheOffsetGiven) {
+    ScreenRectangle mainWindow = {100, 0, 1100, 600};
+    ScreenRectangle workArea = {0, 0, 1280, 1024};
+    ScreenPoint place = stageWindowPlace(mainWindow, 450, 600, workArea, 150);
+    EXPECT_EQ(250, place.x);
+    EXPECT_EQ(0, place.y);
 }
 
 }  // namespace

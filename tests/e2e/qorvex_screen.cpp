@@ -58,6 +58,17 @@ static int BoxX(char pane, int row) {
     return 130;
 }
 
+int ScreenDpi() {
+    HDC screen = GetDC(nullptr);
+    int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+int Scaled(int value) {
+    return MulDiv(value, ScreenDpi(), 96);
+}
+
 static std::vector<std::string> Words(const std::string& text) {
     std::istringstream stream(text);
     std::vector<std::string> words;
@@ -238,7 +249,7 @@ int CategoryRow(const std::string& name) {
 std::vector<HWND> CategoryColumn(const Qorvex& qorvex) {
     std::vector<HWND> column;
     for (HWND child : ChildWindows(qorvex.main, "")) {
-        if (IsCheckBox(child) && RectInParent(child).left == categoryColumnX) {
+        if (IsCheckBox(child) && RectInParent(child).left == Scaled(categoryColumnX)) {
             column.push_back(child);
         }
     }
@@ -257,10 +268,10 @@ HWND CategoryBox(Context& context, const Qorvex& qorvex, int row) {
                     BoxPlaces(qorvex.main));
         return column[row - 1];
     }
-    HWND box = BoxAt(qorvex.main, categoryColumnX, categoryY[row]);
+    HWND box = BoxAt(qorvex.main, Scaled(categoryColumnX), Scaled(categoryY[row]));
     Require(context, box != nullptr,
-            std::string("no category box for ") + categoryNames[row] + " at (630," +
-                std::to_string(categoryY[row]) +
+            std::string("no category box for ") + categoryNames[row] + " at (" +
+                std::to_string(Scaled(categoryColumnX)) + "," + std::to_string(Scaled(categoryY[row])) +
                 "); check boxes of the main window at:" + BoxPlaces(qorvex.main));
     return box;
 }
@@ -351,10 +362,12 @@ void ShowPane(Context& context, const Qorvex& qorvex, char pane) {
                 pane + "'");
     RECT rect = RectInParent(Pane(context, qorvex));
     // Down to the result box, so that the T pane's last row is inside it.
-    Check(context, rect.left == 0 && rect.top == 60 && rect.right == 580 && rect.bottom == 454,
+    Check(context,
+          rect.left == 0 && rect.top == Scaled(60) && rect.right == Scaled(580) && rect.bottom == Scaled(454),
           std::string("pane ") + pane + " at " + std::to_string(rect.left) + "," + std::to_string(rect.top) +
               " " + std::to_string(rect.right - rect.left) + "x" + std::to_string(rect.bottom - rect.top) +
-              ", wanted 0,60 580x394");
+              ", wanted 0," + std::to_string(Scaled(60)) + " " + std::to_string(Scaled(580)) + "x" +
+              std::to_string(Scaled(454) - Scaled(60)));
 }
 
 HWND PaneBox(Context& context, const Qorvex& qorvex, int code) {
@@ -365,10 +378,12 @@ HWND PaneBox(Context& context, const Qorvex& qorvex, int code) {
             "code " + std::to_string(code) + " does not belong to the pane shown");
     int row = code - layout->firstCode + 1;
     HWND pane_window = Pane(context, qorvex);
-    HWND box = BoxAt(pane_window, BoxX(pane, row), layout->y[row - 1]);
+    int x = Scaled(BoxX(pane, row));
+    int y = Scaled(layout->y[row - 1]);
+    HWND box = BoxAt(pane_window, x, y);
     Require(context, box != nullptr,
-            "no box for code " + std::to_string(code) + " at (" + std::to_string(BoxX(pane, row)) + "," +
-                std::to_string(layout->y[row - 1]) + "); boxes of the pane at:" + BoxPlaces(pane_window));
+            "no box for code " + std::to_string(code) + " at (" + std::to_string(x) + "," +
+                std::to_string(y) + "); boxes of the pane at:" + BoxPlaces(pane_window));
     return box;
 }
 

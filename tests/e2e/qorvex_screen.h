@@ -51,6 +51,13 @@ bool WaitForMainWindow(Qorvex& qorvex, DWORD milliseconds, std::string& why);
 
 HWND Control(Context& context, const Qorvex& qorvex, int id);
 
+// The DPI of the display (Wine's LogPixels, read when a process starts), at
+// which the driver and the program both run.
+int ScreenDpi();
+// A place or size the program gives at 96 DPI, in pixels of the display:
+// every place the driver looks for scales with it.
+int Scaled(int value);
+
 // The edition the edition button names: 8 for "TNM 第8版", 9 for
 // "TNM 第9版", 0 for any other text or no button.
 int EditionShown(const Qorvex& qorvex);

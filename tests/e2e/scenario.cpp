@@ -112,6 +112,7 @@ static const Scenario scenarios[] = {
     {"stage_window_narrow_screen", StageWindowNarrowScreen},
     {"stage_window_wide_screen", StageWindowWideScreen},
     {"minimise_button", MinimiseButton},
+    {"high_dpi", HighDpi},
 };
 
 // A scenario that overruns its time ends the driver, and with it (through

@@ -73,5 +73,6 @@ void LabelTips(Context& context);
 void StageWindowNarrowScreen(Context& context);
 void StageWindowWideScreen(Context& context);
 void MinimiseButton(Context& context);
+void HighDpi(Context& context);
 
 }  // namespace e2e
