@@ -276,6 +276,9 @@ void RoadAtHighDpi(Context& context) {
     CheckInkTallerThan(context, Pane(context, qorvex), "the size pane's label of row 104", 14, 150, 150, 40,
                        14);
 
+    // The tools stand where the labels are painted at this scale.
+    CheckT4SummaryTip(context, qorvex);
+
     ConfirmRoadSizes(context, qorvex);
     CheckText(context, "categories after the size confirm", "T1 T1b N0 M0",
               TickedCategories(context, qorvex));

@@ -113,6 +113,16 @@ static const DWORD tipBound = 10000;
 // Three times the delay after which a tip shows.
 static const DWORD noTipBound = 1500;
 
+void CheckT4SummaryTip(Context& context, const Qorvex& qorvex) {
+    PointerKept pointerKept;
+    int y = RowY(context, qorvex, "T4") + Scaled(7);
+    CheckText(context, "tip on the T4 summary", t4Summary,
+              TipShownAt(context, qorvex, Scaled(summaryPointX), y, tipBound));
+    CheckText(context, "tip on the T4 label, which fits", "",
+              TipShownAt(context, qorvex, Scaled(605), y, noTipBound));
+    MovePointerAway(context, qorvex);
+}
+
 void LabelTips(Context& context) {
     PointerKept pointerKept;
     for (int edition : {8, 9}) {
@@ -128,16 +138,13 @@ void LabelTips(Context& context) {
             Check(context, ToolCount(tip) == 4,
                   "the main window's tooltip has " + std::to_string(ToolCount(tip)) + " tools, wanted 4");
 
-            CheckText(context, "tip on the T4 summary", t4Summary,
-                      TipShownAt(context, qorvex, summaryPointX, RowY(context, qorvex, "T4") + 7, tipBound));
+            CheckT4SummaryTip(context, qorvex);
             CheckText(context, "tip on the T2 summary", t2Summary,
                       TipShownAt(context, qorvex, summaryPointX, RowY(context, qorvex, "T2") + 7, tipBound));
             CheckText(context, "tip on the M1a summary", m1aSummary,
                       TipShownAt(context, qorvex, summaryPointX, RowY(context, qorvex, "M1a") + 7, tipBound));
             CheckText(context, "tip on the T1c summary, which fits", "",
                       TipShownAt(context, qorvex, 660, RowY(context, qorvex, "T1c") + 7, noTipBound));
-            CheckText(context, "tip on the T4 label, which fits", "",
-                      TipShownAt(context, qorvex, 605, RowY(context, qorvex, "T4") + 7, noTipBound));
             MovePointerAway(context, qorvex);
 
             // Nothing moves: the window keeps its place and size.

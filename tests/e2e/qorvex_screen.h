@@ -58,6 +58,11 @@ int ScreenDpi();
 // every place the driver looks for scales with it.
 int Scaled(int value);
 
+// With the pointer on the T4 summary, which the main window cuts off, the
+// tooltip shows the whole summary; on the T4 label, which fits, none shows.
+// Places at the screen's DPI.
+void CheckT4SummaryTip(Context& context, const Qorvex& qorvex);
+
 // The edition the edition button names: 8 for "TNM 第8版", 9 for
 // "TNM 第9版", 0 for any other text or no button.
 int EditionShown(const Qorvex& qorvex);
