@@ -21,6 +21,11 @@ namespace {
 // Posted to the main window when a handed-over case may be taken up.
 const UINT handOverDueMessage = WM_APP + 1;
 
+// Esc closes the stage window: the command a dialog gives Esc.
+const int closeStageWindowCommand = IDCANCEL;
+// The high word of WM_COMMAND from an accelerator.
+const WORD acceleratorNotification = 1;
+
 struct ControlDefinition {
     int id;
     const char* className;
@@ -33,19 +38,27 @@ struct ControlDefinition {
 // In the order of creation.
 const ControlDefinition mainWindowControls[] = {
     {NPaneButton, "BUTTON", "Ｎ", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CENTER, 0, 282, 7, 50, 20},
-    {StageButton, "BUTTON", "Stage　表示", WS_CHILD | WS_VISIBLE, 0, 550, 15, 75, 24},
+    {StageButton, "BUTTON", "Stage　表示", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 550, 15, 75, 24},
     {MPaneButton, "BUTTON", "Ｍ", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CENTER | BS_TOP, 0, 362, 7, 50, 20},
     {TPaneButton, "BUTTON", "T", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CENTER, 0, 202, 7, 50, 20},
-    {ExitButton, "BUTTON", "終了", WS_CHILD | WS_VISIBLE, 0, 896, 5, 57, 31},
+    {ExitButton, "BUTTON", "終了", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 896, 5, 57, 31},
     {SizePaneButton, "BUTTON", "サイズ", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CENTER, 0, 117, 7, 50, 20},
-    {ConfirmButton, "BUTTON", "確　　定　：　チェック", WS_CHILD | WS_VISIBLE, 0, 147, 36, 243, 20},
-    {ResultBoxControl, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE, WS_EX_CLIENTEDGE, 8, 454, 525, 71},
+    {ConfirmButton, "BUTTON", "確　　定　：　チェック", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 147, 36, 243,
+     20},
+    // Enter there starts a new line, as in any text box; it never confirms.
+    {ResultBoxControl, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN,
+     WS_EX_CLIENTEDGE, 8, 454, 525, 71},
     {PaneButtonFrame, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, 87, 0, 370, 60},
     // Between "Stage　表示" and "終了"; its text names the edition in force.
     {EditionButton, "BUTTON", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 700, 15, 90, 24},
     // Between the edition button and "終了".
     {NewCaseButton, "BUTTON", "新規症例", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 800, 15, 80, 24},
 };
+
+// The top strip in the order Tab walks it: the pane buttons and the confirm
+// inside their frame, then the buttons right of it, left to right.
+const int topStripTabOrder[] = {SizePaneButton, TPaneButton,   NPaneButton,   MPaneButton, ConfirmButton,
+                                StageButton,    EditionButton, NewCaseButton, ExitButton};
 
 const int categoryBoxX = 630;
 // The top of the white band under the pane area and the category rows.
@@ -70,6 +83,19 @@ void FillWhiteBand(HWND window, HDC dc, const Staging& staging, HBRUSH white) {
     FillRect(dc, &band, white);
 }
 
+// Puts the window right below `above` in the z-order, which is the order
+// Tab walks; returns it, to go on from.
+HWND PlaceBelow(HWND window, HWND above) {
+    if (!window) return above;
+    SetWindowPos(window, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return window;
+}
+
+bool isPushButton(HWND control) {
+    LONG_PTR style = GetWindowLongPtrA(control, GWL_STYLE);
+    return (style & BS_TYPEMASK) == BS_PUSHBUTTON || (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+}
+
 // Where the glyphs of a label drawn at x end: its advance less the blank
 // that its last character leaves on its right.
 int inkRight(HDC dc, int x, const Text& text) {
@@ -91,6 +117,7 @@ MainWindow::MainWindow()
       stage(staging, drawingResources),
       window(NULL),
       resultBox(NULL),
+      focusedControl(NULL),
       guardMapping(NULL),
       foundAnotherCopy(false),
       caseNotHandedOver(false) {
@@ -174,7 +201,87 @@ void MainWindow::OnCreate() {
     PlaceOnScreen(window);
     resultBox = GetDlgItem(window, ResultBoxControl);
     CreateCategoryBoxes();
-    if (ReadCommandLine(staging, port, GetCommandLineA())) paneArea.Show(window, SizePane);
+    // The focus rectangle shows from the start, not only once a key is pressed.
+    SendMessageA(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    if (ReadCommandLine(staging, port, GetCommandLineA()))
+        ShowPane(SizePane);
+    else
+        ArrangeTabOrder();
+}
+
+// Tab walks the controls in the z-order: the top strip, the pane on show,
+// the category boxes top to bottom, the result box. The frame stays below
+// the buttons it surrounds.
+void MainWindow::ArrangeTabOrder() {
+    HWND above = HWND_TOP;
+    for (size_t i = 0; i < sizeof(topStripTabOrder) / sizeof(topStripTabOrder[0]); i++) {
+        above = PlaceBelow(GetDlgItem(window, topStripTabOrder[i]), above);
+    }
+    above = PlaceBelow(GetDlgItem(window, PaneButtonFrame), above);
+    above = PlaceBelow(paneArea.controls().pane, above);
+    for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
+        above = PlaceBelow(categoryBoxes[row], above);
+    }
+    PlaceBelow(resultBox, above);
+}
+
+// The pane built afresh from the case, in its place in the Tab order, with
+// the keyboard on its first field.
+void MainWindow::ShowPane(Pane pane) {
+    paneArea.Show(window, pane);
+    ArrangeTabOrder();
+    FocusFirstField();
+}
+
+// The solid diameter comes with its whole text selected, so that what is
+// typed replaces it.
+void MainWindow::FocusFirstField() {
+    HWND field = paneArea.firstField();
+    if (!field) return;
+    focusedControl = field;
+    SetFocus(field);
+    if (paneArea.controls().paneOnShow == SizePane) SendMessageA(field, EM_SETSEL, 0, -1);
+}
+
+// As a dialog does: the control that had the focus when the window was
+// left gets it back, or, when that one is gone, the pane's first field.
+void MainWindow::RestoreFocus() {
+    if (focusedControl && IsWindow(focusedControl) && IsChild(window, focusedControl) &&
+        IsWindowVisible(focusedControl)) {
+        SetFocus(focusedControl);
+        return;
+    }
+    FocusFirstField();
+}
+
+LRESULT MainWindow::OnActivate(WPARAM wParam, LPARAM lParam) {
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus && IsChild(window, focus)) focusedControl = focus;
+        return 0;
+    }
+    // Minimised, the window keeps the focus itself, as DefWindowProc has it.
+    if (IsIconic(window)) return DefWindowProcA(window, WM_ACTIVATE, wParam, lParam);
+    RestoreFocus();
+    return 0;
+}
+
+// Enter presses the focused push button, as in a dialog; elsewhere it runs
+// the confirm of the pane on show.
+LRESULT MainWindow::OnGetDefaultId() {
+    HWND focus = GetFocus();
+    if (focus && GetParent(focus) == window && isPushButton(focus))
+        return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
+    if (paneArea.controls().pane) return MAKELRESULT(ConfirmButton, DC_HASDEFID);
+    return 0;
+}
+
+// The result box, a multi-line edit, asks this way for the next or the
+// previous tab stop when Tab or Shift+Tab is pressed in it.
+void MainWindow::OnNextDialogControl(WPARAM wParam, LPARAM lParam) {
+    if (LOWORD(lParam) != 0) return;
+    HWND next = GetNextDlgTabItem(window, GetFocus(), wParam != 0);
+    if (next) SetFocus(next);
 }
 
 // A category name whose glyphs would run under its box (the 9th's "M1c1"
@@ -220,7 +327,7 @@ void MainWindow::ShowNewCase(const Text* commandLine) {
         setPlainStartDefaults(staging, port);
     // The pane on show was built from the old case; the size pane is built
     // from the new one.
-    paneArea.Show(window, SizePane);
+    ShowPane(SizePane);
     // The old rows and marks go: the window paints the new case at once.
     RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
@@ -245,16 +352,23 @@ void MainWindow::StageButtonCommand() {
     tellWhyNoStage(staging, port);
 }
 
+// After a message of the rule the keyboard goes back to the pane's first
+// field, where the user puts right what the message named.
+void MainWindow::ConfirmButtonCommand() {
+    int messagesBefore = port.messagesShown();
+    InvalidateMovedMarks(ConfirmCommand(staging, port, paneArea.controls().paneOnShow));
+    if (port.messagesShown() != messagesBefore) FocusFirstField();
+}
+
 void MainWindow::RunCommand(int control) {
     switch (control) {
-        case SizePaneButton: paneArea.Show(window, SizePane); break;
-        case TPaneButton: paneArea.Show(window, TPane); break;
-        case NPaneButton: paneArea.Show(window, NPane); break;
-        case MPaneButton: paneArea.Show(window, MPane); break;
-        case ConfirmButton:
-            InvalidateMovedMarks(ConfirmCommand(staging, port, paneArea.controls().paneOnShow));
-            break;
+        case SizePaneButton: ShowPane(SizePane); break;
+        case TPaneButton: ShowPane(TPane); break;
+        case NPaneButton: ShowPane(NPane); break;
+        case MPaneButton: ShowPane(MPane); break;
+        case ConfirmButton: ConfirmButtonCommand(); break;
         case StageButton: StageButtonCommand(); break;
+        case closeStageWindowCommand: ShowWindow(stage.handle(), SW_HIDE); break;
         case EditionButton:
             if (SwitchEditionCommand(staging, port, editionSettings)) ShowNewCase(NULL);
             break;
@@ -291,8 +405,10 @@ void MainWindow::OnHandOverDue() {
     EndCommand();
 }
 
+// A click, Space or Enter on a button, or a key of the accelerator table:
+// the same command either way.
 void MainWindow::OnCommand(WPARAM wParam) {
-    if (HIWORD(wParam) != BN_CLICKED) return;
+    if (HIWORD(wParam) != BN_CLICKED && HIWORD(wParam) != acceleratorNotification) return;
     beginCommand(handOverMailbox);
     // A click on a category box itself comes here too, and so reaches the
     // case at once.
@@ -321,6 +437,14 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_DESTROY: OnDestroy(); return 0;
         case WM_COPYDATA: return OnCopyData(lParam);
         case handOverDueMessage: OnHandOverDue(); return 0;
+        case WM_ACTIVATE: return OnActivate(wParam, lParam);
+        case WM_SETFOCUS: RestoreFocus(); return 0;
+        case DM_GETDEFID: return OnGetDefaultId();
+        case WM_NEXTDLGCTL: OnNextDialogControl(wParam, lParam); return 0;
+        // The focus rectangle is never hidden: whatever a key or the mouse
+        // asks for, the focus stays shown.
+        case WM_CHANGEUISTATE:
+            return DefWindowProcA(window, message, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }

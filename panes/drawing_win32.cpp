@@ -67,8 +67,9 @@ HINSTANCE instanceOf(HWND window) {
 }
 
 HWND CreateCheckBox(HWND parent, int x, int y) {
-    return CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX | BS_LEFTTEXT, x, y, 14,
-                           14, parent, NULL, instanceOf(parent), NULL);
+    return CreateWindowExA(0, "BUTTON", "",
+                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX | BS_LEFTTEXT, x, y, 14, 14,
+                           parent, NULL, instanceOf(parent), NULL);
 }
 
 void* WindowObject(HWND window, UINT message, LPARAM lParam) {

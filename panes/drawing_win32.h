@@ -75,7 +75,9 @@ void DrawColouredTexts(HDC dc, const std::vector<ColouredText>& texts);
 // The module that made the window, for the controls made in it.
 HINSTANCE instanceOf(HWND window);
 
-// Creates a check box of the kind every list uses: no text, no control ID.
+// Creates a check box of the kind every list uses: no text, no control ID,
+// a tab stop. It ticks itself on a click or on Space and tells its parent
+// with BN_CLICKED either way.
 HWND CreateCheckBox(HWND parent, int x, int y);
 
 // The object a window keeps with itself: taken from CREATESTRUCT's

@@ -61,24 +61,27 @@ struct SizeControlDefinition {
     int id;
     const char* className;
     const char* text;
+    DWORD style;
     DWORD extendedStyle;
     int x, y, width, height;
 };
 
+// The edits are tab stops, the solid diameter first; the captions are not.
 const SizeControlDefinition sizePaneControls[] = {
-    {SolidSizeEditControl, "EDIT", "", WS_EX_CLIENTEDGE, 138, 31, 60, 20},
-    {WholeSizeEditControl, "EDIT", "", WS_EX_CLIENTEDGE, 268, 31, 60, 20},
-    {SolidSizeCaption, "STATIC", "充実成分径(mm)", 0, 123, 11, 95, 12},
-    {WholeSizeCaption, "STATIC", "病変全体径(mm)", 0, 253, 13, 95, 12},
+    {SolidSizeEditControl, "EDIT", "", WS_TABSTOP, WS_EX_CLIENTEDGE, 138, 31, 60, 20},
+    {WholeSizeEditControl, "EDIT", "", WS_TABSTOP, WS_EX_CLIENTEDGE, 268, 31, 60, 20},
+    {SolidSizeCaption, "STATIC", "充実成分径(mm)", 0, 0, 123, 11, 95, 12},
+    {WholeSizeCaption, "STATIC", "病変全体径(mm)", 0, 0, 253, 13, 95, 12},
 };
 
 void CreateSizePaneControls(HWND pane, HFONT font) {
     for (size_t i = 0; i < sizeof(sizePaneControls) / sizeof(sizePaneControls[0]); i++) {
         const SizeControlDefinition& definition = sizePaneControls[i];
-        HWND control = CreateWindowExA(
-            definition.extendedStyle, definition.className, definition.text, WS_CHILD | WS_VISIBLE,
-            definition.x, definition.y, definition.width, definition.height, pane,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(definition.id)), instanceOf(pane), NULL);
+        HWND control = CreateWindowExA(definition.extendedStyle, definition.className, definition.text,
+                                       WS_CHILD | WS_VISIBLE | definition.style, definition.x, definition.y,
+                                       definition.width, definition.height, pane,
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(definition.id)),
+                                       instanceOf(pane), NULL);
         SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
     }
 }
@@ -175,10 +178,23 @@ LRESULT CALLBACK PaneArea::Procedure(HWND window, UINT message, WPARAM wParam, L
 HWND PaneArea::CreatePane(HWND parent, Pane pane) {
     const PaneDefinition& definition = paneTable[pane];
     const char* windowText = definition.namedWindow ? paneWindowNames[pane] : "";
-    // For a child window CW_USEDEFAULT places it at (0, 0).
-    return CreateWindowExA(0, paneClassName, windowText, WS_CHILD, CW_USEDEFAULT, CW_USEDEFAULT,
-                           definition.creationWidth, paneCreationHeight, parent, NULL, instanceOf(parent),
-                           &paneWindows[pane]);
+    // For a child window CW_USEDEFAULT places it at (0, 0). Tab walks into
+    // the pane's controls as into the main window's own.
+    return CreateWindowExA(WS_EX_CONTROLPARENT, paneClassName, windowText, WS_CHILD, CW_USEDEFAULT,
+                           CW_USEDEFAULT, definition.creationWidth, paneCreationHeight, parent, NULL,
+                           instanceOf(parent), &paneWindows[pane]);
+}
+
+HWND PaneArea::firstField() const {
+    if (!paneControls.pane) return NULL;
+    switch (paneControls.paneOnShow) {
+        case SizePane: return paneControls.solidSizeEdit;
+        case TPane: return paneControls.tBoxes[1];
+        case NPane: return paneControls.nBoxes[1];
+        case MPane: return paneControls.mBoxes[1];
+        case NoPane: break;
+    }
+    return NULL;
 }
 
 void PaneArea::Show(HWND mainWindow, Pane pane) {

@@ -42,6 +42,9 @@ public:
     PaneArea(Staging& staging, Port& port, const DrawingResources& drawing);
 
     const PaneControls& controls() const { return paneControls; }
+    // Where the keyboard starts in the pane on show: the solid diameter in
+    // the size pane, the first box in the others; NULL while none is open.
+    HWND firstField() const;
 
     // Destroys the pane on show and shows the given one in the main window,
     // 580 x 394 at (0, 60).

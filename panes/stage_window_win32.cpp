@@ -17,9 +17,9 @@ HWND StageWindow::Create(HINSTANCE instance, const char* className, DWORD extend
 
 void StageWindow::OnCreate(HWND created) {
     window = created;
-    HWND closeButton = CreateWindowExA(0, "BUTTON", "閉じる", WS_CHILD | WS_VISIBLE, 245, 6, 44, 20, window,
-                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(StageCloseButton)),
-                                       instanceOf(window), NULL);
+    HWND closeButton = CreateWindowExA(
+        0, "BUTTON", "閉じる", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 245, 6, 44, 20, window,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(StageCloseButton)), instanceOf(window), NULL);
     SendMessageA(closeButton, WM_SETFONT, reinterpret_cast<WPARAM>(drawing.controlFont()), 0);
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE);
 }

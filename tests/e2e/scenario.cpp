@@ -108,6 +108,7 @@ static const Scenario scenarios[] = {
     {"start_failure", StartFailure},
     {"trustworthy_result", TrustworthyResult},
     {"new_case", NewCase},
+    {"keyboard", Keyboard},
 };
 
 // A scenario that overruns its time ends the driver, and with it (through

@@ -69,5 +69,6 @@ void ForeignGuard(Context& context);
 void StartFailure(Context& context);
 void TrustworthyResult(Context& context);
 void NewCase(Context& context);
+void Keyboard(Context& context);
 
 }  // namespace e2e
