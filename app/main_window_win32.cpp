@@ -61,6 +61,10 @@ const int topStripTabOrder[] = {SizePaneButton, TPaneButton,   NPaneButton,   MP
                                 StageButton,    EditionButton, NewCaseButton, ExitButton};
 
 const int categoryBoxX = 630;
+// Where the "**" marks stand, left of the category names.
+const int markX = 580;
+// A category name's row, its focus rectangle included.
+const int categoryNameHeight = 16;
 // The top of the white band under the pane area and the category rows.
 const int whiteBandTop = 60;
 
@@ -210,14 +214,14 @@ void MainWindow::OnCreate() {
 }
 
 // Tab walks the controls in the z-order: the top strip, the pane on show,
-// the category boxes top to bottom, the result box. The frame stays below
-// the buttons it surrounds.
+// the category boxes top to bottom, the result box. The frame around the
+// pane buttons, no tab stop, is left where it was made and so ends below
+// them all, as below the buttons it surrounds.
 void MainWindow::ArrangeTabOrder() {
     HWND above = HWND_TOP;
     for (size_t i = 0; i < sizeof(topStripTabOrder) / sizeof(topStripTabOrder[0]); i++) {
         above = PlaceBelow(GetDlgItem(window, topStripTabOrder[i]), above);
     }
-    above = PlaceBelow(GetDlgItem(window, PaneButtonFrame), above);
     above = PlaceBelow(paneArea.controls().pane, above);
     for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
         above = PlaceBelow(categoryBoxes[row], above);
@@ -246,8 +250,7 @@ void MainWindow::FocusFirstField() {
 // As a dialog does: the control that had the focus when the window was
 // left gets it back, or, when that one is gone, the pane's first field.
 void MainWindow::RestoreFocus() {
-    if (focusedControl && IsWindow(focusedControl) && IsChild(window, focusedControl) &&
-        IsWindowVisible(focusedControl)) {
+    if (IsChild(window, focusedControl) && IsWindowVisible(focusedControl)) {
         SetFocus(focusedControl);
         return;
     }
@@ -286,9 +289,10 @@ void MainWindow::OnNextDialogControl(WPARAM wParam, LPARAM lParam) {
 
 // A category name whose glyphs would run under its box (the 9th's "M1c1"
 // and "M1c2", whose last figure the box would hide) is drawn so that they
-// end at the box.
+// end at the box. The focused box shows its focus around its name.
 void MainWindow::DrawCategoryRowLabels(HDC dc) {
     std::vector<Label> labels = categoryRowLabels(staging);
+    HWND focus = GetFocus();
     for (size_t i = 0; i < labels.size(); i++) {
         const Label& label = labels[i];
         int x = label.x;
@@ -297,6 +301,20 @@ void MainWindow::DrawCategoryRowLabels(HDC dc) {
             if (overrun > 0) x -= overrun;
         }
         DrawLabel(dc, x, label.y, label.text);
+        // Each row has its name, then its summary.
+        if (i % 2 == 0 && focus && categoryBoxes[i / 2 + 1] == focus)
+            DrawFocusAroundLabel(dc, x, label.y, label.text);
+    }
+}
+
+// A category box that gains or loses the focus has its name painted again,
+// from the mark column to the box.
+void MainWindow::OnCategoryBoxFocus(HWND box) {
+    for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
+        if (categoryBoxes[row] != box) continue;
+        int y = staging.categoryTable.categoryRows[row].y;
+        RECT name = {markX, y - 1, categoryBoxX, y + categoryNameHeight};
+        InvalidateRect(window, &name, FALSE);
     }
 }
 
@@ -407,7 +425,11 @@ void MainWindow::OnHandOverDue() {
 
 // A click, Space or Enter on a button, or a key of the accelerator table:
 // the same command either way.
-void MainWindow::OnCommand(WPARAM wParam) {
+void MainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (HIWORD(wParam) == BN_SETFOCUS || HIWORD(wParam) == BN_KILLFOCUS) {
+        OnCategoryBoxFocus(reinterpret_cast<HWND>(lParam));
+        return;
+    }
     if (HIWORD(wParam) != BN_CLICKED && HIWORD(wParam) != acceleratorNotification) return;
     beginCommand(handOverMailbox);
     // A click on a category box itself comes here too, and so reaches the
@@ -432,7 +454,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE: OnCreate(); return 0;
         case WM_PAINT: OnPaint(); return 0;
-        case WM_COMMAND: OnCommand(wParam); return 0;
+        case WM_COMMAND: OnCommand(wParam, lParam); return 0;
         case WM_CLOSE: DestroyWindow(window); return 0;
         case WM_DESTROY: OnDestroy(); return 0;
         case WM_COPYDATA: return OnCopyData(lParam);

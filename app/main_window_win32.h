@@ -52,7 +52,8 @@ private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnCreate();
     void OnPaint();
-    void OnCommand(WPARAM wParam);
+    void OnCommand(WPARAM wParam, LPARAM lParam);
+    void OnCategoryBoxFocus(HWND box);
     LRESULT OnCopyData(LPARAM lParam);
     void OnHandOverDue();
     void OnDestroy();

@@ -66,10 +66,9 @@ void RunMessageLoop(HWND mainWindow, HWND stageWindow) {
     MSG message;
     // GetMessageA gives -1 on an error, which ends the loop like WM_QUIT.
     while (GetMessageA(&message, NULL, 0, 0) > 0) {
-        if (keys && mainWindow && TranslateAcceleratorA(mainWindow, keys, &message)) continue;
+        if (keys && TranslateAcceleratorA(mainWindow, keys, &message)) continue;
         // Each answers only for messages to itself and its children.
-        if (mainWindow && IsDialogMessageA(mainWindow, &message)) continue;
-        if (stageWindow && IsDialogMessageA(stageWindow, &message)) continue;
+        if (IsDialogMessageA(mainWindow, &message) || IsDialogMessageA(stageWindow, &message)) continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }

@@ -33,6 +33,15 @@ void DrawLabel(HDC dc, int x, int y, const Text& text) {
     TextOutA(dc, x, y, text.data(), static_cast<int>(text.size()));
 }
 
+// One pixel clear of the glyphs on every side; the rows stand farther apart.
+void DrawFocusAroundLabel(HDC dc, int x, int y, const Text& text) {
+    SIZE extent;
+    if (text.empty() || !GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &extent))
+        return;
+    RECT around = {x - 2, y - 1, x + extent.cx + 2, y + extent.cy + 1};
+    DrawFocusRect(dc, &around);
+}
+
 void DrawColouredTexts(HDC dc, const std::vector<ColouredText>& texts) {
     for (size_t i = 0; i < texts.size(); i++) {
         SetTextColor(dc, texts[i].colour);
@@ -68,8 +77,8 @@ HINSTANCE instanceOf(HWND window) {
 
 HWND CreateCheckBox(HWND parent, int x, int y) {
     return CreateWindowExA(0, "BUTTON", "",
-                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX | BS_LEFTTEXT, x, y, 14, 14,
-                           parent, NULL, instanceOf(parent), NULL);
+                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX | BS_LEFTTEXT | BS_NOTIFY, x,
+                           y, 14, 14, parent, NULL, instanceOf(parent), NULL);
 }
 
 void* WindowObject(HWND window, UINT message, LPARAM lParam) {

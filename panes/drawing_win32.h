@@ -69,6 +69,8 @@ private:
 // The label painter of every window: the whole text in one TextOutA, with
 // the context's current font, colours and background mode.
 void DrawLabel(HDC dc, int x, int y, const Text& text);
+// The focus rectangle around a label drawn at (x, y) with the context's font.
+void DrawFocusAroundLabel(HDC dc, int x, int y, const Text& text);
 // Each text in its colour, in order; the context is left black.
 void DrawColouredTexts(HDC dc, const std::vector<ColouredText>& texts);
 
@@ -77,7 +79,9 @@ HINSTANCE instanceOf(HWND window);
 
 // Creates a check box of the kind every list uses: no text, no control ID,
 // a tab stop. It ticks itself on a click or on Space and tells its parent
-// with BN_CLICKED either way.
+// with BN_CLICKED either way, and with BN_SETFOCUS and BN_KILLFOCUS when it
+// gains and loses the focus: having no text, it draws no focus rectangle
+// of its own, and its parent draws one around the box's label.
 HWND CreateCheckBox(HWND parent, int x, int y);
 
 // The object a window keeps with itself: taken from CREATESTRUCT's

@@ -18,6 +18,8 @@ const int paneWidth = 580;
 // Shown down to the top of the result box (y 454): the last row of the T pane
 // stands at y 380 with a 14-pixel box, which a pane of 380 would cut off.
 const int paneShownHeight = 394;
+// A label's row, its focus rectangle included.
+const int labelRowHeight = 16;
 
 struct PaneDefinition {
     int creationWidth;
@@ -49,6 +51,14 @@ void CreatePaneBoxes(HWND pane, const std::vector<PaneBox>& places, HWND* boxes,
     for (int row = 1; row <= rowCount && row <= static_cast<int>(places.size()); row++) {
         boxes[row] = CreateCheckBox(pane, places[row - 1].x, places[row - 1].y);
     }
+}
+
+// The row whose box is the window given, 0 for none.
+int rowOfBox(const HWND* boxes, int rowCount, HWND window) {
+    for (int row = 1; window && row <= rowCount; row++) {
+        if (boxes[row] == window) return row;
+    }
+    return 0;
 }
 
 void DrawLabels(HDC dc, const std::vector<Label>& labels) {
@@ -98,14 +108,34 @@ PaneArea::PaneArea(Staging& staging, Port& port, const DrawingResources& drawing
     }
 }
 
-// White under the labels, then the labels.
-void PaneArea::PaintPane(HWND window, const std::vector<Label>& labels) {
+// White under the labels, then the labels, and the focus of a box around
+// its label.
+void PaneArea::PaintPane(Pane pane, HWND window) {
+    std::vector<Label> labels = paneLabels(staging, pane);
     PaintContext paint(window);
     RECT client;
     GetClientRect(window, &client);
     FillRect(paint.dc(), &client, drawing.whiteBrush());
     LabelFont font(paint.dc(), drawing.labelFontDescription());
     DrawLabels(paint.dc(), labels);
+    int row = rowOfBox(boxesOf(paneControls, pane), paneTable[pane].rowCount, GetFocus());
+    if (row >= 1 && row <= static_cast<int>(labels.size())) {
+        const Label& label = labels[row - 1];
+        DrawFocusAroundLabel(paint.dc(), label.x, label.y, label.text);
+    }
+}
+
+// A box that gains or loses the focus has its row painted again, from the
+// box to the pane's right edge: its label stands right of it.
+void PaneArea::OnBoxNotification(HWND window, WPARAM wParam, LPARAM lParam) {
+    if (HIWORD(wParam) != BN_SETFOCUS && HIWORD(wParam) != BN_KILLFOCUS) return;
+    RECT row;
+    GetWindowRect(reinterpret_cast<HWND>(lParam), &row);
+    MapWindowPoints(NULL, window, reinterpret_cast<POINT*>(&row), 2);
+    row.top -= 1;
+    row.bottom = row.top + labelRowHeight + 1;
+    row.right = paneWidth;
+    InvalidateRect(window, &row, FALSE);
 }
 
 // The boxes die with the pane; the rules must no longer reach them.
@@ -128,7 +158,8 @@ LRESULT PaneArea::HandleDescriptorPaneMessage(Pane pane, HWND window, UINT messa
                                               LPARAM lParam) {
     switch (message) {
         case WM_CREATE: BuildDescriptorPane(pane, window); return 0;
-        case WM_PAINT: PaintPane(window, paneLabels(staging, pane)); return 0;
+        case WM_PAINT: PaintPane(pane, window); return 0;
+        case WM_COMMAND: OnBoxNotification(window, wParam, lParam); return 0;
         case WM_CLOSE: ShowWindow(window, SW_HIDE); return 0;
         case WM_DESTROY: ForgetPane(window, boxesOf(paneControls, pane), paneTable[pane].rowCount); return 0;
     }
@@ -154,10 +185,11 @@ void PaneArea::ForgetSizePane(HWND window) {
 LRESULT PaneArea::HandleSizePaneMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE: BuildSizePane(window); return 0;
-        case WM_PAINT: PaintPane(window, paneLabels(staging, SizePane)); return 0;
+        case WM_PAINT: PaintPane(SizePane, window); return 0;
         case WM_CLOSE: DestroyWindow(window); return 0;
         case WM_DESTROY: ForgetSizePane(window); return 0;
-        case WM_COMMAND: return 0;  // the edits' notifications change nothing
+        // The edits' notifications change nothing.
+        case WM_COMMAND: OnBoxNotification(window, wParam, lParam); return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }

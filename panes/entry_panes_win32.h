@@ -62,7 +62,8 @@ private:
     LRESULT HandleSizePaneMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void BuildDescriptorPane(Pane pane, HWND window);
     void BuildSizePane(HWND window);
-    void PaintPane(HWND window, const std::vector<Label>& labels);
+    void PaintPane(Pane pane, HWND window);
+    void OnBoxNotification(HWND window, WPARAM wParam, LPARAM lParam);
     void ForgetPane(HWND window, HWND* boxes, int rowCount);
     void ForgetSizePane(HWND window);
     HWND CreatePane(HWND parent, Pane pane);

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "tests/e2e/qorvex_screen.h"
+#include "tests/e2e/screen_pixels.h"
 
 namespace e2e {
 
@@ -262,6 +262,32 @@ void Keyboard(Context& context) {
         Require(context, order.size() == 9 + 24 + 20 + 1,
                 std::to_string(order.size()) + " controls seen with the T pane, wanted 54");
         CheckTabWalk(context, qorvex, order, first, "the T pane");
+    });
+
+    // A box without text draws no focus rectangle itself: its window draws
+    // one around the label beside it, on the white above the label's row.
+    RunCase(context, "the focus of a box shows around its label", [&] {
+        Qorvex qorvex;
+        Start(context, qorvex, "");
+        BringToFront(context, qorvex.main);
+        CheckOnSolidDiameter(context, qorvex, "at start-up");
+        HWND pane = Pane(context, qorvex);
+        const Area sizeRowFrame = {"above the label of size row 101", 148, 69, 40, 1};
+        const Area t1bFrame = {"above the category name T1b", 598, categoryY[CategoryRow("T1b")] - 1, 24, 1};
+        ExpectNone(context, pane, sizeRowFrame, IsBlack, "black");
+        ExpectNone(context, qorvex.main, t1bFrame, IsBlack, "black");
+        for (int i = 0; i < 2; ++i) {
+            PressKey(context, VK_TAB, "Tab");
+        }
+        WaitForFocus(context, qorvex, PaneBox(context, qorvex, 101), "two Tab from the solid diameter");
+        ExpectColour(context, pane, sizeRowFrame, IsBlack, 5, nullptr, "black");
+        // The rest of the size boxes, then the category boxes TX to T1b.
+        for (int i = 0; i < 8 + 6; ++i) {
+            PressKey(context, VK_TAB, "Tab");
+        }
+        WaitForFocus(context, qorvex, CategoryBox(context, qorvex, CategoryRow("T1b")), "Tab to the T1b box");
+        ExpectColour(context, qorvex.main, t1bFrame, IsBlack, 5, nullptr, "black");
+        ExpectNone(context, pane, sizeRowFrame, IsBlack, "black");
     });
 
     RunCase(context, "12 and 25 mm to stage IA2 by keys, in the 8th", [&] {
