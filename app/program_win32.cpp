@@ -58,7 +58,7 @@ const ACCEL mainWindowKeys[] = {sizePaneKey, tPaneKey,   nPaneKey,           mPa
                                 stageKey,    newCaseKey, closeStageWindowKey};
 
 // Each message goes first to the keys of the table, then to the dialog
-// keys (Tab, Enter, Space) of the window it is for, then to its window.
+// keys (Tab, Enter, Esc) of the window it is for, then to its window.
 // Keys pressed while a message box is open go to the box's own loop.
 void RunMessageLoop(HWND mainWindow, HWND stageWindow) {
     HACCEL keys = CreateAcceleratorTableA(const_cast<ACCEL*>(mainWindowKeys),
@@ -67,8 +67,12 @@ void RunMessageLoop(HWND mainWindow, HWND stageWindow) {
     // GetMessageA gives -1 on an error, which ends the loop like WM_QUIT.
     while (GetMessageA(&message, NULL, 0, 0) > 0) {
         if (keys && TranslateAcceleratorA(mainWindow, keys, &message)) continue;
-        // Each answers only for messages to itself and its children.
-        if (IsDialogMessageA(mainWindow, &message) || IsDialogMessageA(stageWindow, &message)) continue;
+        // Each answers only for keys to itself and its children. Only key
+        // strokes go there, all it acts on here since no caption names a
+        // mnemonic; the characters go to their window as GetMessageA gave them.
+        if (message.message == WM_KEYDOWN &&
+            (IsDialogMessageA(mainWindow, &message) || IsDialogMessageA(stageWindow, &message)))
+            continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
