@@ -61,10 +61,6 @@ const int topStripTabOrder[] = {SizePaneButton, TPaneButton,   NPaneButton,   MP
                                 StageButton,    EditionButton, NewCaseButton, ExitButton};
 
 const int categoryBoxX = 630;
-// Where the "**" marks stand, left of the category names.
-const int markX = 580;
-// A category name's row, its focus rectangle included.
-const int categoryNameHeight = 16;
 // The top of the white band under the pane area and the category rows.
 const int whiteBandTop = 60;
 
@@ -307,13 +303,13 @@ void MainWindow::DrawCategoryRowLabels(HDC dc) {
     }
 }
 
-// A category box that gains or loses the focus has its name painted again,
-// from the mark column to the box.
+// A category box that gains or loses the focus has its row painted again
+// from the mark column to the box, the pixel above its name included.
 void MainWindow::OnCategoryBoxFocus(HWND box) {
     for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
         if (categoryBoxes[row] != box) continue;
-        int y = staging.categoryTable.categoryRows[row].y;
-        RECT name = {markX, y - 1, categoryBoxX, y + categoryNameHeight};
+        MarkColumn column = markColumn(staging, row, row);
+        RECT name = {column.left, column.top - 1, column.right, column.bottom};
         InvalidateRect(window, &name, FALSE);
     }
 }
