@@ -422,7 +422,7 @@ void MainWindow::OnHandOverDue() {
 // A click, Space or Enter on a button, or a key of the accelerator table:
 // the same command either way.
 void MainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (HIWORD(wParam) == BN_SETFOCUS || HIWORD(wParam) == BN_KILLFOCUS) {
+    if (AnswerBoxNotification(wParam, lParam)) {
         OnCategoryBoxFocus(reinterpret_cast<HWND>(lParam));
         return;
     }

@@ -81,6 +81,13 @@ HWND CreateCheckBox(HWND parent, int x, int y) {
                            y, 14, 14, parent, NULL, instanceOf(parent), NULL);
 }
 
+// The box that tells of its focus tells of a double click instead of taking
+// its second press as a click.
+bool AnswerBoxNotification(WPARAM wParam, LPARAM lParam) {
+    if (HIWORD(wParam) == BN_DOUBLECLICKED) SendMessageA(reinterpret_cast<HWND>(lParam), BM_CLICK, 0, 0);
+    return HIWORD(wParam) == BN_SETFOCUS || HIWORD(wParam) == BN_KILLFOCUS;
+}
+
 void* WindowObject(HWND window, UINT message, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         void* object = reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams;

@@ -83,6 +83,10 @@ HINSTANCE instanceOf(HWND window);
 // gains and loses the focus: having no text, it draws no focus rectangle
 // of its own, and its parent draws one around the box's label.
 HWND CreateCheckBox(HWND parent, int x, int y);
+// What the parent of such a box does with its notification: a double click
+// ticks the box twice, as two clicks do. True when the box gained or lost
+// the focus, which the parent then paints anew.
+bool AnswerBoxNotification(WPARAM wParam, LPARAM lParam);
 
 // The object a window keeps with itself: taken from CREATESTRUCT's
 // lpCreateParams on WM_NCCREATE and kept in GWLP_USERDATA. Null for the

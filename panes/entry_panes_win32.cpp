@@ -128,7 +128,7 @@ void PaneArea::PaintPane(Pane pane, HWND window) {
 // A box that gains or loses the focus has its row painted again, from the
 // box to the pane's right edge: its label stands right of it.
 void PaneArea::OnBoxNotification(HWND window, WPARAM wParam, LPARAM lParam) {
-    if (HIWORD(wParam) != BN_SETFOCUS && HIWORD(wParam) != BN_KILLFOCUS) return;
+    if (!AnswerBoxNotification(wParam, lParam)) return;
     RECT row;
     GetWindowRect(reinterpret_cast<HWND>(lParam), &row);
     MapWindowPoints(NULL, window, reinterpret_cast<POINT*>(&row), 2);

@@ -168,6 +168,21 @@ static HWND ShowPaneByKey(Context& context, const Qorvex& qorvex, char pane) {
     return first;
 }
 
+// A double click as the box receives it: the mouse messages of a press and
+// release, then of a second press within the double-click time and its
+// release. (The pointer moved by SendInput does not reach a window reliably
+// under Wine on a virtual display.)
+static void DoubleClick(Context& context, HWND box, const std::string& name) {
+    const LPARAM middle = MAKELPARAM(7, 7);
+    const UINT messages[] = {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP};
+    for (UINT message : messages) {
+        WPARAM buttons = message == WM_LBUTTONUP ? 0 : MK_LBUTTON;
+        DWORD_PTR result = 0;
+        Require(context, SendMessageTimeoutA(box, message, buttons, middle, SMTO_NORMAL, 5000, &result) != 0,
+                name + " does not answer a mouse message of the double click");
+    }
+}
+
 static bool StageWindowShown(const Qorvex& qorvex) {
     return IsWindowVisible(qorvex.stage) != 0;
 }
@@ -321,6 +336,12 @@ void Keyboard(Context& context) {
         CheckOnSolidDiameter(context, qorvex, "after Alt+S");
         CheckText(context, "solid diameter after Alt+S", "12",
                   EditText(context, qorvex, SolidSizeEditControl));
+
+        // A double click on a box ticks it twice, as two clicks do: M0 is
+        // ticked after it, on the screen and in the case the Stage reads.
+        HWND m0 = CategoryBox(context, qorvex, CategoryRow("M0"));
+        DoubleClick(context, m0, "the M0 box");
+        Check(context, CheckState(m0) == BST_CHECKED, "the M0 box is unticked after a double click");
 
         std::string why;
         Require(context, WriteClipboardText("before the stage command", why), "", why);
