@@ -128,8 +128,8 @@ static void CheckOnSolidDiameter(Context& context, const Qorvex& qorvex, const s
     HWND solid = nullptr;
     bool landed = WaitUntil(
         [&] {
-            solid =
-                PaneShown(qorvex) == 'S' ? GetDlgItem(Pane(context, qorvex), SolidSizeEditControl) : nullptr;
+            std::vector<HWND> panes = ChildWindows(qorvex.main, paneClassName);
+            solid = panes.size() == 1 ? GetDlgItem(panes.front(), SolidSizeEditControl) : nullptr;
             return solid != nullptr && Focus(qorvex) == solid;
         },
         keyBound);
