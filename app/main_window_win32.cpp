@@ -22,6 +22,11 @@ namespace {
 // Posted to the main window when a handed-over case may be taken up.
 const UINT handOverDueMessage = WM_APP + 1;
 
+// Esc closes the stage window: the command a dialog gives Esc.
+const int closeStageWindowCommand = IDCANCEL;
+// The high word of WM_COMMAND from an accelerator.
+const WORD acceleratorNotification = 1;
+
 struct ControlDefinition {
     int id;
     const char* className;
@@ -34,13 +39,16 @@ struct ControlDefinition {
 // In the order of creation.
 const ControlDefinition mainWindowControls[] = {
     {NPaneButton, "BUTTON", "Ｎ", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CENTER, 0, 282, 7, 50, 20},
-    {StageButton, "BUTTON", "Stage　表示", WS_CHILD | WS_VISIBLE, 0, 550, 15, 75, 24},
+    {StageButton, "BUTTON", "Stage　表示", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 550, 15, 75, 24},
     {MPaneButton, "BUTTON", "Ｍ", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CENTER | BS_TOP, 0, 362, 7, 50, 20},
     {TPaneButton, "BUTTON", "T", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CENTER, 0, 202, 7, 50, 20},
-    {ExitButton, "BUTTON", "終了", WS_CHILD | WS_VISIBLE, 0, 896, 5, 57, 31},
+    {ExitButton, "BUTTON", "終了", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 896, 5, 57, 31},
     {SizePaneButton, "BUTTON", "サイズ", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CENTER, 0, 117, 7, 50, 20},
-    {ConfirmButton, "BUTTON", "確　　定　：　チェック", WS_CHILD | WS_VISIBLE, 0, 147, 36, 243, 20},
-    {ResultBoxControl, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE, WS_EX_CLIENTEDGE, 8, 454, 525, 71},
+    {ConfirmButton, "BUTTON", "確　　定　：　チェック", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 147, 36, 243,
+     20},
+    // Enter there starts a new line, as in any text box; it never confirms.
+    {ResultBoxControl, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN,
+     WS_EX_CLIENTEDGE, 8, 454, 525, 71},
     // A group box paints only its edge; transparent, it is left out of the
     // main window's clipping, so the window's background shows inside it.
     {PaneButtonFrame, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, WS_EX_TRANSPARENT, 87, 0, 370, 60},
@@ -49,6 +57,11 @@ const ControlDefinition mainWindowControls[] = {
     // Between the edition button and "終了".
     {NewCaseButton, "BUTTON", "新規症例", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 800, 15, 80, 24},
 };
+
+// The top strip in the order Tab walks it: the pane buttons and the confirm
+// inside their frame, then the buttons right of it, left to right.
+const int topStripTabOrder[] = {SizePaneButton, TPaneButton,   NPaneButton,   MPaneButton, ConfirmButton,
+                                StageButton,    EditionButton, NewCaseButton, ExitButton};
 
 const int categoryBoxX = 630;
 // The top of the white band under the pane area and the category rows.
@@ -68,6 +81,19 @@ void FillWhiteBand(HWND window, HDC dc, const Staging& staging, HBRUSH white, in
     band.top = scaled(whiteBandTop, dpi);
     band.bottom = scaled(whiteBandBottom(staging), dpi);
     FillRect(dc, &band, white);
+}
+
+// Puts the window right below `above` in the z-order, which is the order
+// Tab walks; returns it, to go on from.
+HWND PlaceBelow(HWND window, HWND above) {
+    if (!window) return above;
+    SetWindowPos(window, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return window;
+}
+
+bool isPushButton(HWND control) {
+    LONG_PTR style = GetWindowLongPtrA(control, GWL_STYLE);
+    return (style & BS_TYPEMASK) == BS_PUSHBUTTON || (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
 }
 
 // Where the glyphs of a label drawn at x end: its advance less the blank
@@ -110,6 +136,7 @@ MainWindow::MainWindow()
       stage(staging, drawingResources),
       window(NULL),
       resultBox(NULL),
+      focusedControl(NULL),
       guardMapping(NULL),
       foundAnotherCopy(false),
       caseNotHandedOver(false) {
@@ -227,16 +254,96 @@ void MainWindow::OnCreate() {
     PlaceOnScreen(window, windowDpi(window));
     resultBox = GetDlgItem(window, ResultBoxControl);
     CreateCategoryBoxes();
-    if (ReadCommandLine(staging, port, GetCommandLineA())) paneArea.Show(window, SizePane);
+    // The focus rectangle shows from the start, not only once a key is pressed.
+    SendMessageA(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    if (ReadCommandLine(staging, port, GetCommandLineA()))
+        ShowPane(SizePane);
+    else
+        ArrangeTabOrder();
     FollowCategoryRowLabels();
+}
+
+// Tab walks the controls in the z-order: the top strip, the pane on show,
+// the category boxes top to bottom, the result box. The frame around the
+// pane buttons, no tab stop, is left where it was made and so ends below
+// them all, as below the buttons it surrounds.
+void MainWindow::ArrangeTabOrder() {
+    HWND above = HWND_TOP;
+    for (size_t i = 0; i < sizeof(topStripTabOrder) / sizeof(topStripTabOrder[0]); i++) {
+        above = PlaceBelow(GetDlgItem(window, topStripTabOrder[i]), above);
+    }
+    above = PlaceBelow(paneArea.controls().pane, above);
+    for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
+        above = PlaceBelow(categoryBoxes[row], above);
+    }
+    PlaceBelow(resultBox, above);
+}
+
+// The pane built afresh from the case, in its place in the Tab order, with
+// the keyboard on its first field.
+void MainWindow::ShowPane(Pane pane) {
+    paneArea.Show(window, pane);
+    ArrangeTabOrder();
+    FocusFirstField();
+}
+
+// The solid diameter comes with its whole text selected, so that what is
+// typed replaces it.
+void MainWindow::FocusFirstField() {
+    HWND field = paneArea.firstField();
+    if (!field) return;
+    focusedControl = field;
+    SetFocus(field);
+    if (paneArea.controls().paneOnShow == SizePane) SendMessageA(field, EM_SETSEL, 0, -1);
+}
+
+// As a dialog does: the control that had the focus when the window was
+// left gets it back, or, when that one is gone, the pane's first field.
+void MainWindow::RestoreFocus() {
+    if (IsChild(window, focusedControl) && IsWindowVisible(focusedControl)) {
+        SetFocus(focusedControl);
+        return;
+    }
+    FocusFirstField();
+}
+
+LRESULT MainWindow::OnActivate(WPARAM wParam, LPARAM lParam) {
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus && IsChild(window, focus)) focusedControl = focus;
+        return 0;
+    }
+    // Minimised, the window keeps the focus itself, as DefWindowProc has it.
+    if (IsIconic(window)) return DefWindowProcA(window, WM_ACTIVATE, wParam, lParam);
+    RestoreFocus();
+    return 0;
+}
+
+// Enter presses the focused push button, as in a dialog; elsewhere it runs
+// the confirm of the pane on show.
+LRESULT MainWindow::OnGetDefaultId() {
+    HWND focus = GetFocus();
+    if (focus && GetParent(focus) == window && isPushButton(focus))
+        return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
+    if (paneArea.controls().pane) return MAKELRESULT(ConfirmButton, DC_HASDEFID);
+    return 0;
+}
+
+// The result box, a multi-line edit, asks this way for the next or the
+// previous tab stop when Tab or Shift+Tab is pressed in it.
+void MainWindow::OnNextDialogControl(WPARAM wParam, LPARAM lParam) {
+    if (LOWORD(lParam) != 0) return;
+    HWND next = GetNextDlgTabItem(window, GetFocus(), wParam != 0);
+    if (next) SetFocus(next);
 }
 
 // A category name whose glyphs would run under its box (the 9th's "M1c1"
 // and "M1c2", whose last figure the box would hide) is drawn so that they
-// end at the box.
+// end at the box. The focused box shows its focus around its name.
 void MainWindow::DrawCategoryRowLabels(HDC dc, int dpi) {
     std::vector<Label> labels = categoryRowLabels(staging);
     int boxX = scaled(categoryBoxX, dpi);
+    HWND focus = GetFocus();
     for (size_t i = 0; i < labels.size(); i++) {
         const Label& label = labels[i];
         int x = scaled(label.x, dpi);
@@ -244,7 +351,24 @@ void MainWindow::DrawCategoryRowLabels(HDC dc, int dpi) {
             int overrun = inkRight(dc, x, label.text) - boxX;
             if (overrun > 0) x -= overrun;
         }
-        DrawLabel(dc, x, scaled(label.y, dpi), label.text);
+        int y = scaled(label.y, dpi);
+        DrawLabel(dc, x, y, label.text);
+        // Each row has its name, then its summary.
+        if (i % 2 == 0 && focus && categoryBoxes[i / 2 + 1] == focus)
+            DrawFocusAroundLabel(dc, x, y, label.text);
+    }
+}
+
+// A category box that gains or loses the focus has its row painted again
+// from the mark column to the box, the pixel above its name included.
+void MainWindow::OnCategoryBoxFocus(HWND box) {
+    int dpi = windowDpi(window);
+    for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
+        if (categoryBoxes[row] != box) continue;
+        MarkColumn column = markColumn(staging, row, row);
+        RECT name = {scaled(column.left, dpi), scaled(column.top, dpi) - 1, scaled(column.right, dpi),
+                     scaled(column.bottom, dpi)};
+        InvalidateRect(window, &name, FALSE);
     }
 }
 
@@ -283,7 +407,7 @@ void MainWindow::ShowNewCase(const Text* commandLine) {
         setPlainStartDefaults(staging, port);
     // The pane on show was built from the old case; the size pane is built
     // from the new one.
-    paneArea.Show(window, SizePane);
+    ShowPane(SizePane);
     FollowCategoryRowLabels();
     // The old rows and marks go: the window paints the new case at once.
     RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
@@ -306,16 +430,23 @@ void MainWindow::StageButtonCommand() {
     tellWhyNoStage(staging, port);
 }
 
+// After a message of the rule the keyboard goes back to the pane's first
+// field, where the user puts right what the message named.
+void MainWindow::ConfirmButtonCommand() {
+    int messagesBefore = port.messagesShown();
+    InvalidateMovedMarks(ConfirmCommand(staging, port, paneArea.controls().paneOnShow));
+    if (port.messagesShown() != messagesBefore) FocusFirstField();
+}
+
 void MainWindow::RunCommand(int control) {
     switch (control) {
-        case SizePaneButton: paneArea.Show(window, SizePane); break;
-        case TPaneButton: paneArea.Show(window, TPane); break;
-        case NPaneButton: paneArea.Show(window, NPane); break;
-        case MPaneButton: paneArea.Show(window, MPane); break;
-        case ConfirmButton:
-            InvalidateMovedMarks(ConfirmCommand(staging, port, paneArea.controls().paneOnShow));
-            break;
+        case SizePaneButton: ShowPane(SizePane); break;
+        case TPaneButton: ShowPane(TPane); break;
+        case NPaneButton: ShowPane(NPane); break;
+        case MPaneButton: ShowPane(MPane); break;
+        case ConfirmButton: ConfirmButtonCommand(); break;
         case StageButton: StageButtonCommand(); break;
+        case closeStageWindowCommand: ShowWindow(stage.handle(), SW_HIDE); break;
         case EditionButton:
             if (SwitchEditionCommand(staging, port, editionSettings)) ShowNewCase(NULL);
             break;
@@ -352,8 +483,14 @@ void MainWindow::OnHandOverDue() {
     EndCommand();
 }
 
-void MainWindow::OnCommand(WPARAM wParam) {
-    if (HIWORD(wParam) != BN_CLICKED) return;
+// A click, Space or Enter on a button, or a key of the accelerator table:
+// the same command either way.
+void MainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (AnswerBoxNotification(wParam, lParam)) {
+        OnCategoryBoxFocus(reinterpret_cast<HWND>(lParam));
+        return;
+    }
+    if (HIWORD(wParam) != BN_CLICKED && HIWORD(wParam) != acceleratorNotification) return;
     beginCommand(handOverMailbox);
     // A click on a category box itself comes here too, and so reaches the
     // case at once.
@@ -378,12 +515,20 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE: OnCreate(); return 0;
         case WM_PAINT: OnPaint(); return 0;
-        case WM_COMMAND: OnCommand(wParam); return 0;
+        case WM_COMMAND: OnCommand(wParam, lParam); return 0;
         case WM_CLOSE: DestroyWindow(window); return 0;
         case WM_DESTROY: OnDestroy(); return 0;
         case WM_COPYDATA: return OnCopyData(lParam);
         case WM_DPICHANGED: OnDpiChanged(wParam, lParam); return 0;
         case handOverDueMessage: OnHandOverDue(); return 0;
+        case WM_ACTIVATE: return OnActivate(wParam, lParam);
+        case WM_SETFOCUS: RestoreFocus(); return 0;
+        case DM_GETDEFID: return OnGetDefaultId();
+        case WM_NEXTDLGCTL: OnNextDialogControl(wParam, lParam); return 0;
+        // The focus rectangle is never hidden: whatever a key or the mouse
+        // asks for, the focus stays shown.
+        case WM_CHANGEUISTATE:
+            return DefWindowProcA(window, message, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }

@@ -53,11 +53,15 @@ private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnCreate();
     void OnPaint();
-    void OnCommand(WPARAM wParam);
+    void OnCommand(WPARAM wParam, LPARAM lParam);
+    void OnCategoryBoxFocus(HWND box);
     LRESULT OnCopyData(LPARAM lParam);
     void OnHandOverDue();
     void OnDestroy();
     void OnDpiChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDefaultId();
+    void OnNextDialogControl(WPARAM wParam, LPARAM lParam);
 
     void CreateControls();
     void CreateCategoryBoxes();
@@ -68,7 +72,12 @@ private:
     void DrawCategoryRowLabels(HDC dc, int dpi);
     void FollowCategoryRowLabels();
     void ShowNewCase(const Text* commandLine);
+    void ShowPane(Pane pane);
+    void ArrangeTabOrder();
+    void FocusFirstField();
+    void RestoreFocus();
     void RunCommand(int control);
+    void ConfirmButtonCommand();
     void StageButtonCommand();
     void EndCommand();
     // Takes the ticks of the category boxes into the case, as the user (or
@@ -86,6 +95,9 @@ private:
 
     HWND window;     // NULL until WM_NCCREATE
     HWND resultBox;  // NULL until the window has its controls
+    // The control with the focus when the window was last left, or the
+    // field the focus was last put on; it gets the focus back.
+    HWND focusedControl;
     // Indexed from row 1, as large as the larger edition needs; the edition
     // in force fills its rows.
     HWND categoryBoxes[maxCategoryRowCount + 1];

@@ -57,7 +57,7 @@ UINT messageStyle(MessageButtons buttons, MessageIcon icon) {
 }  // namespace
 
 Win32Port::Win32Port(MainWindow& mainWindow)
-    : mainWindow(mainWindow), resultFormat(0), resultFormatRegistered(false) {}
+    : mainWindow(mainWindow), resultFormat(0), resultFormatRegistered(false), messageCount(0) {}
 
 HWND Win32Port::boxHandle(BoxGroup group, int row) const {
     const Edition& edition = *mainWindow.staging.edition;
@@ -107,6 +107,7 @@ void Win32Port::setTick(BoxGroup group, int row, bool ticked) {
 
 MessageAnswer Win32Port::showMessage(MessageOwner owner, const Text& caption, const Text& text,
                                      MessageButtons buttons, MessageIcon icon) {
+    messageCount++;
     int answer =
         MessageBoxA(messageOwnerWindow(owner), text.c_str(), caption.c_str(), messageStyle(buttons, icon));
     if (answer == IDYES) return AnsweredYes;

@@ -43,6 +43,9 @@ public:
     // waits in the queue until the copy is done.
     void waitBeforeRetry(int milliseconds) override;
 
+    // How many message boxes the rules have shown so far.
+    int messagesShown() const { return messageCount; }
+
     // The kept handle of a box, or NULL for a row outside the group in the
     // edition in force or a box of a pane that is not open.
     HWND boxHandle(BoxGroup group, int row) const;
@@ -60,6 +63,7 @@ private:
     // name cannot be registered.
     UINT resultFormat;
     bool resultFormatRegistered;
+    int messageCount;
 };
 
 }  // namespace qorvex

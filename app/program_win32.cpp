@@ -47,13 +47,38 @@ void RegisterWindowClassOrEnd(HINSTANCE instance, const char* className, WNDPROC
     if (!RegisterWindowClass(instance, className, procedure, background)) ExitProcess(startUpFailed);
 }
 
-void RunMessageLoop() {
+// Keys that run a command of the main window without a button, none of them
+// named in a caption: the very commands the buttons and Esc run.
+const ACCEL sizePaneKey = {FVIRTKEY | FALT, 'S', SizePaneButton};
+const ACCEL tPaneKey = {FVIRTKEY | FALT, 'T', TPaneButton};
+const ACCEL nPaneKey = {FVIRTKEY | FALT, 'N', NPaneButton};
+const ACCEL mPaneKey = {FVIRTKEY | FALT, 'M', MPaneButton};
+const ACCEL stageKey = {FVIRTKEY | FCONTROL, VK_RETURN, StageButton};
+const ACCEL newCaseKey = {FVIRTKEY | FCONTROL, 'N', NewCaseButton};
+const ACCEL closeStageWindowKey = {FVIRTKEY, VK_ESCAPE, IDCANCEL};
+const ACCEL mainWindowKeys[] = {sizePaneKey, tPaneKey,   nPaneKey,           mPaneKey,
+                                stageKey,    newCaseKey, closeStageWindowKey};
+
+// Each message goes first to the keys of the table, then to the dialog
+// keys (Tab, Enter, Esc) of the window it is for, then to its window.
+// Keys pressed while a message box is open go to the box's own loop.
+void RunMessageLoop(HWND mainWindow, HWND stageWindow) {
+    HACCEL keys = CreateAcceleratorTableA(const_cast<ACCEL*>(mainWindowKeys),
+                                          sizeof(mainWindowKeys) / sizeof(mainWindowKeys[0]));
     MSG message;
     // GetMessageA gives -1 on an error, which ends the loop like WM_QUIT.
     while (GetMessageA(&message, NULL, 0, 0) > 0) {
+        if (keys && TranslateAcceleratorA(mainWindow, keys, &message)) continue;
+        // Each answers only for keys to itself and its children. Only key
+        // strokes go there, all it acts on here since no caption names a
+        // mnemonic; the characters go to their window as GetMessageA gave them.
+        if (message.message == WM_KEYDOWN &&
+            (IsDialogMessageA(mainWindow, &message) || IsDialogMessageA(stageWindow, &message)))
+            continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
+    if (keys) DestroyAcceleratorTable(keys);
 }
 
 }  // namespace
@@ -82,9 +107,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
 
         RegisterWindowClassOrEnd(instance, stageWindowClassName, StageWindow::Procedure,
                                  static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        mainWindow.stageWindow().Create(instance, stageWindowClassName, WS_EX_TOPMOST, stageWindowStyle);
+        HWND stageWindow =
+            mainWindow.stageWindow().Create(instance, stageWindowClassName, WS_EX_TOPMOST, stageWindowStyle);
 
-        RunMessageLoop();
+        RunMessageLoop(window, stageWindow);
         exitCode = mainWindow.exitCode();
     }
     ExitProcess(exitCode);

@@ -88,6 +88,15 @@ void DrawLabel(HDC dc, int x, int y, const Text& text) {
     TextOutA(dc, x, y, text.data(), static_cast<int>(text.size()));
 }
 
+// One pixel clear of the glyphs on every side; the rows stand farther apart.
+void DrawFocusAroundLabel(HDC dc, int x, int y, const Text& text) {
+    SIZE extent;
+    if (text.empty() || !GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &extent))
+        return;
+    RECT around = {x - 2, y - 1, x + extent.cx + 2, y + extent.cy + 1};
+    DrawFocusRect(dc, &around);
+}
+
 void DrawColouredTexts(HDC dc, int dpi, const std::vector<ColouredText>& texts) {
     for (size_t i = 0; i < texts.size(); i++) {
         SetTextColor(dc, texts[i].colour);
@@ -124,12 +133,20 @@ HINSTANCE instanceOf(HWND window) {
 }
 
 HWND CreateCheckBox(HWND parent, int x, int y) {
-    return CreateControl(parent, 0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX | BS_LEFTTEXT, 0,
+    return CreateControl(parent, 0, "BUTTON", "",
+                         WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX | BS_LEFTTEXT | BS_NOTIFY, 0,
                          windowDpi(parent), x, y, checkBoxSize, checkBoxSize);
 }
 
 void PlaceCheckBox(HWND box, int dpi, int x, int y) {
     PlaceControl(box, dpi, x, y, checkBoxSize, checkBoxSize);
+}
+
+// The box that tells of its focus tells of a double click instead of taking
+// its second press as a click.
+bool AnswerBoxNotification(WPARAM wParam, LPARAM lParam) {
+    if (HIWORD(wParam) == BN_DOUBLECLICKED) SendMessageA(reinterpret_cast<HWND>(lParam), BM_CLICK, 0, 0);
+    return HIWORD(wParam) == BN_SETFOCUS || HIWORD(wParam) == BN_KILLFOCUS;
 }
 
 void* WindowObject(HWND window, UINT message, LPARAM lParam) {

@@ -99,6 +99,9 @@ private:
 // pixel (x, y), with the context's current font, colours and background
 // mode.
 void DrawLabel(HDC dc, int x, int y, const Text& text);
+// The focus rectangle around a label drawn at the pixel (x, y) with the
+// context's font.
+void DrawFocusAroundLabel(HDC dc, int x, int y, const Text& text);
 // Each text in its colour, in order, at its place scaled to the DPI; the
 // context is left black.
 void DrawColouredTexts(HDC dc, int dpi, const std::vector<ColouredText>& texts);
@@ -107,10 +110,18 @@ void DrawColouredTexts(HDC dc, int dpi, const std::vector<ColouredText>& texts);
 HINSTANCE instanceOf(HWND window);
 
 // Creates a check box of the kind every list uses: no text, no control ID,
-// 14 x 14 at (x, y) at 96 DPI, scaled to the parent's DPI.
+// a tab stop, 14 x 14 at (x, y) at 96 DPI, scaled to the parent's DPI. It
+// ticks itself on a click or on Space and tells its parent with BN_CLICKED
+// either way, and with BN_SETFOCUS and BN_KILLFOCUS when it gains and loses
+// the focus: having no text, it draws no focus rectangle of its own, and its
+// parent draws one around the box's label.
 HWND CreateCheckBox(HWND parent, int x, int y);
 // Moves such a check box to (x, y) at 96 DPI, scaled to the DPI.
 void PlaceCheckBox(HWND box, int dpi, int x, int y);
+// What the parent of such a box does with its notification: a double click
+// ticks the box twice, as two clicks do. True when the box gained or lost
+// the focus, which the parent then paints anew.
+bool AnswerBoxNotification(WPARAM wParam, LPARAM lParam);
 
 // The object a window keeps with itself: taken from CREATESTRUCT's
 // lpCreateParams on WM_NCCREATE and kept in GWLP_USERDATA. Null for the

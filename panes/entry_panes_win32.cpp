@@ -18,6 +18,8 @@ const int paneWidth = 580;
 // Shown down to the top of the result box (y 454): the last row of the T pane
 // stands at y 380 with a 14-pixel box, which a pane of 380 would cut off.
 const int paneShownHeight = 394;
+// A label's row, its focus rectangle included.
+const int labelRowHeight = 16;
 
 struct PaneDefinition {
     int creationWidth;
@@ -51,6 +53,14 @@ void CreatePaneBoxes(HWND pane, const std::vector<PaneBox>& places, HWND* boxes,
     }
 }
 
+// The row whose box is the window given, 0 for none.
+int rowOfBox(const HWND* boxes, int rowCount, HWND window) {
+    for (int row = 1; window && row <= rowCount; row++) {
+        if (boxes[row] == window) return row;
+    }
+    return 0;
+}
+
 void DrawLabels(HDC dc, int dpi, const std::vector<Label>& labels) {
     for (size_t i = 0; i < labels.size(); i++) {
         DrawLabel(dc, scaled(labels[i].x, dpi), scaled(labels[i].y, dpi), labels[i].text);
@@ -61,15 +71,17 @@ struct SizeControlDefinition {
     int id;
     const char* className;
     const char* text;
+    DWORD style;
     DWORD extendedStyle;
     int x, y, width, height;
 };
 
+// The edits are tab stops, the solid diameter first; the captions are not.
 const SizeControlDefinition sizePaneControls[] = {
-    {SolidSizeEditControl, "EDIT", "", WS_EX_CLIENTEDGE, 138, 31, 60, 20},
-    {WholeSizeEditControl, "EDIT", "", WS_EX_CLIENTEDGE, 268, 31, 60, 20},
-    {SolidSizeCaption, "STATIC", "充実成分径(mm)", 0, 123, 11, 95, 12},
-    {WholeSizeCaption, "STATIC", "病変全体径(mm)", 0, 253, 13, 95, 12},
+    {SolidSizeEditControl, "EDIT", "", WS_TABSTOP, WS_EX_CLIENTEDGE, 138, 31, 60, 20},
+    {WholeSizeEditControl, "EDIT", "", WS_TABSTOP, WS_EX_CLIENTEDGE, 268, 31, 60, 20},
+    {SolidSizeCaption, "STATIC", "充実成分径(mm)", 0, 0, 123, 11, 95, 12},
+    {WholeSizeCaption, "STATIC", "病変全体径(mm)", 0, 0, 253, 13, 95, 12},
 };
 
 const int sizePaneControlCount = sizeof(sizePaneControls) / sizeof(sizePaneControls[0]);
@@ -89,8 +101,8 @@ void CreateSizePaneControls(HWND pane, const DrawingResources& drawing) {
     for (int i = 0; i < sizePaneControlCount; i++) {
         const SizeControlDefinition& definition = sizePaneControls[i];
         HWND control = CreateControl(pane, definition.id, definition.className, definition.text,
-                                     WS_CHILD | WS_VISIBLE, definition.extendedStyle, dpi, definition.x,
-                                     definition.y, definition.width, definition.height);
+                                     WS_CHILD | WS_VISIBLE | definition.style, definition.extendedStyle, dpi,
+                                     definition.x, definition.y, definition.width, definition.height);
         SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
     }
 }
@@ -107,15 +119,36 @@ PaneArea::PaneArea(Staging& staging, Port& port, const DrawingResources& drawing
     }
 }
 
-// White under the labels, then the labels.
-void PaneArea::PaintPane(HWND window, const std::vector<Label>& labels) {
+// White under the labels, then the labels, and the focus of a box around
+// its label.
+void PaneArea::PaintPane(Pane pane, HWND window) {
     int dpi = windowDpi(window);
+    std::vector<Label> labels = paneLabels(staging, pane);
     PaintContext paint(window);
     RECT client;
     GetClientRect(window, &client);
     FillRect(paint.dc(), &client, drawing.whiteBrush());
     LabelFont font(paint.dc(), drawing.labelFontDescription(), dpi);
     DrawLabels(paint.dc(), dpi, labels);
+    int row = rowOfBox(boxesOf(paneControls, pane), paneTable[pane].rowCount, GetFocus());
+    if (row >= 1 && row <= static_cast<int>(labels.size())) {
+        const Label& label = labels[row - 1];
+        DrawFocusAroundLabel(paint.dc(), scaled(label.x, dpi), scaled(label.y, dpi), label.text);
+    }
+}
+
+// A box that gains or loses the focus has its row painted again, from the
+// box to the pane's right edge: its label stands right of it.
+void PaneArea::OnBoxNotification(HWND window, WPARAM wParam, LPARAM lParam) {
+    if (!AnswerBoxNotification(wParam, lParam)) return;
+    RECT row;
+    GetWindowRect(reinterpret_cast<HWND>(lParam), &row);
+    MapWindowPoints(NULL, window, reinterpret_cast<POINT*>(&row), 2);
+    int dpi = windowDpi(window);
+    row.top -= 1;
+    row.bottom = row.top + scaled(labelRowHeight, dpi) + 1;
+    row.right = scaled(paneWidth, dpi);
+    InvalidateRect(window, &row, FALSE);
 }
 
 // The boxes die with the pane; the rules must no longer reach them.
@@ -140,7 +173,8 @@ LRESULT PaneArea::HandleDescriptorPaneMessage(Pane pane, HWND window, UINT messa
                                               LPARAM lParam) {
     switch (message) {
         case WM_CREATE: BuildDescriptorPane(pane, window); return 0;
-        case WM_PAINT: PaintPane(window, paneLabels(staging, pane)); return 0;
+        case WM_PAINT: PaintPane(pane, window); return 0;
+        case WM_COMMAND: OnBoxNotification(window, wParam, lParam); return 0;
         case WM_CLOSE: ShowWindow(window, SW_HIDE); return 0;
         case WM_DESTROY: ForgetPane(window, boxesOf(paneControls, pane), paneTable[pane].rowCount); return 0;
     }
@@ -166,10 +200,11 @@ void PaneArea::ForgetSizePane(HWND window) {
 LRESULT PaneArea::HandleSizePaneMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE: BuildSizePane(window); return 0;
-        case WM_PAINT: PaintPane(window, paneLabels(staging, SizePane)); return 0;
+        case WM_PAINT: PaintPane(SizePane, window); return 0;
         case WM_CLOSE: DestroyWindow(window); return 0;
         case WM_DESTROY: ForgetSizePane(window); return 0;
-        case WM_COMMAND: return 0;  // the edits' notifications change nothing
+        // The edits' notifications change nothing.
+        case WM_COMMAND: OnBoxNotification(window, wParam, lParam); return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -191,10 +226,24 @@ HWND PaneArea::CreatePane(HWND parent, Pane pane) {
     const PaneDefinition& definition = paneTable[pane];
     const char* windowText = definition.namedWindow ? paneWindowNames[pane] : "";
     int dpi = windowDpi(parent);
-    // For a child window CW_USEDEFAULT places it at (0, 0).
-    return CreateWindowExA(0, paneClassName, windowText, WS_CHILD, CW_USEDEFAULT, CW_USEDEFAULT,
-                           scaled(definition.creationWidth, dpi), scaled(paneCreationHeight, dpi), parent,
-                           NULL, instanceOf(parent), &paneWindows[pane]);
+    // For a child window CW_USEDEFAULT places it at (0, 0). Tab walks into
+    // the pane's controls as into the main window's own.
+    return CreateWindowExA(WS_EX_CONTROLPARENT, paneClassName, windowText, WS_CHILD, CW_USEDEFAULT,
+                           CW_USEDEFAULT, scaled(definition.creationWidth, dpi),
+                           scaled(paneCreationHeight, dpi), parent, NULL, instanceOf(parent),
+                           &paneWindows[pane]);
+}
+
+HWND PaneArea::firstField() const {
+    if (!paneControls.pane) return NULL;
+    switch (paneControls.paneOnShow) {
+        case SizePane: return paneControls.solidSizeEdit;
+        case TPane: return paneControls.tBoxes[1];
+        case NPane: return paneControls.nBoxes[1];
+        case MPane: return paneControls.mBoxes[1];
+        case NoPane: break;
+    }
+    return NULL;
 }
 
 void PaneArea::Show(HWND mainWindow, Pane pane) {

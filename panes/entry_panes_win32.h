@@ -43,6 +43,9 @@ public:
     PaneArea(Staging& staging, Port& port, const DrawingResources& drawing);
 
     const PaneControls& controls() const { return paneControls; }
+    // Where the keyboard starts in the pane on show: the solid diameter in
+    // the size pane, the first box in the others; NULL while none is open.
+    HWND firstField() const;
 
     // Destroys the pane on show and shows the given one in the main window,
     // 580 x 394 at (0, 60) at 96 DPI, scaled to the main window's DPI.
@@ -62,7 +65,8 @@ private:
     LRESULT HandleSizePaneMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void BuildDescriptorPane(Pane pane, HWND window);
     void BuildSizePane(HWND window);
-    void PaintPane(HWND window, const std::vector<Label>& labels);
+    void PaintPane(Pane pane, HWND window);
+    void OnBoxNotification(HWND window, WPARAM wParam, LPARAM lParam);
     void ForgetPane(HWND window, HWND* boxes, int rowCount);
     void ForgetSizePane(HWND window);
     HWND CreatePane(HWND parent, Pane pane);

@@ -40,8 +40,8 @@ void StageWindow::PlaceForDpi(int dpi) {
 void StageWindow::OnCreate(HWND created) {
     window = created;
     int dpi = windowDpi(window);
-    CreateControl(window, StageCloseButton, "BUTTON", "閉じる", WS_CHILD | WS_VISIBLE, 0, dpi, closeButtonX,
-                  closeButtonY, closeButtonWidth, closeButtonHeight);
+    CreateControl(window, StageCloseButton, "BUTTON", "閉じる", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, dpi,
+                  closeButtonX, closeButtonY, closeButtonWidth, closeButtonHeight);
     PlaceForDpi(dpi);  // its font
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE);
 }

@@ -113,6 +113,7 @@ static const Scenario scenarios[] = {
     {"stage_window_wide_screen", StageWindowWideScreen},
     {"minimise_button", MinimiseButton},
     {"high_dpi", HighDpi},
+    {"keyboard", Keyboard},
 };
 
 // A scenario that overruns its time ends the driver, and with it (through

@@ -74,5 +74,6 @@ void StageWindowNarrowScreen(Context& context);
 void StageWindowWideScreen(Context& context);
 void MinimiseButton(Context& context);
 void HighDpi(Context& context);
+void Keyboard(Context& context);
 
 }  // namespace e2e
