@@ -256,6 +256,37 @@ static void CheckTabWalk(Context& context, const Qorvex& qorvex, const std::vect
     }
 }
 
+// The message box that the keys just opened, answered with Enter (its
+// default button), once it has closed; what it showed, for the caller to
+// check.
+static MessageBoxSeen AnswerWithEnter(Context& context, const Qorvex& qorvex, const std::string& after) {
+    HWND box = WaitForMessageBox(qorvex.process.info.dwProcessId, keyBound);
+    Require(context, box != nullptr, "no message box after " + after);
+    MessageBoxSeen seen = ReadMessageBox(box);
+    PressKey(context, VK_RETURN, "Enter on the message box after " + after);
+    Require(context, WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }, keyBound),
+            "the message box after " + after + " is still open after Enter");
+    return seen;
+}
+
+// Ctrl+Enter runs the Stage: the stage window shows, the result box and the
+// clipboard hold the result; then Esc closes the stage window and leaves
+// the result.
+static void StageByKeysThenEsc(Context& context, const Qorvex& qorvex, const std::string& expected) {
+    std::string why;
+    Require(context, WriteClipboardText("before the stage command", why), "", why);
+    PressKey(context, {VK_CONTROL}, VK_RETURN, "Ctrl+Enter");
+    Require(context, WaitUntil([&] { return StageWindowShown(qorvex); }, keyBound),
+            "the stage window is not shown after Ctrl+Enter");
+    WaitForText(
+        context, "result box after Ctrl+Enter", [&] { return ResultText(context, qorvex); }, expected);
+    CheckText(context, "clipboard after Ctrl+Enter", expected, Clipboard(context));
+    PressKey(context, VK_ESCAPE, "Esc");
+    Require(context, WaitUntil([&] { return !StageWindowShown(qorvex); }, keyBound),
+            "the stage window is still shown after Esc");
+    CheckText(context, "result box after Esc", expected, ResultText(context, qorvex));
+}
+
 void Keyboard(Context& context) {
     RunCase(context, "Tab walks the controls in the order they are seen", [&] {
         Qorvex qorvex;
@@ -343,33 +374,15 @@ void Keyboard(Context& context) {
         DoubleClick(context, m0, "the M0 box");
         Check(context, CheckState(m0) == BST_CHECKED, "the M0 box is unticked after a double click");
 
-        std::string why;
-        Require(context, WriteClipboardText("before the stage command", why), "", why);
-        PressKey(context, {VK_CONTROL}, VK_RETURN, "Ctrl+Enter");
-        Require(context, WaitUntil([&] { return StageWindowShown(qorvex); }, keyBound),
-                "the stage window is not shown after Ctrl+Enter");
-        std::string road = FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", roadSize, "T: ", plainN, plainM);
-        WaitForText(
-            context, "result box after Ctrl+Enter", [&] { return ResultText(context, qorvex); }, road);
-        CheckText(context, "clipboard after Ctrl+Enter", road, Clipboard(context));
-
-        PressKey(context, VK_ESCAPE, "Esc");
-        Require(context, WaitUntil([&] { return !StageWindowShown(qorvex); }, keyBound),
-                "the stage window is still shown after Esc");
-        CheckText(context, "result box after Esc", road, ResultText(context, qorvex));
+        StageByKeysThenEsc(context, qorvex,
+                           FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", roadSize, "T: ", plainN, plainM));
 
         // The new case asks first, since this one holds a result; Enter
         // answers its default button, Yes.
         BringToFront(context, qorvex.main);
         PressKey(context, {VK_CONTROL}, 'N', "Ctrl+N");
-        HWND question = WaitForMessageBox(qorvex.process.info.dwProcessId, keyBound);
-        Require(context, question != nullptr, "no question after Ctrl+N");
         CheckText(context, "the question of Ctrl+N", "入力中の症例を消去して、新しい症例を始めますか？",
-                  ReadMessageBox(question).text);
-        PressKey(context, VK_RETURN, "Enter on the question");
-        Require(context,
-                WaitUntil([&] { return !IsWindow(question) || !IsWindowVisible(question); }, keyBound),
-                "the question is still open after Enter");
+                  AnswerWithEnter(context, qorvex, "Ctrl+N").text);
         // Read through the program's own messages: empty once the new case is shown.
         WaitForText(
             context, "result box of the new case", [&] { return ResultText(context, qorvex); }, "");
@@ -399,11 +412,9 @@ void Keyboard(Context& context) {
         }
         WaitForFocus(context, qorvex, Control(context, qorvex, EditionButton), "three Shift+Tab");
         PressKey(context, VK_SPACE, "Space on the edition button");
-        HWND question = WaitForMessageBox(qorvex.process.info.dwProcessId, keyBound);
-        Require(context, question != nullptr, "no question after Space on the edition button");
         CheckText(context, "the question of the edition button",
-                  "TNM 第9版に切り替えますか？\n入力中の症例は消去されます。", ReadMessageBox(question).text);
-        PressKey(context, VK_RETURN, "Enter on the question");
+                  "TNM 第9版に切り替えますか？\n入力中の症例は消去されます。",
+                  AnswerWithEnter(context, qorvex, "Space on the edition button").text);
         Require(context, WaitUntil([&] { return EditionShown(qorvex) == 9; }, keyBound),
                 "the edition button does not name the 9th after Yes");
         qorvex.edition = 9;
@@ -450,32 +461,17 @@ void Keyboard(Context& context) {
         Require(context, WaitUntil([&] { return CheckState(m0) == BST_UNCHECKED; }, keyBound),
                 "Space did not untick M0");
         PressKey(context, {VK_CONTROL}, VK_RETURN, "Ctrl+Enter without M");
-        HWND refusal = WaitForMessageBox(qorvex.process.info.dwProcessId, keyBound);
-        Require(context, refusal != nullptr, "no message after Ctrl+Enter without an M category");
         CheckText(context, "the message of Ctrl+Enter without M", "Ｍ項目の　チェックをして下さい",
-                  ReadMessageBox(refusal).text);
-        PressKey(context, VK_RETURN, "Enter on the message");
-        Require(context, WaitUntil([&] { return !IsWindow(refusal) || !IsWindowVisible(refusal); }, keyBound),
-                "the message is still open after Enter");
+                  AnswerWithEnter(context, qorvex, "Ctrl+Enter without an M category").text);
         Check(context, !StageWindowShown(qorvex), "the stage window shows after a refused Stage");
         WaitForFocus(context, qorvex, m0, "after the message");
         PressKey(context, VK_SPACE, "Space on M0 again");
         Require(context, WaitUntil([&] { return CheckState(m0) == BST_CHECKED; }, keyBound),
                 "Space did not tick M0 again");
 
-        std::string why;
-        Require(context, WriteClipboardText("before the stage command", why), "", why);
-        PressKey(context, {VK_CONTROL}, VK_RETURN, "Ctrl+Enter");
-        Require(context, WaitUntil([&] { return StageWindowShown(qorvex); }, keyBound),
-                "the stage window is not shown after Ctrl+Enter");
-        std::string expected = FiveLines("stage： ⅡＡ期 , T1b, N1, M0 (TNM第9版)", roadSize,
-                                         "T: ", "N: 同側の気管支周囲 ,", plainM);
-        WaitForText(
-            context, "result box after Ctrl+Enter", [&] { return ResultText(context, qorvex); }, expected);
-        CheckText(context, "clipboard after Ctrl+Enter", expected, Clipboard(context));
-        PressKey(context, VK_ESCAPE, "Esc");
-        Require(context, WaitUntil([&] { return !StageWindowShown(qorvex); }, keyBound),
-                "the stage window is still shown after Esc");
+        StageByKeysThenEsc(context, qorvex,
+                           FiveLines("stage： ⅡＡ期 , T1b, N1, M0 (TNM第9版)", roadSize,
+                                     "T: ", "N: 同側の気管支周囲 ,", plainM));
         CloseAndCheckExit(context, qorvex);
     });
 
@@ -488,13 +484,8 @@ void Keyboard(Context& context) {
         PressKey(context, VK_TAB, "Tab");
         TypeDigits(context, "20");
         PressKey(context, VK_RETURN, "Enter");
-        HWND refused = WaitForMessageBox(qorvex.process.info.dwProcessId, keyBound);
-        Require(context, refused != nullptr, "no message after Enter with 1000 and 20");
-        MessageBoxSeen seen = ReadMessageBox(refused);
-        CheckText(context, "the message's caption", "？　充実成分径　？", seen.caption);
-        PressKey(context, VK_RETURN, "Enter on the message");
-        Require(context, WaitUntil([&] { return !IsWindow(refused) || !IsWindowVisible(refused); }, keyBound),
-                "the message is still open after Enter");
+        CheckText(context, "the message's caption", "？　充実成分径　？",
+                  AnswerWithEnter(context, qorvex, "Enter with 1000 and 20").caption);
         CheckOnSolidDiameter(context, qorvex, "after the message");
         CheckText(context, "solid diameter after the message", "1000",
                   EditText(context, qorvex, SolidSizeEditControl));
