@@ -256,6 +256,22 @@ static void CheckTabWalk(Context& context, const Qorvex& qorvex, const std::vect
     }
 }
 
+// The key, with the modifiers held, pressed and let go so many times.
+static void PressKeyTimes(Context& context, const std::vector<WORD>& modifiers, WORD key, size_t times,
+                          const std::string& name) {
+    for (size_t i = 0; i < times; ++i) {
+        PressKey(context, modifiers, key, name);
+    }
+}
+
+// A plain start, the main window made the foreground window as a user's
+// click does, the keyboard on the solid diameter.
+static void StartForKeys(Context& context, Qorvex& qorvex) {
+    Start(context, qorvex, "");
+    BringToFront(context, qorvex.main);
+    CheckOnSolidDiameter(context, qorvex, "at start-up");
+}
+
 // The message box that the keys just opened, answered with Enter (its
 // default button), once it has closed; what it showed, for the caller to
 // check.
@@ -290,9 +306,7 @@ static void StageByKeysThenEsc(Context& context, const Qorvex& qorvex, const std
 void Keyboard(Context& context) {
     RunCase(context, "Tab walks the controls in the order they are seen", [&] {
         Qorvex qorvex;
-        Start(context, qorvex, "");
-        BringToFront(context, qorvex.main);
-        CheckOnSolidDiameter(context, qorvex, "at start-up");
+        StartForKeys(context, qorvex);
         std::vector<HWND> order = OrderSeen(context, qorvex);
         // 9 buttons, 2 edits and 9 size boxes, 20 category boxes, the result box.
         Require(context, order.size() == 41, std::to_string(order.size()) + " controls seen, wanted 41");
@@ -314,23 +328,17 @@ void Keyboard(Context& context) {
     // one around the label beside it, on the white above the label's row.
     RunCase(context, "the focus of a box shows around its label", [&] {
         Qorvex qorvex;
-        Start(context, qorvex, "");
-        BringToFront(context, qorvex.main);
-        CheckOnSolidDiameter(context, qorvex, "at start-up");
+        StartForKeys(context, qorvex);
         HWND pane = Pane(context, qorvex);
         const Area sizeRowFrame = {"above the label of size row 101", 148, 69, 40, 1};
         const Area t1bFrame = {"above the category name T1b", 598, categoryY[CategoryRow("T1b")] - 1, 24, 1};
         ExpectNone(context, pane, sizeRowFrame, IsBlack, "black");
         ExpectNone(context, qorvex.main, t1bFrame, IsBlack, "black");
-        for (int i = 0; i < 2; ++i) {
-            PressKey(context, VK_TAB, "Tab");
-        }
+        PressKeyTimes(context, {}, VK_TAB, 2, "Tab");
         WaitForFocus(context, qorvex, PaneBox(context, qorvex, 101), "two Tab from the solid diameter");
         ExpectColour(context, pane, sizeRowFrame, IsBlack, 5, nullptr, "black");
         // The rest of the size boxes, then the category boxes TX to T1b.
-        for (int i = 0; i < 8 + 6; ++i) {
-            PressKey(context, VK_TAB, "Tab");
-        }
+        PressKeyTimes(context, {}, VK_TAB, 8 + 6, "Tab");
         WaitForFocus(context, qorvex, CategoryBox(context, qorvex, CategoryRow("T1b")), "Tab to the T1b box");
         ExpectColour(context, qorvex.main, t1bFrame, IsBlack, 5, nullptr, "black");
         ExpectNone(context, pane, sizeRowFrame, IsBlack, "black");
@@ -338,9 +346,7 @@ void Keyboard(Context& context) {
 
     RunCase(context, "12 and 25 mm to stage IA2 by keys, in the 8th", [&] {
         Qorvex qorvex;
-        Start(context, qorvex, "");
-        BringToFront(context, qorvex.main);
-        CheckOnSolidDiameter(context, qorvex, "at start-up");
+        StartForKeys(context, qorvex);
         TypeDigits(context, "12");
         PressKey(context, VK_TAB, "Tab");
         WaitForFocus(context, qorvex, SizeEdit(context, qorvex, WholeSizeEditControl),
@@ -403,13 +409,9 @@ void Keyboard(Context& context) {
     RunCase(context, "T1b N1 M0 to stage IIA by keys, in the 9th", [&] {
         SavedEditionForgotten forgotten;
         Qorvex qorvex;
-        Start(context, qorvex, "");
-        BringToFront(context, qorvex.main);
-        CheckOnSolidDiameter(context, qorvex, "at start-up");
+        StartForKeys(context, qorvex);
         // The edition button is the third button back from the solid diameter.
-        for (int i = 0; i < 3; ++i) {
-            PressKey(context, {VK_SHIFT}, VK_TAB, "Shift+Tab");
-        }
+        PressKeyTimes(context, {VK_SHIFT}, VK_TAB, 3, "Shift+Tab");
         WaitForFocus(context, qorvex, Control(context, qorvex, EditionButton), "three Shift+Tab");
         PressKey(context, VK_SPACE, "Space on the edition button");
         CheckText(context, "the question of the edition button",
@@ -453,9 +455,7 @@ void Keyboard(Context& context) {
         HWND m0 = CategoryBox(context, qorvex, CategoryRow(qorvex, "M0"));
         std::vector<HWND> order = OrderSeen(context, qorvex);
         size_t steps = std::find(order.begin(), order.end(), m0) - std::find(order.begin(), order.end(), n1);
-        for (size_t i = 0; i < steps; ++i) {
-            PressKey(context, VK_TAB, "Tab");
-        }
+        PressKeyTimes(context, {}, VK_TAB, steps, "Tab");
         WaitForFocus(context, qorvex, m0, "Tab to the M0 category box");
         PressKey(context, VK_SPACE, "Space on M0");
         Require(context, WaitUntil([&] { return CheckState(m0) == BST_UNCHECKED; }, keyBound),
@@ -477,9 +477,7 @@ void Keyboard(Context& context) {
 
     RunCase(context, "after a confirm's message the focus is on the solid diameter", [&] {
         Qorvex qorvex;
-        Start(context, qorvex, "");
-        BringToFront(context, qorvex.main);
-        CheckOnSolidDiameter(context, qorvex, "at start-up");
+        StartForKeys(context, qorvex);
         TypeDigits(context, "1000");
         PressKey(context, VK_TAB, "Tab");
         TypeDigits(context, "20");
@@ -493,17 +491,13 @@ void Keyboard(Context& context) {
 
     RunCase(context, "Enter in the result box starts a line and confirms nothing", [&] {
         Qorvex qorvex;
-        Start(context, qorvex, "");
-        BringToFront(context, qorvex.main);
-        CheckOnSolidDiameter(context, qorvex, "at start-up");
+        StartForKeys(context, qorvex);
         TypeDigits(context, "12");
         PressKey(context, VK_TAB, "Tab");
         TypeDigits(context, "25");
         // Back past the top strip's nine buttons to the result box.
         HWND resultBox = Control(context, qorvex, ResultBoxControl);
-        for (int i = 0; i < 11; ++i) {
-            PressKey(context, {VK_SHIFT}, VK_TAB, "Shift+Tab");
-        }
+        PressKeyTimes(context, {VK_SHIFT}, VK_TAB, 11, "Shift+Tab");
         WaitForFocus(context, qorvex, resultBox, "eleven Shift+Tab from the whole diameter");
         PressKey(context, VK_RETURN, "Enter in the result box");
         WaitForText(
