@@ -27,15 +27,6 @@ const int closeStageWindowCommand = IDCANCEL;
 // The high word of WM_COMMAND from an accelerator.
 const WORD acceleratorNotification = 1;
 
-struct ControlDefinition {
-    int id;
-    const char* className;
-    const char* text;
-    DWORD style;
-    DWORD extendedStyle;
-    int x, y, width, height;
-};
-
 // In the order of creation.
 const ControlDefinition mainWindowControls[] = {
     {NPaneButton, "BUTTON", "Ｎ", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CENTER, 0, 282, 7, 50, 20},
@@ -57,6 +48,8 @@ const ControlDefinition mainWindowControls[] = {
     // Between the edition button and "終了".
     {NewCaseButton, "BUTTON", "新規症例", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 800, 15, 80, 24},
 };
+
+const size_t mainWindowControlCount = sizeof(mainWindowControls) / sizeof(mainWindowControls[0]);
 
 // The top strip in the order Tab walks it: the pane buttons and the confirm
 // inside their frame, then the buttons right of it, left to right.
@@ -158,14 +151,8 @@ HWND MainWindow::Create(HINSTANCE instance, const char* className, DWORD extende
 
 void MainWindow::CreateControls() {
     int dpi = windowDpi(window);
-    HFONT font = drawingResources.controlFont(dpi);
-    for (size_t i = 0; i < sizeof(mainWindowControls) / sizeof(mainWindowControls[0]); i++) {
-        const ControlDefinition& definition = mainWindowControls[i];
-        HWND control = CreateControl(window, definition.id, definition.className, definition.text,
-                                     definition.style, definition.extendedStyle, dpi, definition.x,
-                                     definition.y, definition.width, definition.height);
-        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
-    }
+    CreateTableControls(window, mainWindowControls, mainWindowControlCount, dpi,
+                        drawingResources.controlFont(dpi));
 }
 
 void MainWindow::CreateCategoryBoxes() {
@@ -178,13 +165,8 @@ void MainWindow::CreateCategoryBoxes() {
 // The controls of the table and the category boxes at their places, and in
 // their font, for the DPI.
 void MainWindow::PlaceControls(int dpi) {
-    HFONT font = drawingResources.controlFont(dpi);
-    for (size_t i = 0; i < sizeof(mainWindowControls) / sizeof(mainWindowControls[0]); i++) {
-        const ControlDefinition& definition = mainWindowControls[i];
-        HWND control = GetDlgItem(window, definition.id);
-        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
-        PlaceControl(control, dpi, definition.x, definition.y, definition.width, definition.height);
-    }
+    PlaceTableControls(window, mainWindowControls, mainWindowControlCount, dpi,
+                       drawingResources.controlFont(dpi));
     for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
         PlaceCheckBox(categoryBoxes[row], dpi, categoryBoxX, staging.categoryTable.categoryRows[row].y);
     }

@@ -50,6 +50,27 @@ void PlaceControl(HWND control, int dpi, int x, int y, int width, int height) {
     MoveWindow(control, scaled(x, dpi), scaled(y, dpi), scaled(width, dpi), scaled(height, dpi), TRUE);
 }
 
+void CreateTableControls(HWND parent, const ControlDefinition* definitions, size_t count, int dpi,
+                         HFONT font) {
+    for (size_t i = 0; i < count; i++) {
+        const ControlDefinition& definition = definitions[i];
+        HWND control = CreateControl(parent, definition.id, definition.className, definition.text,
+                                     definition.style, definition.extendedStyle, dpi, definition.x,
+                                     definition.y, definition.width, definition.height);
+        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
+    }
+}
+
+void PlaceTableControls(HWND parent, const ControlDefinition* definitions, size_t count, int dpi,
+                        HFONT font) {
+    for (size_t i = 0; i < count; i++) {
+        const ControlDefinition& definition = definitions[i];
+        HWND control = GetDlgItem(parent, definition.id);
+        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
+        PlaceControl(control, dpi, definition.x, definition.y, definition.width, definition.height);
+    }
+}
+
 void PlaceAtSuggestedRect(HWND window, LPARAM suggestedRect) {
     const RECT* suggested = reinterpret_cast<const RECT*>(suggestedRect);
     SetWindowPos(window, NULL, suggested->left, suggested->top, suggested->right - suggested->left,

@@ -29,6 +29,23 @@ HWND CreateControl(HWND parent, int id, const char* className, const char* text,
                    DWORD extendedStyle, int dpi, int x, int y, int width, int height);
 // Moves the control to its place given at 96 DPI, scaled to the DPI.
 void PlaceControl(HWND control, int dpi, int x, int y, int width, int height);
+
+// One row of a window's table of controls: its place at 96 DPI.
+struct ControlDefinition {
+    int id;
+    const char* className;
+    const char* text;
+    DWORD style;
+    DWORD extendedStyle;
+    int x, y, width, height;
+};
+// Creates the controls of the table in its order, at their places scaled to
+// the DPI, each with the font.
+void CreateTableControls(HWND parent, const ControlDefinition* definitions, size_t count, int dpi,
+                         HFONT font);
+// Moves the table's controls of the parent to their places scaled to the
+// DPI, each with the font.
+void PlaceTableControls(HWND parent, const ControlDefinition* definitions, size_t count, int dpi, HFONT font);
 // Moves and sizes a top-level window to the rectangle WM_DPICHANGED
 // suggests (lParam).
 void PlaceAtSuggestedRect(HWND window, LPARAM suggestedRect);

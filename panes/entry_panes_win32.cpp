@@ -67,45 +67,15 @@ void DrawLabels(HDC dc, int dpi, const std::vector<Label>& labels) {
     }
 }
 
-struct SizeControlDefinition {
-    int id;
-    const char* className;
-    const char* text;
-    DWORD style;
-    DWORD extendedStyle;
-    int x, y, width, height;
-};
-
 // The edits are tab stops, the solid diameter first; the captions are not.
-const SizeControlDefinition sizePaneControls[] = {
-    {SolidSizeEditControl, "EDIT", "", WS_TABSTOP, WS_EX_CLIENTEDGE, 138, 31, 60, 20},
-    {WholeSizeEditControl, "EDIT", "", WS_TABSTOP, WS_EX_CLIENTEDGE, 268, 31, 60, 20},
-    {SolidSizeCaption, "STATIC", "充実成分径(mm)", 0, 0, 123, 11, 95, 12},
-    {WholeSizeCaption, "STATIC", "病変全体径(mm)", 0, 0, 253, 13, 95, 12},
+const ControlDefinition sizePaneControls[] = {
+    {SolidSizeEditControl, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, WS_EX_CLIENTEDGE, 138, 31, 60, 20},
+    {WholeSizeEditControl, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, WS_EX_CLIENTEDGE, 268, 31, 60, 20},
+    {SolidSizeCaption, "STATIC", "充実成分径(mm)", WS_CHILD | WS_VISIBLE, 0, 123, 11, 95, 12},
+    {WholeSizeCaption, "STATIC", "病変全体径(mm)", WS_CHILD | WS_VISIBLE, 0, 253, 13, 95, 12},
 };
 
-const int sizePaneControlCount = sizeof(sizePaneControls) / sizeof(sizePaneControls[0]);
-
-void PlaceSizePaneControls(HWND pane, HFONT font, int dpi) {
-    for (int i = 0; i < sizePaneControlCount; i++) {
-        const SizeControlDefinition& definition = sizePaneControls[i];
-        HWND control = GetDlgItem(pane, definition.id);
-        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
-        PlaceControl(control, dpi, definition.x, definition.y, definition.width, definition.height);
-    }
-}
-
-void CreateSizePaneControls(HWND pane, const DrawingResources& drawing) {
-    int dpi = windowDpi(pane);
-    HFONT font = drawing.controlFont(dpi);
-    for (int i = 0; i < sizePaneControlCount; i++) {
-        const SizeControlDefinition& definition = sizePaneControls[i];
-        HWND control = CreateControl(pane, definition.id, definition.className, definition.text,
-                                     WS_CHILD | WS_VISIBLE | definition.style, definition.extendedStyle, dpi,
-                                     definition.x, definition.y, definition.width, definition.height);
-        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
-    }
-}
+const size_t sizePaneControlCount = sizeof(sizePaneControls) / sizeof(sizePaneControls[0]);
 
 }  // namespace
 
@@ -183,7 +153,8 @@ LRESULT PaneArea::HandleDescriptorPaneMessage(Pane pane, HWND window, UINT messa
 
 void PaneArea::BuildSizePane(HWND window) {
     paneControls.sizePane = window;
-    CreateSizePaneControls(window, drawing);
+    int dpi = windowDpi(window);
+    CreateTableControls(window, sizePaneControls, sizePaneControlCount, dpi, drawing.controlFont(dpi));
     paneControls.solidSizeEdit = GetDlgItem(window, SolidSizeEditControl);
     paneControls.wholeSizeEdit = GetDlgItem(window, WholeSizeEditControl);
     CreatePaneBoxes(window, paneBoxes(staging, SizePane), paneControls.sizeBoxes, sizeRowCount);
@@ -264,7 +235,9 @@ void PaneArea::Place(int dpi) {
     Pane pane = paneControls.paneOnShow;
     if (!paneControls.pane || pane == NoPane) return;
     PlaceControl(paneControls.pane, dpi, paneX, paneY, paneWidth, paneShownHeight);
-    if (paneControls.sizePane) PlaceSizePaneControls(paneControls.sizePane, drawing.controlFont(dpi), dpi);
+    if (paneControls.sizePane)
+        PlaceTableControls(paneControls.sizePane, sizePaneControls, sizePaneControlCount, dpi,
+                           drawing.controlFont(dpi));
     std::vector<PaneBox> places = paneBoxes(staging, pane);
     HWND* boxes = boxesOf(paneControls, pane);
     for (int row = 1; row <= paneTable[pane].rowCount && row <= static_cast<int>(places.size()); row++) {
