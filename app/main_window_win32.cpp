@@ -102,6 +102,13 @@ int inkRight(HDC dc, int x, const Text& text) {
     return right;
 }
 
+// The mark column's part in pixels of a window of the DPI.
+RECT markColumnRect(const MarkColumn& column, int dpi) {
+    RECT rect = {scaled(column.left, dpi), scaled(column.top, dpi), scaled(column.right, dpi),
+                 scaled(column.bottom, dpi)};
+    return rect;
+}
+
 ScreenRectangle screenRectangle(const RECT& rect) {
     ScreenRectangle rectangle = {rect.left, rect.top, rect.right, rect.bottom};
     return rectangle;
@@ -207,9 +214,7 @@ void MainWindow::InvalidateMovedMarks(MovedMarks moved) {
     int dpi = windowDpi(window);
     for (size_t i = 0; i < sizeof(groups) / sizeof(groups[0]); i++) {
         if ((moved & groups[i][0]) == 0) continue;
-        MarkColumn column = markColumn(staging, groups[i][1], groups[i][2]);
-        RECT rect = {scaled(column.left, dpi), scaled(column.top, dpi), scaled(column.right, dpi),
-                     scaled(column.bottom, dpi)};
+        RECT rect = markColumnRect(markColumn(staging, groups[i][1], groups[i][2]), dpi);
         InvalidateRect(window, &rect, TRUE);
     }
 }
@@ -347,9 +352,8 @@ void MainWindow::OnCategoryBoxFocus(HWND box) {
     int dpi = windowDpi(window);
     for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
         if (categoryBoxes[row] != box) continue;
-        MarkColumn column = markColumn(staging, row, row);
-        RECT name = {scaled(column.left, dpi), scaled(column.top, dpi) - 1, scaled(column.right, dpi),
-                     scaled(column.bottom, dpi)};
+        RECT name = markColumnRect(markColumn(staging, row, row), dpi);
+        name.top -= 1;
         InvalidateRect(window, &name, FALSE);
     }
 }
@@ -478,7 +482,6 @@ void MainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
     // case at once.
     takeCategoryTicks();
     RunCommand(LOWORD(wParam));
-    FollowCategoryRowLabels();
     EndCommand();
 }
 
