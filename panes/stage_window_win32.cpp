@@ -9,13 +9,13 @@ namespace qorvex {
 
 namespace {
 
-// The window's size and the close button's place at 96 DPI.
+// The window's size and its close button's place at 96 DPI.
 const int stageWindowWidth = 300;
 const int stageWindowHeight = 680;
-const int closeButtonX = 245;
-const int closeButtonY = 6;
-const int closeButtonWidth = 44;
-const int closeButtonHeight = 20;
+const ControlDefinition stageWindowControls[] = {
+    {StageCloseButton, "BUTTON", "閉じる", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 245, 6, 44, 20},
+};
+const size_t stageWindowControlCount = sizeof(stageWindowControls) / sizeof(stageWindowControls[0]);
 
 }  // namespace
 
@@ -32,17 +32,13 @@ HWND StageWindow::Create(HINSTANCE instance, const char* className, DWORD extend
 
 // The close button at its place and in its font for the DPI.
 void StageWindow::PlaceForDpi(int dpi) {
-    HWND closeButton = GetDlgItem(window, StageCloseButton);
-    SendMessageA(closeButton, WM_SETFONT, reinterpret_cast<WPARAM>(drawing.controlFont(dpi)), 0);
-    PlaceControl(closeButton, dpi, closeButtonX, closeButtonY, closeButtonWidth, closeButtonHeight);
+    PlaceTableControls(window, stageWindowControls, stageWindowControlCount, dpi, drawing.controlFont(dpi));
 }
 
 void StageWindow::OnCreate(HWND created) {
     window = created;
     int dpi = windowDpi(window);
-    CreateControl(window, StageCloseButton, "BUTTON", "閉じる", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, dpi,
-                  closeButtonX, closeButtonY, closeButtonWidth, closeButtonHeight);
-    PlaceForDpi(dpi);  // its font
+    CreateTableControls(window, stageWindowControls, stageWindowControlCount, dpi, drawing.controlFont(dpi));
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE);
 }
 
