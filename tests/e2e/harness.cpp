@@ -189,6 +189,27 @@ RECT ScreenRect(HWND window) {
     return rect;
 }
 
+std::string DescribeControl(HWND control) {
+    if (control == nullptr) {
+        return "no window";
+    }
+    RECT rect = RectInParent(control);
+    return ClassOf(control) + " " + std::to_string(GetDlgCtrlID(control)) + " \"" + Utf8(TextOf(control)) +
+           "\" at (" + std::to_string(rect.left) + "," + std::to_string(rect.top) + ") " +
+           std::to_string(rect.right - rect.left) + "x" + std::to_string(rect.bottom - rect.top) + " in " +
+           ClassOf(GetParent(control));
+}
+
+INPUT MouseInput(POINT at, DWORD event) {
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    // Absolute coordinates run from 0 to 65535 across the screen.
+    input.mi.dx = MulDiv(at.x, 65536, GetSystemMetrics(SM_CXSCREEN));
+    input.mi.dy = MulDiv(at.y, 65536, GetSystemMetrics(SM_CYSCREEN));
+    input.mi.dwFlags = event | MOUSEEVENTF_ABSOLUTE;
+    return input;
+}
+
 POINT ClientToScreenPoint(HWND window, int x, int y) {
     POINT point = {x, y};
     ClientToScreen(window, &point);

@@ -51,6 +51,13 @@ RECT ScreenRect(HWND window);
 POINT ClientToScreenPoint(HWND window, int x, int y);
 // Describes the process's windows for a failure message.
 std::string DescribeWindows(DWORD processId);
+// Describes one control for a failure message: its class, ID and text, and
+// its place and size in its parent.
+std::string DescribeControl(HWND control);
+
+// The mouse's input at the screen point, as a mouse gives it: a move, or a
+// button going down or up there (MOUSEEVENTF_LEFTDOWN, ...).
+INPUT MouseInput(POINT at, DWORD event);
 
 // Tick state of a check box (BM_GETCHECK), -1 when it does not answer.
 int CheckState(HWND box);

@@ -41,11 +41,6 @@ std::string Place(const RECT& rect) {
            Size(rect.right - rect.left, rect.bottom - rect.top);
 }
 
-std::string Describe(HWND control) {
-    return ClassOf(control) + " " + std::to_string(GetDlgCtrlID(control)) + " \"" + Utf8(TextOf(control)) +
-           "\" at " + Place(RectInParent(control));
-}
-
 // The client area is 1.5 times its size at 96 DPI, within 1 % (Wine does
 // not scale the window borders).
 void CheckScaledClient(Context& context, HWND window, const std::string& what, int widthAt96,
@@ -164,7 +159,7 @@ void CheckChildren(Context& context, HWND parent, const std::string& what) {
         RECT inside;
         IntersectRect(&inside, &place, &client);
         Check(context, EqualRect(&inside, &place) != FALSE,
-              what + ": " + Describe(children[i]) + " is not inside the client area " +
+              what + ": " + DescribeControl(children[i]) + " is not inside the client area " +
                   Size(client.right, client.bottom));
         for (size_t j = i + 1; j < children.size(); ++j) {
             RECT other = RectInParent(children[j]);
@@ -175,7 +170,7 @@ void CheckChildren(Context& context, HWND parent, const std::string& what) {
             bool nested = (IsBoxLike(children[i], BS_GROUPBOX) && EqualRect(&overlap, &other)) ||
                           (IsBoxLike(children[j], BS_GROUPBOX) && EqualRect(&overlap, &place));
             Check(context, nested,
-                  what + ": " + Describe(children[i]) + " overlaps " + Describe(children[j]));
+                  what + ": " + DescribeControl(children[i]) + " overlaps " + DescribeControl(children[j]));
         }
         std::string text = TextOf(children[i]);
         bool caption = ClassOf(children[i]) == "Static" ||
@@ -191,8 +186,9 @@ void CheckChildren(Context& context, HWND parent, const std::string& what) {
         // The font's character height may come out a pixel above the height
         // asked for (18 at 144 DPI gives 19 in Wine's IPA fonts).
         Check(context, extent.cx <= inner.right - 2 * edge && extent.cy <= inner.bottom - 2 * edge + 1,
-              what + ": the caption of " + Describe(children[i]) + " needs " + Size(extent.cx, extent.cy) +
-                  ", the control has " + Size(inner.right - 2 * edge, inner.bottom - 2 * edge));
+              what + ": the caption of " + DescribeControl(children[i]) + " needs " +
+                  Size(extent.cx, extent.cy) + ", the control has " +
+                  Size(inner.right - 2 * edge, inner.bottom - 2 * edge));
     }
 }
 

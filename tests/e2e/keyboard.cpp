@@ -31,16 +31,6 @@ static bool WaitUntil(const std::function<bool()>& condition, DWORD milliseconds
     }
 }
 
-static std::string Describe(HWND window) {
-    if (window == nullptr) {
-        return "no window";
-    }
-    RECT rect = RectInParent(window);
-    return ClassOf(window) + " " + std::to_string(GetDlgCtrlID(window)) + " \"" + Utf8(TextOf(window)) +
-           "\" at (" + std::to_string(rect.left) + "," + std::to_string(rect.top) + ") in " +
-           ClassOf(GetParent(window));
-}
-
 // The window with the keyboard focus in the program's thread.
 static HWND Focus(const Qorvex& qorvex) {
     GUITHREADINFO info = {};
@@ -53,8 +43,9 @@ static HWND Focus(const Qorvex& qorvex) {
 
 static void WaitForFocus(Context& context, const Qorvex& qorvex, HWND wanted, const std::string& what) {
     bool landed = WaitUntil([&] { return Focus(qorvex) == wanted; }, keyBound);
-    Require(context, landed,
-            what + ": the focus is on " + Describe(Focus(qorvex)) + ", wanted " + Describe(wanted));
+    Require(
+        context, landed,
+        what + ": the focus is on " + DescribeControl(Focus(qorvex)) + ", wanted " + DescribeControl(wanted));
 }
 
 static void BringToFront(Context& context, HWND window) {
@@ -134,7 +125,7 @@ static void CheckOnSolidDiameter(Context& context, const Qorvex& qorvex, const s
         },
         keyBound);
     Require(context, landed,
-            when + ": the focus is on " + Describe(Focus(qorvex)) +
+            when + ": the focus is on " + DescribeControl(Focus(qorvex)) +
                 ", wanted the solid diameter of the size pane " + (solid ? "on show" : "(not shown)"));
     DWORD_PTR selection = 0;
     Require(context, SendMessageTimeoutA(solid, EM_GETSEL, 0, 0, SMTO_NORMAL, 5000, &selection) != 0,
@@ -247,7 +238,7 @@ static std::vector<HWND> OrderSeen(Context& context, const Qorvex& qorvex) {
 static void CheckTabWalk(Context& context, const Qorvex& qorvex, const std::vector<HWND>& order, HWND from,
                          const std::string& what) {
     size_t start = std::find(order.begin(), order.end(), from) - order.begin();
-    Require(context, start < order.size(), what + ": " + Describe(from) + " is not in the order");
+    Require(context, start < order.size(), what + ": " + DescribeControl(from) + " is not in the order");
     WaitForFocus(context, qorvex, from, what + ", before the first Tab");
     for (size_t step = 1; step <= order.size(); ++step) {
         PressKey(context, VK_TAB, "Tab");

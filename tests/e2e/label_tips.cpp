@@ -48,12 +48,7 @@ static int ToolCount(HWND tip) {
 
 // Moves the pointer to the screen point as a mouse does.
 static void MovePointer(POINT at) {
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    // Absolute coordinates run from 0 to 65535 across the screen.
-    input.mi.dx = MulDiv(at.x, 65536, GetSystemMetrics(SM_CXSCREEN));
-    input.mi.dy = MulDiv(at.y, 65536, GetSystemMetrics(SM_CYSCREEN));
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    INPUT input = MouseInput(at, MOUSEEVENTF_MOVE);
     SendInput(1, &input, sizeof input);
 }
 
