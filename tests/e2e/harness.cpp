@@ -9,6 +9,19 @@
 
 namespace e2e {
 
+bool WaitUntil(const std::function<bool()>& condition, DWORD milliseconds) {
+    DWORD start = GetTickCount();
+    for (;;) {
+        if (condition()) {
+            return true;
+        }
+        if (GetTickCount() - start > milliseconds) {
+            return false;
+        }
+        Pause(10);
+    }
+}
+
 void Pause(DWORD milliseconds) {
     DWORD start = GetTickCount();
     for (;;) {

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ namespace e2e {
 // Waits, pumping the harness's own messages so that a clipboard or window
 // message sent to the harness never blocks the program under test.
 void Pause(DWORD milliseconds);
+// Asks the condition every 10 ms, messages handled in between, until it
+// holds (true) or the milliseconds have passed (false).
+bool WaitUntil(const std::function<bool()>& condition, DWORD milliseconds);
 
 // ---- processes
 

@@ -18,19 +18,6 @@ static const char* const plainM = "M: 遠隔転移なし ,";
 // Long enough for a loaded machine; every wait fails with what it saw.
 static const DWORD keyBound = 10000;
 
-static bool WaitUntil(const std::function<bool()>& condition, DWORD milliseconds) {
-    DWORD start = GetTickCount();
-    for (;;) {
-        if (condition()) {
-            return true;
-        }
-        if (GetTickCount() - start > milliseconds) {
-            return false;
-        }
-        Pause(10);
-    }
-}
-
 // The window with the keyboard focus in the program's thread.
 static HWND Focus(const Qorvex& qorvex) {
     GUITHREADINFO info = {};

@@ -66,11 +66,8 @@ static bool AnyTipVisible(const Qorvex& qorvex) {
 static void MovePointerAway(Context& context, const Qorvex& qorvex) {
     RECT main = ScreenRect(qorvex.main);
     MovePointer(POINT{main.left - 20 > 0 ? main.left - 20 : 0, main.bottom + 20});
-    DWORD start = GetTickCount();
-    while (AnyTipVisible(qorvex) && GetTickCount() - start < 10000) {
-        Pause(50);
-    }
-    Require(context, !AnyTipVisible(qorvex), "a tooltip still shows 10 s after the pointer left the window");
+    Require(context, WaitUntil([&] { return !AnyTipVisible(qorvex); }, 10000),
+            "a tooltip still shows 10 s after the pointer left the window");
 }
 
 // Rests the pointer at the main window's client point and gives the text

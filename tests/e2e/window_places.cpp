@@ -32,13 +32,14 @@ static int Height(const RECT& rect) {
 // stands there.
 static void MoveMainWindow(Context& context, const Qorvex& qorvex, int x, int y) {
     SetWindowPos(qorvex.main, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    DWORD start = GetTickCount();
-    RECT rect = ScreenRect(qorvex.main);
-    while ((rect.left != x || rect.top != y) && GetTickCount() - start < 5000) {
-        Pause(20);
-        rect = ScreenRect(qorvex.main);
-    }
-    Require(context, rect.left == x && rect.top == y,
+    RECT rect = {};
+    bool there = WaitUntil(
+        [&] {
+            rect = ScreenRect(qorvex.main);
+            return rect.left == x && rect.top == y;
+        },
+        5000);
+    Require(context, there,
             "the main window stands at " + Describe(rect) + " 5 s after it was moved to " +
                 std::to_string(x) + "," + std::to_string(y));
 }
@@ -213,20 +214,14 @@ void MinimiseButton(Context& context) {
         Require(context, MinimiseButtonPoint(qorvex.main, button),
                 "no point of the title bar " + Describe(before) + " answers HTMINBUTTON");
         ClickAt(button);
-        DWORD start = GetTickCount();
-        while (!IsIconic(qorvex.main) && GetTickCount() - start < 10000) {
-            Pause(20);
-        }
+        WaitUntil([&] { return IsIconic(qorvex.main) != 0; }, 10000);
         SetCursorPos(pointer.x, pointer.y);
         Require(context, IsIconic(qorvex.main),
                 "the main window is not minimised 10 s after its minimise button");
         Check(context, IsRunning(qorvex.process), "the program ended at the minimise button");
 
         RunSecondCopy(context, "");
-        start = GetTickCount();
-        while ((IsIconic(qorvex.main) || !IsTopmost(qorvex.main)) && GetTickCount() - start < 10000) {
-            Pause(20);
-        }
+        WaitUntil([&] { return !IsIconic(qorvex.main) && IsTopmost(qorvex.main); }, 10000);
         Check(context, !IsIconic(qorvex.main), "a second start did not restore the minimised window");
         Check(context, IsWindowVisible(qorvex.main), "the restored window is not visible");
         Check(context, IsTopmost(qorvex.main), "the restored window is not topmost");
