@@ -158,9 +158,7 @@ void EditionSwitch(Context& context) {
         CheckPlainStart(context, qorvex);
 
         ConfirmRoadSizes(context, qorvex);
-        ShowPane(context, qorvex, 'N');
-        TickCodes(context, qorvex, "303");
-        PressExpecting(context, qorvex, ConfirmButton, {}, "the N confirm of 303");
+        ConfirmPaneTicks(context, qorvex, 'N', "303", "the N confirm of 303");
         CheckText(context, "category boxes", "T1 T1b N1 M0", TickedCategories(context, qorvex));
         std::string why;
         Require(context, WriteClipboardText("before the stage command", why), "", why);
@@ -356,12 +354,8 @@ void NinthEdition(Context& context) {
         Qorvex qorvex;
         Start(context, qorvex, "/E=9");
         ConfirmRoadSizes(context, qorvex);
-        ShowPane(context, qorvex, 'N');
-        TickCodes(context, qorvex, "305 308");
-        PressExpecting(context, qorvex, ConfirmButton, {}, "the N confirm");
-        ShowPane(context, qorvex, 'M');
-        TickCodes(context, qorvex, "409");
-        PressExpecting(context, qorvex, ConfirmButton, {}, "the M confirm");
+        ConfirmPaneTicks(context, qorvex, 'N', "305 308", "the N confirm");
+        ConfirmPaneTicks(context, qorvex, 'M', "409", "the M confirm");
         CheckText(context, "category boxes", "T1 T1b N2b M1c2", TickedCategories(context, qorvex));
         PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
         CheckResultAndClipboard(context, qorvex,

@@ -85,18 +85,14 @@ void Panes(Context& context) {
         Qorvex qorvex;
         Start(context, qorvex, "");
         TypeSizes(context, qorvex, "12", "25");
-        ShowPane(context, qorvex, 'N');
-        TickCodes(context, qorvex, "302 303");
-        PressExpecting(context, qorvex, ConfirmButton, {}, "the N confirm");
+        ConfirmPaneTicks(context, qorvex, 'N', "302 303", "the N confirm");
         CheckText(context, "category boxes", "N1 M0", TickedCategories(context, qorvex));
         CheckText(context, "result box", "N: 同側の気管支周囲 ,", ResultText(context, qorvex));
         ShowPane(context, qorvex, 'S');
         CheckText(context, "sizes were not confirmed", "", EditText(context, qorvex, SolidSizeEditControl));
         ShowPane(context, qorvex, 'M');
         TickCodes(context, qorvex, "");
-        ShowPane(context, qorvex, 'T');
-        TickCodes(context, qorvex, "206");
-        PressExpecting(context, qorvex, ConfirmButton, {}, "the T confirm");
+        ConfirmPaneTicks(context, qorvex, 'T', "206", "the T confirm");
         CheckText(context, "category boxes after the T confirm", "T2 N1 M0",
                   TickedCategories(context, qorvex));
         CheckText(context, "result box after the T confirm", "T: T2 主気管支浸潤 ,",
@@ -128,9 +124,7 @@ void Panes(Context& context) {
                           std::to_string(client.bottom));
             }
         }
-        ShowPane(context, qorvex, 'T');
-        TickCodes(context, qorvex, "224");
-        PressExpecting(context, qorvex, ConfirmButton, {}, "the T confirm of 224");
+        ConfirmPaneTicks(context, qorvex, 'T', "224", "the T confirm of 224");
         CheckText(context, "category boxes after 224", "T4 N0 M0", TickedCategories(context, qorvex));
     });
 }

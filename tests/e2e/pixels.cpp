@@ -168,17 +168,13 @@ void ScreenPixels(Context& context) {
                 ExpectNone(context, qorvex.main, Mark(row), IsRed, "red");
             }
         }
-        ShowPane(context, qorvex, 'N');
-        TickCodes(context, qorvex, "303 310");
-        PressExpecting(context, qorvex, ConfirmButton, {}, "the N confirm");
+        ConfirmPaneTicks(context, qorvex, 'N', "303 310", "the N confirm");
         ExpectColour(context, qorvex.main, Mark(CategoryRow("N3")), IsRed, 6, nullptr, "red");
         for (const char* name : {"N0", "N1", "N2"}) {
             ExpectNone(context, qorvex.main, Mark(CategoryRow(name)), IsRed, "red");
         }
         ExpectColour(context, qorvex.main, Mark(CategoryRow("T1b")), IsRed, 6, nullptr, "red");
-        ShowPane(context, qorvex, 'M');
-        TickCodes(context, qorvex, "402 408");
-        PressExpecting(context, qorvex, ConfirmButton, {}, "the M confirm");
+        ConfirmPaneTicks(context, qorvex, 'M', "402 408", "the M confirm");
         ExpectColour(context, qorvex.main, Mark(CategoryRow("M1c")), IsRed, 6, nullptr, "red");
         ExpectNone(context, qorvex.main, Mark(CategoryRow("M1a")), IsRed, "red");
         ExpectNone(context, qorvex.main, Mark(CategoryRow("M0")), IsRed, "red");
@@ -329,12 +325,8 @@ void ScreenPixels(Context& context) {
         Qorvex qorvex;
         Start(context, qorvex, "");
         ConfirmRoadSizes(context, qorvex);
-        ShowPane(context, qorvex, 'N');
-        TickCodes(context, qorvex, "303 310");
-        PressExpecting(context, qorvex, ConfirmButton, {}, "the N confirm");
-        ShowPane(context, qorvex, 'M');
-        TickCodes(context, qorvex, "402");
-        PressExpecting(context, qorvex, ConfirmButton, {}, "the M confirm");
+        ConfirmPaneTicks(context, qorvex, 'N', "303 310", "the N confirm");
+        ConfirmPaneTicks(context, qorvex, 'M', "402", "the M confirm");
         SetCategories(context, qorvex, "T1b N0 M0");
         PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
         HWND stage = qorvex.stage;

@@ -420,6 +420,13 @@ void TickCodes(Context& context, const Qorvex& qorvex, const std::string& codes)
             "pane boxes after clicking: [" + TickedCodes(context, qorvex) + "], wanted [" + codes + "]");
 }
 
+void ConfirmPaneTicks(Context& context, const Qorvex& qorvex, char pane, const std::string& codes,
+                      const std::string& what) {
+    ShowPane(context, qorvex, pane);
+    TickCodes(context, qorvex, codes);
+    PressExpecting(context, qorvex, ConfirmButton, {}, what);
+}
+
 void TypeSizes(Context& context, const Qorvex& qorvex, const std::string& solid, const std::string& whole) {
     Require(context, PaneShown(qorvex) == 'S', "typing sizes while the size pane is not shown");
     HWND pane = Pane(context, qorvex);

@@ -119,6 +119,10 @@ void ShowPaneAndCheckTicks(Context& context, const Qorvex& qorvex, char pane, co
                            const std::string& ticks);
 // Clicks the pane's boxes until exactly these codes are ticked.
 void TickCodes(Context& context, const Qorvex& qorvex, const std::string& codes);
+// Shows the pane, ticks exactly these codes and presses the confirm, which
+// must show no message box.
+void ConfirmPaneTicks(Context& context, const Qorvex& qorvex, char pane, const std::string& codes,
+                      const std::string& what);
 // The check box of a descriptor code in the pane on show.
 HWND PaneBox(Context& context, const Qorvex& qorvex, int code);
 
