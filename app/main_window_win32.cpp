@@ -139,7 +139,8 @@ MainWindow::MainWindow()
       focusedControl(NULL),
       guardMapping(NULL),
       foundAnotherCopy(false),
-      caseNotHandedOver(false) {
+      caseNotHandedOver(false),
+      minimised(false) {
     ZeroMemory(categoryBoxes, sizeof(categoryBoxes));
 }
 
@@ -377,7 +378,7 @@ void MainWindow::OnPaint() {
 // The window as a start leaves it, for the new case of the edition in
 // force: with the switches of the command line given, else as a plain start.
 void MainWindow::ShowNewCase(const Text* commandLine) {
-    ShowWindow(stage.handle(), SW_HIDE);
+    stage.Hide();
     DestroyCategoryBoxes();
     int dpi = windowDpi(window);
     SetWindowPos(window, NULL, 0, 0, scaled(mainWindowWidth, dpi), scaled(mainWindowHeight(staging), dpi),
@@ -407,7 +408,7 @@ void MainWindow::StageButtonCommand() {
     // The match is new: the window paints it when it next shows.
     InvalidateRect(stageWindow, NULL, TRUE);
     if (IsWindowVisible(stageWindow)) {
-        ShowWindow(stageWindow, SW_HIDE);
+        stage.Hide();
     } else {
         ScreenPoint place = StageWindowPlace(window, stageWindow);
         SetWindowPos(stageWindow, HWND_TOP, place.x, place.y, 0, 0, SWP_SHOWWINDOW | SWP_NOSIZE);
@@ -432,7 +433,7 @@ void MainWindow::RunCommand(int control) {
         case MPaneButton: ShowPane(MPane); break;
         case ConfirmButton: ConfirmButtonCommand(); break;
         case StageButton: StageButtonCommand(); break;
-        case closeStageWindowCommand: ShowWindow(stage.handle(), SW_HIDE); break;
+        case closeStageWindowCommand: stage.Hide(); break;
         case EditionButton:
             if (SwitchEditionCommand(staging, port, editionSettings)) ShowNewCase(NULL);
             break;
@@ -458,6 +459,19 @@ LRESULT MainWindow::OnCopyData(LPARAM lParam) {
     receiveHandOver(handOverMailbox, commandLine);
     PostMessageA(window, handOverDueMessage, 0, 0);
     return TRUE;
+}
+
+// Minimised and restored by ShowWindow, as a second start restores it, as
+// well as by its buttons: the windows it owns, the stage window among them,
+// go and come back with it either way.
+void MainWindow::OnSize(WPARAM wParam) {
+    if (wParam == SIZE_MINIMIZED) {
+        minimised = true;
+        ShowOwnedPopups(window, FALSE);
+    } else if (minimised) {
+        minimised = false;
+        ShowOwnedPopups(window, TRUE);
+    }
 }
 
 void MainWindow::OnHandOverDue() {
@@ -505,6 +519,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_DESTROY: OnDestroy(); return 0;
         case WM_COPYDATA: return OnCopyData(lParam);
         case WM_DPICHANGED: OnDpiChanged(wParam, lParam); return 0;
+        case WM_SIZE: OnSize(wParam); return 0;
         case handOverDueMessage: OnHandOverDue(); return 0;
         case WM_ACTIVATE: return OnActivate(wParam, lParam);
         case WM_SETFOCUS: RestoreFocus(); return 0;

@@ -59,6 +59,7 @@ private:
     void OnHandOverDue();
     void OnDestroy();
     void OnDpiChanged(WPARAM wParam, LPARAM lParam);
+    void OnSize(WPARAM wParam);
     LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDefaultId();
     void OnNextDialogControl(WPARAM wParam, LPARAM lParam);
@@ -106,6 +107,8 @@ private:
     HANDLE guardMapping;
     bool foundAnotherCopy;
     bool caseNotHandedOver;
+    // Set from its minimising until it is restored.
+    bool minimised;
 };
 
 }  // namespace qorvex
