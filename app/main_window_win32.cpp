@@ -474,10 +474,20 @@ void MainWindow::OnSize(WPARAM wParam) {
     }
 }
 
+// The second copy has let this copy take the foreground: the main window
+// comes to the front with the keyboard in it, so that the question it owns
+// opens in front and Enter answers it, and a case shown without a question
+// is there to be typed on.
+void MainWindow::TakeForeground() {
+    SetForegroundWindow(window);
+    if (!IsIconic(window)) RestoreFocus();
+}
+
 void MainWindow::OnHandOverDue() {
     Text commandLine;
     if (!takeDueHandOver(handOverMailbox, commandLine)) return;  // a command runs, or nothing waits
     beginCommand(handOverMailbox);
+    TakeForeground();
     takeCategoryTicks();
     if (HandOverCommand(staging, port, editionSettings, commandLine)) ShowNewCase(&commandLine);
     EndCommand();

@@ -77,6 +77,7 @@ private:
     void ArrangeTabOrder();
     void FocusFirstField();
     void RestoreFocus();
+    void TakeForeground();
     void RunCommand(int control);
     void ConfirmButtonCommand();
     void StageButtonCommand();

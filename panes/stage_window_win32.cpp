@@ -40,7 +40,10 @@ void StageWindow::OnCreate(HWND created) {
     window = created;
     int dpi = windowDpi(window);
     CreateTableControls(window, stageWindowControls, stageWindowControlCount, dpi, drawing.controlFont(dpi));
-    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE);
+    // Hidden, it takes neither the activation nor the foreground: in a
+    // second copy, which ends at once, it would take the foreground from
+    // the first copy, and leave none behind when the copy ends.
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 // Moved to a monitor of another DPI: the size Windows suggests, in which the

@@ -3,7 +3,9 @@
 // wherever the program has put the focus. Tab walks the controls in the
 // order they are seen, Enter confirms, Space ticks, Alt+S/T/N/M show the
 // panes, Ctrl+Enter stages, Esc closes the stage window, Ctrl+N starts a
-// new case; the focus lands on a pane's first field whenever it shows.
+// new case; the focus lands on a pane's first field whenever it shows. A case
+// handed over comes in front, and so does its question, which Enter
+// answers.
 #include <algorithm>
 #include <functional>
 
@@ -48,6 +50,45 @@ static void BringToFront(Context& context, HWND window) {
             "the window did not come to the front; the foreground is " + ClassOf(GetForegroundWindow()) +
                 " \"" + Utf8(CaptionOf(GetForegroundWindow())) + "\"");
 }
+
+static std::string DescribeForeground() {
+    HWND foreground = GetForegroundWindow();
+    return foreground ? ClassOf(foreground) + " \"" + Utf8(CaptionOf(foreground)) + "\"" : "no window";
+}
+
+// The program puts the window in front itself: the driver only looks.
+static void WaitForForeground(Context& context, HWND window, const std::string& what) {
+    Require(context, WaitUntil([&] { return GetForegroundWindow() == window; }, keyBound),
+            what + ": the foreground is " + DescribeForeground() + ", wanted " + ClassOf(window) + " \"" +
+                Utf8(CaptionOf(window)) + "\"");
+}
+
+// A window of the driver's in front of the program, as the calling
+// program's window is when it starts a second copy.
+struct CallerWindow {
+    HWND window = nullptr;
+    CallerWindow() {
+        static bool registered = false;
+        if (!registered) {
+            WNDCLASSA windowClass = {};
+            windowClass.lpfnWndProc = DefWindowProcA;
+            windowClass.hInstance = GetModuleHandleA(nullptr);
+            windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
+            windowClass.lpszClassName = "QorvexEndToEndCaller";
+            RegisterClassA(&windowClass);
+            registered = true;
+        }
+        window = CreateWindowExA(0, "QorvexEndToEndCaller", "caller", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100,
+                                 nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    }
+    CallerWindow(const CallerWindow&) = delete;
+    CallerWindow& operator=(const CallerWindow&) = delete;
+    ~CallerWindow() {
+        if (window != nullptr) {
+            DestroyWindow(window);
+        }
+    }
+};
 
 static INPUT Key(WORD key, bool up) {
     INPUT input = {};
@@ -373,13 +414,14 @@ void Keyboard(Context& context) {
         CheckOnSolidDiameter(context, qorvex, "after the new case");
         CheckEmptyCaseShown(context, qorvex);
 
-        // A case handed over by a second start shows with the focus on its
-        // solid diameter too.
+        // A case handed over by a second start, with nothing to ask, shows
+        // in the foreground with the focus on its solid diameter too,
+        // without a click.
+        CallerWindow caller;
+        BringToFront(context, caller.window);
         RunSecondCopy(context, "/C=12 /W=25");
         Require(context, WaitForSizes(qorvex, "12", "25", keyBound), "the case handed over is not shown");
-        // Under Wine no window is the foreground one once the second copy
-        // has ended; the user's click on the window makes it so.
-        BringToFront(context, qorvex.main);
+        WaitForForeground(context, qorvex.main, "after a hand-over that asks nothing");
         CheckOnSolidDiameter(context, qorvex, "after a hand-over");
         CloseAndCheckExit(context, qorvex);
     });
@@ -467,6 +509,43 @@ void Keyboard(Context& context) {
                   EditText(context, qorvex, SolidSizeEditControl));
     });
 
+    // A hand-over while a case is held asks first. The question comes in
+    // front with the keyboard in it: Enter, its default button Yes, answers
+    // it without a click, and the main window then has the keyboard.
+    RunCase(context, "Enter answers a hand-over's question, in front without a click", [&] {
+        SavedEditionForgotten forgotten;
+        Qorvex qorvex;
+        StartForKeys(context, qorvex);
+        TypeDigits(context, "12");
+        PressKey(context, VK_TAB, "Tab");
+        TypeDigits(context, "25");
+        PressKey(context, VK_RETURN, "Enter");
+        WaitForText(
+            context, "result box after Enter", [&] { return ResultText(context, qorvex); }, roadSize);
+
+        // The calling program is in front when it starts the second copy.
+        CallerWindow caller;
+        BringToFront(context, caller.window);
+        RunSecondCopy(context, "/E=9 /C=40 /W=45 /N=N1");
+        HWND question = WaitForMessageBox(qorvex.process.info.dwProcessId, keyBound);
+        Require(context, question != nullptr, "no question after the hand-over");
+        CheckText(context, "caption of the question", "新しい症例", CaptionOf(question));
+        WaitForForeground(context, question, "the hand-over's question");
+        Require(context, WaitUntil([&] { return IsChild(question, Focus(qorvex)) != 0; }, keyBound),
+                "the keyboard focus is on " + DescribeControl(Focus(qorvex)) + ", not in the question");
+        PressKey(context, VK_RETURN, "Enter on the hand-over's question");
+        Require(context,
+                WaitUntil([&] { return !IsWindow(question) || !IsWindowVisible(question); }, keyBound),
+                "the hand-over's question is still open after Enter");
+        Require(context, WaitForSizes(qorvex, "40", "45", keyBound),
+                "the case received is not shown after Enter on the question");
+        Check(context, EditionShown(qorvex) == 9, "the case received is not shown in the 9th edition");
+        qorvex.edition = 9;
+        CheckText(context, "categories of the case received", "N1 M0", TickedCategories(context, qorvex));
+        WaitForForeground(context, qorvex.main, "after the question");
+        CheckOnSolidDiameter(context, qorvex, "after the question");
+        CloseAndCheckExit(context, qorvex);
+    });
     RunCase(context, "Enter in the result box starts a line and confirms nothing", [&] {
         Qorvex qorvex;
         StartForKeys(context, qorvex);
