@@ -37,9 +37,12 @@ const ControlDefinition mainWindowControls[] = {
     {SizePaneButton, "BUTTON", "サイズ", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CENTER, 0, 117, 7, 50, 20},
     {ConfirmButton, "BUTTON", "確　　定　：　チェック", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 147, 36, 243,
      20},
-    // Enter there starts a new line, as in any text box; it never confirms.
-    {ResultBoxControl, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN,
-     WS_EX_CLIENTEDGE, 8, 454, 525, 71},
+    // Read-only, so that no key loses the result shown (its text is selected
+    // and copied as in any text box); Enter there is the box's own and never
+    // confirms.
+    {ResultBoxControl, "EDIT", "",
+     WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_READONLY, WS_EX_CLIENTEDGE, 8,
+     454, 525, 71},
     // A group box paints only its edge; transparent, it is left out of the
     // main window's clipping, so the window's background shows inside it.
     {PaneButtonFrame, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, WS_EX_TRANSPARENT, 87, 0, 370, 60},
@@ -493,6 +496,13 @@ void MainWindow::OnHandOverDue() {
     EndCommand();
 }
 
+// The result box, read-only, asks for the colours of a static control: it
+// keeps those of a text box, white, as when it could be typed in.
+LRESULT MainWindow::OnStaticColour(WPARAM wParam, LPARAM lParam) {
+    UINT message = reinterpret_cast<HWND>(lParam) == resultBox ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC;
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
 // A click, Space or Enter on a button, or a key of the accelerator table:
 // the same command either way.
 void MainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -535,6 +545,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SETFOCUS: RestoreFocus(); return 0;
         case DM_GETDEFID: return OnGetDefaultId();
         case WM_NEXTDLGCTL: OnNextDialogControl(wParam, lParam); return 0;
+        case WM_CTLCOLORSTATIC: return OnStaticColour(wParam, lParam);
         // The focus rectangle is never hidden: whatever a key or the mouse
         // asks for, the focus stays shown.
         case WM_CHANGEUISTATE:

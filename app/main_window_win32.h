@@ -63,6 +63,7 @@ private:
     LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDefaultId();
     void OnNextDialogControl(WPARAM wParam, LPARAM lParam);
+    LRESULT OnStaticColour(WPARAM wParam, LPARAM lParam);
 
     void CreateControls();
     void CreateCategoryBoxes();

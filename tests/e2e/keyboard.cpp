@@ -3,9 +3,9 @@
 // wherever the program has put the focus. Tab walks the controls in the
 // order they are seen, Enter confirms, Space ticks, Alt+S/T/N/M show the
 // panes, Ctrl+Enter stages, Esc closes the stage window, Ctrl+N starts a
-// new case; the focus lands on a pane's first field whenever it shows. A case
-// handed over comes in front, and so does its question, which Enter
-// answers.
+// new case; the focus lands on a pane's first field whenever it shows. No
+// key in the result box loses the result shown. A case handed over comes
+// in front, and so does its question, which Enter answers.
 #include <algorithm>
 #include <functional>
 
@@ -509,6 +509,82 @@ void Keyboard(Context& context) {
                   EditText(context, qorvex, SolidSizeEditControl));
     });
 
+    RunCase(context, "no key in the result box loses the result or confirms", [&] {
+        Qorvex qorvex;
+        StartForKeys(context, qorvex);
+        TypeDigits(context, "12");
+        PressKey(context, VK_TAB, "Tab");
+        TypeDigits(context, "25");
+        PressKey(context, VK_RETURN, "Enter");
+        WaitForText(
+            context, "result box after Enter", [&] { return ResultText(context, qorvex); }, roadSize);
+        const std::string result =
+            FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", roadSize, "T: ", plainN, plainM);
+        StageByKeysThenEsc(context, qorvex, result);
+        // Read-only, it is still painted as a text box: black text on white.
+        HWND resultBox = Control(context, qorvex, ResultBoxControl);
+        const Area rightOfLines = {"the result box right of its lines", 340, 2, 170, 60};
+        ExpectColour(context, resultBox, rightOfLines, IsWhite, 170 * 60, nullptr, "white");
+        const Area firstLine = {"the result box's first line", 2, 2, 200, 14};
+        ExpectColour(context, resultBox, firstLine, IsBlack, 20, nullptr, "black");
+        ExpectColour(context, resultBox, firstLine, IsWhite, 200 * 14 / 2, nullptr, "white");
+        // 40 typed over the solid diameter and not confirmed: an Enter that
+        // confirmed would make the case T2a.
+        BringToFront(context, qorvex.main);
+        PressKey(context, {VK_MENU}, 'S', "Alt+S");
+        CheckOnSolidDiameter(context, qorvex, "after Alt+S");
+        TypeDigits(context, "40");
+        const std::string categories = TickedCategories(context, qorvex);
+        CheckText(context, "categories before the keys in the result box", "T1 T1b N0 M0", categories);
+
+        // Back past the top strip's nine buttons to the result box. Tab
+        // into it selects its whole text, which a key that could type in it
+        // would replace.
+        HWND lastCategoryBox = CategoryColumn(qorvex).back();
+        PressKeyTimes(context, {VK_SHIFT}, VK_TAB, 10, "Shift+Tab");
+        WaitForFocus(context, qorvex, resultBox, "ten Shift+Tab from the solid diameter");
+        std::string why;
+        Require(context, WriteClipboardText("another program's text", why), "", why);
+        struct EditingKey {
+            std::vector<WORD> modifiers;
+            WORD key;
+            const char* name;
+        };
+        const EditingKey editingKeys[] = {
+            {{}, VK_RETURN, "Enter"},      {{}, '7', "the digit 7"},
+            {{VK_SHIFT}, 'A', "Shift+A"},  {{}, VK_SPACE, "Space"},
+            {{}, VK_BACK, "Backspace"},    {{}, VK_DELETE, "Delete"},
+            {{VK_CONTROL}, 'X', "Ctrl+X"}, {{VK_SHIFT}, VK_DELETE, "Shift+Delete"},
+            {{VK_CONTROL}, 'V', "Ctrl+V"}, {{VK_SHIFT}, VK_INSERT, "Shift+Insert"},
+            {{VK_CONTROL}, 'Z', "Ctrl+Z"}, {{VK_CONTROL}, VK_BACK, "Ctrl+Backspace"},
+        };
+        for (const EditingKey& key : editingKeys) {
+            std::string name = std::string(key.name) + " in the result box";
+            PressKey(context, key.modifiers, key.key, name);
+            // Keys are handled in the order pressed: once Shift+Tab has
+            // moved the focus, the key before it has been handled.
+            PressKey(context, {VK_SHIFT}, VK_TAB, "Shift+Tab after " + name);
+            WaitForFocus(context, qorvex, lastCategoryBox, "Shift+Tab after " + name);
+            CheckText(context, "result box after " + name, result, ResultText(context, qorvex));
+            PressKey(context, VK_TAB, "Tab back to the result box");
+            WaitForFocus(context, qorvex, resultBox, "Tab back to the result box after " + name);
+        }
+        CheckText(context, "categories after the keys in the result box", categories,
+                  TickedCategories(context, qorvex));
+        CheckText(context, "solid diameter after the keys in the result box", "40",
+                  EditText(context, qorvex, SolidSizeEditControl));
+
+        // The text selected by Tab is copied as from any text box.
+        PressKey(context, {VK_CONTROL}, 'C', "Ctrl+C in the result box");
+        WaitForText(
+            context, "clipboard after Ctrl+C in the result box", [&] { return Clipboard(context); }, result);
+        // Tab leaves the result box for the first button of the top strip.
+        PressKey(context, VK_TAB, "Tab in the result box");
+        WaitForFocus(context, qorvex, Control(context, qorvex, SizePaneButton), "Tab from the result box");
+        CheckText(context, "result box after Tab in it", result, ResultText(context, qorvex));
+        CloseAndCheckExit(context, qorvex);
+    });
+
     // A hand-over while a case is held asks first. The question comes in
     // front with the keyboard in it: Enter, its default button Yes, answers
     // it without a click, and the main window then has the keyboard.
@@ -545,26 +621,6 @@ void Keyboard(Context& context) {
         WaitForForeground(context, qorvex.main, "after the question");
         CheckOnSolidDiameter(context, qorvex, "after the question");
         CloseAndCheckExit(context, qorvex);
-    });
-    RunCase(context, "Enter in the result box starts a line and confirms nothing", [&] {
-        Qorvex qorvex;
-        StartForKeys(context, qorvex);
-        TypeDigits(context, "12");
-        PressKey(context, VK_TAB, "Tab");
-        TypeDigits(context, "25");
-        // Back past the top strip's nine buttons to the result box.
-        HWND resultBox = Control(context, qorvex, ResultBoxControl);
-        PressKeyTimes(context, {VK_SHIFT}, VK_TAB, 11, "Shift+Tab");
-        WaitForFocus(context, qorvex, resultBox, "eleven Shift+Tab from the whole diameter");
-        PressKey(context, VK_RETURN, "Enter in the result box");
-        WaitForText(
-            context, "result box after Enter in it", [&] { return ResultText(context, qorvex); }, "\r\n");
-        CheckText(context, "categories after Enter in the result box", "N0 M0",
-                  TickedCategories(context, qorvex));
-        // Tab leaves the result box for the first button of the top strip.
-        PressKey(context, VK_TAB, "Tab in the result box");
-        WaitForFocus(context, qorvex, Control(context, qorvex, SizePaneButton), "Tab from the result box");
-        CheckText(context, "result box after Tab in it", "\r\n", ResultText(context, qorvex));
     });
 }
 
