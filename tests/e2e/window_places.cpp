@@ -194,6 +194,14 @@ static void ClickAt(POINT at) {
     SendInput(3, inputs, sizeof(INPUT));
 }
 
+// Returns once the window's thread has handled what it was handling (a
+// restore, say): a message sent to it waits for that.
+static void WaitUntilHandled(Context& context, HWND window, const std::string& what) {
+    DWORD_PTR answer = 0;
+    Require(context, SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &answer) != 0,
+            "the main window does not answer within 10 s after " + what);
+}
+
 static bool IsTopmost(HWND window) {
     return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
@@ -289,6 +297,7 @@ void MinimiseButton(Context& context) {
         Require(context, WaitUntil([&] { return !IsIconic(qorvex.main); }, 10000),
                 "the main window is not restored 10 s after the third SC_RESTORE");
         // The owned windows that come back do so as the restore is handled.
+        WaitUntilHandled(context, qorvex.main, "the third SC_RESTORE");
         Check(context, !IsWindowVisible(qorvex.stage), "the stage window closed while minimised shows again");
         // Closed by its own button, it stays hidden through a minimise and
         // a restore too.
@@ -299,10 +308,12 @@ void MinimiseButton(Context& context) {
         Check(context, pressed.returned && pressed.problem.empty(), "pressing 閉じる: " + pressed.problem);
         Require(context, !IsWindowVisible(qorvex.stage), "閉じる did not hide the stage window");
         PostMessageA(qorvex.main, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        Require(context, WaitUntil([&] { return IsIconic(qorvex.main) != 0; }, 10000),
+                "the main window is not minimised a fourth time");
         PostMessageA(qorvex.main, WM_SYSCOMMAND, SC_RESTORE, 0);
-        Require(context,
-                WaitUntil([&] { return !IsIconic(qorvex.main) && IsWindowVisible(qorvex.main); }, 10000),
-                "the main window is not restored 10 s after a fourth minimise and restore");
+        Require(context, WaitUntil([&] { return !IsIconic(qorvex.main); }, 10000),
+                "the main window is not restored 10 s after the fourth SC_RESTORE");
+        WaitUntilHandled(context, qorvex.main, "the fourth SC_RESTORE");
         Check(context, !IsWindowVisible(qorvex.stage), "the stage window closed by 閉じる shows again");
         CloseAndCheckExit(context, qorvex);
     });
