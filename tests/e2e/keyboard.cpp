@@ -1,11 +1,12 @@
 // A whole case by keys alone, as a user presses them: the main window is
-// made the foreground window and the keys go in through SendInput, to
-// wherever the program has put the focus. Tab walks the controls in the
-// order they are seen, Enter confirms, Space ticks, Alt+S/T/N/M show the
-// panes, Ctrl+Enter stages, Esc closes the stage window, Ctrl+N starts a
-// new case; the focus lands on a pane's first field whenever it shows. No
-// key in the result box loses the result shown. A case handed over comes
-// in front, and so does its question, which Enter answers.
+// the foreground window from its start and the keys go in through
+// SendInput, to wherever the program has put the focus. Tab walks the
+// controls in the order they are seen, Enter confirms, Space ticks,
+// Alt+S/T/N/M show the panes, Ctrl+Enter stages, Esc closes the stage
+// window, Ctrl+N starts a new case; the focus lands on a pane's first field
+// whenever it shows. No key in the result box loses the result shown. A
+// case handed over comes in front, and so does its question, which Enter
+// answers.
 #include <algorithm>
 #include <functional>
 
@@ -283,11 +284,12 @@ static void PressKeyTimes(Context& context, const std::vector<WORD>& modifiers, 
     }
 }
 
-// A plain start, the main window made the foreground window as a user's
-// click does, the keyboard on the solid diameter.
+// A plain start: the main window is the foreground window without a
+// click (its hidden stage window takes nothing from it), the keyboard on
+// the solid diameter.
 static void StartForKeys(Context& context, Qorvex& qorvex) {
     Start(context, qorvex, "");
-    BringToFront(context, qorvex.main);
+    WaitForForeground(context, qorvex.main, "at start-up");
     CheckOnSolidDiameter(context, qorvex, "at start-up");
 }
 
