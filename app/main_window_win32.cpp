@@ -423,7 +423,7 @@ void MainWindow::StageButtonCommand() {
     HWND stageWindow = stage.handle();
     if (!StageCommandOnShow(staging, port, paneArea.controls().paneOnShow)) {
         // Refused with a message: the case has no stage to show.
-        ShowWindow(stageWindow, SW_HIDE);
+        stage.Hide();
         return;
     }
     // The match is new: the window paints it when it next shows.
@@ -539,7 +539,7 @@ void MainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
     RunCommand(LOWORD(wParam));
     // A result copied before the command that no longer is the case's own
     // goes, and the stage window with it.
-    if (withdrawStaleResult(staging, port)) ShowWindow(stage.handle(), SW_HIDE);
+    if (withdrawStaleResult(staging, port)) stage.Hide();
     EndCommand();
 }
 
