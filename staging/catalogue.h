@@ -131,6 +131,9 @@ struct StagingState {
     StageMatch stageMatch;
     // What the result box shows.
     Text resultText;
+    // The result the last Stage command copied, while it is the case's own;
+    // empty once it has been withdrawn.
+    Text copiedResult;
 
     StagingState()
         : txInForce(false),
