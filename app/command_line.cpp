@@ -128,10 +128,10 @@ bool switchOfWord(const Text& word, SwitchName& name, Text& value) {
     return false;
 }
 
-// The category row among first..last whose label equals the value, or 0.
-int categoryRowOf(const Staging& staging, int first, int last, const Text& value) {
+// The category row among first..last whose name equals the value, or 0.
+int categoryRowOf(const Edition& edition, int first, int last, const Text& value) {
     for (int row = first; row <= last; row++)
-        if (equalsIgnoringCase(staging.categoryTable.categoryRows[row].category, value)) return row;
+        if (equalsIgnoringCase(categoryOfRow(edition, row), value)) return row;
     return 0;
 }
 
@@ -143,25 +143,24 @@ const Edition* editionOfValue(const Text& value) {
 
 // Takes the value of the first occurrence of a switch into the case read;
 // false when it is not taken.
-bool takeSwitch(const Staging& staging, SwitchName name, const Text& value, CommandLineCase& read) {
-    const Edition& edition = *staging.edition;
+bool takeSwitch(const Edition& edition, SwitchName name, const Text& value, CommandLineCase& read) {
     switch (name) {
         case SolidSizeSwitch: read.solid = readDiameter(value); return read.solid.reading == AcceptedDiameter;
         case WholeSizeSwitch: read.whole = readDiameter(value); return read.whole.reading == AcceptedDiameter;
         case TSwitch:
             read.tGiven = true;
-            read.tCategoryRow = categoryRowOf(staging, firstTCategoryRow, lastTCategoryRow, value);
+            read.tCategoryRow = categoryRowOf(edition, firstTCategoryRow, lastTCategoryRow, value);
             return read.tCategoryRow != 0;
         case NSwitch:
             read.nGiven = true;
             read.nx = equalsIgnoringCase(value, nxValue);
             read.nCategoryRow =
-                categoryRowOf(staging, edition.firstNCategoryRow, edition.lastNCategoryRow, value);
+                categoryRowOf(edition, edition.firstNCategoryRow, edition.lastNCategoryRow, value);
             return read.nx || read.nCategoryRow != 0;
         case MSwitch:
             read.mGiven = true;
             read.mCategoryRow =
-                categoryRowOf(staging, edition.firstMCategoryRow, edition.lastMCategoryRow, value);
+                categoryRowOf(edition, edition.firstMCategoryRow, edition.lastMCategoryRow, value);
             return read.mCategoryRow != 0;
         case EditionSwitch: read.chosenEdition = editionOfValue(value); return read.chosenEdition != NULL;
     }
@@ -295,7 +294,7 @@ std::vector<Text> commandLineArguments(const Text& commandLine) {
     return words;
 }
 
-CommandLineCase readCommandLineCase(const Staging& staging, const Text& commandLine) {
+CommandLineCase readCommandLineCase(const Edition& edition, const Text& commandLine) {
     CommandLineCase read = emptyCommandLineCase();
     if (commandLine.size() <= longestShortCommandLine) {
         read.shortCase = true;
@@ -314,7 +313,7 @@ CommandLineCase readCommandLineCase(const Staging& staging, const Text& commandL
             continue;
         }
         seen[name] = true;
-        if (takeSwitch(staging, name, value, read)) continue;
+        if (takeSwitch(edition, name, value, read)) continue;
         dropped.refusal = refusalOf(name);
         read.dropped.push_back(dropped);
     }
@@ -328,8 +327,7 @@ void setPlainStartDefaults(Staging& staging, Port& port) {
 
 const Edition* editionChosenOnCommandLine(const Text& commandLine) {
     // The edition switch reads the same in every edition.
-    Staging any;
-    return readCommandLineCase(any, commandLine).chosenEdition;
+    return readCommandLineCase(eighthEdition, commandLine).chosenEdition;
 }
 
 bool commandLineNamesSwitch(const Text& commandLine) {
@@ -344,7 +342,7 @@ bool commandLineNamesSwitch(const Text& commandLine) {
 }
 
 bool ReadCommandLine(Staging& staging, Port& port, const Text& commandLine) {
-    CommandLineCase read = readCommandLineCase(staging, commandLine);
+    CommandLineCase read = readCommandLineCase(*staging.edition, commandLine);
     if (read.shortCase) {
         setPlainStartDefaults(staging, port);
         return false;
@@ -359,7 +357,7 @@ bool ReadCommandLine(Staging& staging, Port& port, const Text& commandLine) {
 }
 
 void tellSwitchesNotTaken(const Staging& staging, Port& port, const Text& commandLine) {
-    CommandLineCase read = readCommandLineCase(staging, commandLine);
+    CommandLineCase read = readCommandLineCase(*staging.edition, commandLine);
     if (read.dropped.empty()) return;
     Text text = notTakenIntroduction;
     for (size_t i = 0; i < read.dropped.size(); i++)
@@ -369,18 +367,17 @@ void tellSwitchesNotTaken(const Staging& staging, Port& port, const Text& comman
     port.showMessage(MainWindowOwner, notTakenCaption, text, OkButton, WarningIcon);
 }
 
-Text describeCommandLineCase(const Staging& staging, const Text& commandLine) {
-    CommandLineCase read = readCommandLineCase(staging, commandLine);
-    const CategoryRow* categories = staging.categoryTable.categoryRows;
-    Text text = caseEditionPrefix + numberToText(staging.edition->number) + caseEditionSuffix;
+Text describeCommandLineCase(const Edition& edition, const Text& commandLine) {
+    CommandLineCase read = readCommandLineCase(edition, commandLine);
+    Text text = caseEditionPrefix + numberToText(edition.number) + caseEditionSuffix;
     if (read.solid.reading == AcceptedDiameter)
         text += casePartSeparator + (caseSolidPrefix + millimetresText(read.solid));
     if (read.whole.reading == AcceptedDiameter)
         text += casePartSeparator + (caseWholePrefix + millimetresText(read.whole));
-    if (read.tCategoryRow != 0) text += casePartSeparator + categories[read.tCategoryRow].category;
+    if (read.tCategoryRow != 0) text += casePartSeparator + Text(categoryOfRow(edition, read.tCategoryRow));
     if (read.nx) text += casePartSeparator + Text(nxValue);
-    if (read.nCategoryRow != 0) text += casePartSeparator + categories[read.nCategoryRow].category;
-    if (read.mCategoryRow != 0) text += casePartSeparator + categories[read.mCategoryRow].category;
+    if (read.nCategoryRow != 0) text += casePartSeparator + Text(categoryOfRow(edition, read.nCategoryRow));
+    if (read.mCategoryRow != 0) text += casePartSeparator + Text(categoryOfRow(edition, read.mCategoryRow));
     return text;
 }
 

@@ -52,9 +52,8 @@ struct CommandLineCase {
 // name unless it begins with "/", as when a caller leaves the name out.
 std::vector<Text> commandLineArguments(const Text& commandLine);
 
-// Reads the command line in the edition of the case (its category table),
-// changing nothing.
-CommandLineCase readCommandLineCase(const Staging& staging, const Text& commandLine);
+// Reads the command line in the edition, changing nothing.
+CommandLineCase readCommandLineCase(const Edition& edition, const Text& commandLine);
 
 // What a start without switches sets: N0 and M0 ticked and in force, and
 // their category boxes ticked. Also the start of a new case after a switch of
@@ -80,8 +79,8 @@ bool commandLineNamesSwitch(const Text& commandLine);
 // given and not taken, each with why; nothing when all were taken.
 void tellSwitchesNotTaken(const Staging& staging, Port& port, const Text& commandLine);
 
-// The case the command line names in the edition of the case, as a
-// question about it shows it: "TNM第9版　充実成分径 12mm　病変全体径 25mm　T1b　N1　M0".
-Text describeCommandLineCase(const Staging& staging, const Text& commandLine);
+// The case the command line names in the edition, as a question about it
+// shows it: "TNM第9版　充実成分径 12mm　病変全体径 25mm　T1b　N1　M0".
+Text describeCommandLineCase(const Edition& edition, const Text& commandLine);
 
 }  // namespace qorvex

@@ -38,9 +38,7 @@ bool readHandedOverCommandLine(uint64_t identifier, const void* data, size_t siz
 bool HandOverCommand(Staging& staging, Port& port, EditionSettings& settings, const Text& commandLine) {
     const Edition& edition = editionAtStart(settings, editionChosenOnCommandLine(commandLine));
     // The question names the case as it will be read, in its edition.
-    Staging received;
-    BuildCatalogue(received, edition);
-    Text question = handOverReceived + describeCommandLineCase(received, commandLine) + handOverQuestion;
+    Text question = handOverReceived + describeCommandLineCase(edition, commandLine) + handOverQuestion;
     if (!mayClearCase(staging, port, handOverCaption, question)) return false;
     startNewCase(staging, port, edition);
     return true;

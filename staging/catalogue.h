@@ -161,6 +161,10 @@ struct Staging {
 // it also gives a fresh case.
 void BuildCatalogue(Staging& staging, const Edition& edition);
 
+// The name of a category row of the edition ("T1b", "N2a"), as the
+// catalogue built from it holds it; "" outside its rows.
+const char* categoryOfRow(const Edition& edition, int row);
+
 // The category's code list holds the row's code.
 bool belongsToCategory(const DescriptorRow& row, const CategoryRow& category);
 

@@ -86,9 +86,17 @@ bool withdrawStaleResult(Staging& staging, Port& port) {
     if (staging.state.copiedResult.empty()) return false;
     StageReading reading = readStageCategories(staging, port);
     if (!reading.refusalCaption) {
-        Staging now = staging;
-        stageReading(now, reading);
-        if (ComposeResult(now) == staging.state.copiedResult) return false;
+        // Staged for a moment, as a Stage would stage it, then put back.
+        StagingState& state = staging.state;
+        Text tCategory = state.tCategory, nCategory = state.nCategory, mCategory = state.mCategory;
+        StageMatch match = state.stageMatch;
+        stageReading(staging, reading);
+        bool same = ComposeResult(staging) == state.copiedResult;
+        state.tCategory = tCategory;
+        state.nCategory = nCategory;
+        state.mCategory = mCategory;
+        state.stageMatch = match;
+        if (same) return false;
     }
     withdrawResult(staging, port);
     return true;

@@ -493,8 +493,7 @@ TEST(DescribeCommandLineCaseTest, NamesTheEditionAndWhatIsTaken) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.commandLine);
-        FreshStart fresh(*c.edition);
-        EXPECT_TEXT_EQ(c.description, describeCommandLineCase(fresh.staging, c.commandLine));
+        EXPECT_TEXT_EQ(c.description, describeCommandLineCase(*c.edition, c.commandLine));
     }
 }
 
