@@ -388,7 +388,9 @@ def collect_messages(root):
         return found
 
     # How many steps a text is followed back from a variable, a field or a
-    # parameter to where it is built.
+    # parameter to where it is built. Each step also counts as one composing
+    # function does, so that a table a composing function only looks names
+    # up in is not taken for message texts.
     steps = 4
 
     def texts_of_name(source, index, depth, hops, followed):
@@ -406,7 +408,7 @@ def collect_messages(root):
                 return texts
             for other in sources:
                 for start, end in assignments_to(other.tokens, 0, len(other.tokens), name, True):
-                    texts.extend(texts_of(other, start, end, depth, hops - 1, followed))
+                    texts.extend(texts_of(other, start, end, max(depth - 1, 0), hops - 1, followed))
             return texts
         function = enclosing_function(source, index)
         if function is None:
@@ -415,7 +417,7 @@ def collect_messages(root):
         if ("local", function_name, name) not in followed and declared_as_text(tokens, body_first, body_last, name):
             followed.add(("local", function_name, name))
             for start, end in assignments_to(tokens, body_first, body_last, name, False):
-                texts.extend(texts_of(source, start, end, depth, hops - 1, followed))
+                texts.extend(texts_of(source, start, end, max(depth - 1, 0), hops - 1, followed))
         for names in parameters.get(function_name, []):
             if name not in names or ("parameter", function_name, name) in followed:
                 continue
@@ -426,7 +428,7 @@ def collect_messages(root):
                     arguments = arguments_of(other.tokens, call_first, call_closing)
                     if position < len(arguments):
                         start, end = arguments[position]
-                        texts.extend(texts_of(other, start, end, depth, hops - 1, followed))
+                        texts.extend(texts_of(other, start, end, max(depth - 1, 0), hops - 1, followed))
         return texts
 
     def texts_of(source, first, last, depth, hops=steps, followed=None):
