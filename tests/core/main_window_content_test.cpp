@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "tests/core/published_wording.h"
 #include "tests/fake_port.h"
 #include "tests/sjis.h"
 
@@ -77,10 +78,10 @@ TEST(CategoryRowLabelsTest, CategoryAndSummaryOfEveryRowAtTheRowsY) {
         const Label& summary = labels[2 * (row - 1) + 1];
         EXPECT_EQ(600, category.x);
         EXPECT_EQ(ys[row - 1], category.y);
-        EXPECT_TEXT_EQ(staging.categoryTable.categoryRows[row].category, category.text);
+        EXPECT_TEXT_EQ(publishedEighthCategoryRows[row - 1].category, category.text);
         EXPECT_EQ(650, summary.x);
         EXPECT_EQ(ys[row - 1], summary.y);
-        EXPECT_TEXT_EQ(staging.categoryTable.categoryRows[row].summary, summary.text);
+        EXPECT_TEXT_EQ(publishedEighthCategoryRows[row - 1].summary, summary.text);
     }
     EXPECT_TEXT_EQ("TX", labels[0].text);
     EXPECT_TEXT_EQ("潜伏癌", labels[1].text);

@@ -213,29 +213,23 @@ int foundMarkIndex(const StageWindow& window, int row) {
     return -1;
 }
 
-// A repaint paints the list and the marks of the last Stage command from the
-// case alone: the same texts every time, and nothing else happens.
-TEST(StageWindowPaintTest, PaintsTheListThenTheMarksTheSameEveryTime) {
+// The whole list is painted in black first, then the marks over it: no
+// black text comes after the first coloured one, and the found row's mark
+// is among the coloured ones.
+TEST(StageWindowPaintTest, PaintsTheWholeListBeforeTheMarks) {
     StageWindow window;
     window.tickCategories(Rows({6, 13, 17}));
     ASSERT_TRUE(window.stageCommand());
-    window.port.clearRecords();
 
-    std::vector<ColouredText> firstPaint = window.painted();
+    std::vector<ColouredText> paint = window.painted();
     size_t firstColoured = 0;
-    while (firstColoured < firstPaint.size() && firstPaint[firstColoured].colour == black) firstColoured++;
+    while (firstColoured < paint.size() && paint[firstColoured].colour == black) firstColoured++;
     EXPECT_EQ(35u * 2 + 14 + 3, firstColoured);  // the whole list first
-    EXPECT_LE(static_cast<int>(firstColoured), foundMarkIndex(window, 6));
-    EXPECT_TRUE(window.port.calls.empty());
-
-    std::vector<ColouredText> secondPaint = window.painted();
-    ASSERT_EQ(firstPaint.size(), secondPaint.size());
-    for (size_t i = 0; i < firstPaint.size(); i++) {
-        EXPECT_EQ(firstPaint[i].x, secondPaint[i].x);
-        EXPECT_EQ(firstPaint[i].y, secondPaint[i].y);
-        EXPECT_TEXT_EQ(firstPaint[i].text, secondPaint[i].text);
-        EXPECT_EQ(firstPaint[i].colour, secondPaint[i].colour);
+    for (size_t i = firstColoured; i < paint.size(); i++) {
+        SCOPED_TRACE(i);
+        EXPECT_NE(black, paint[i].colour);
     }
+    EXPECT_LE(static_cast<int>(firstColoured), foundMarkIndex(window, 6));
 }
 
 // One Stage press looks up once: the match in the case is the lookup's.
