@@ -3,6 +3,7 @@
 #include "staging/n_m_category_rules.h"
 #include "staging/size_validation.h"
 #include "staging/t_category_rule.h"
+#include "support/display_scale.h"
 
 namespace qorvex {
 
@@ -19,6 +20,11 @@ const int categorySummaryX = 650;
 const int plainWindowHeight = 560;
 const int plainWhiteBandBottom = 530;
 const int plainLastCategoryY = 500;
+
+// The window whose middle a start puts the main window's corner left of
+// and above the screen's middle by, at 96 DPI.
+const int firstPlaceHalfWidth = 400;
+const int firstPlaceHalfHeight = 300;
 
 // How much lower the last category row stands than in the plain window.
 int categoryListGrowth(const Staging& staging) {
@@ -73,6 +79,18 @@ std::vector<Label> categoryRowLabels(const Staging& staging) {
 
 int mainWindowHeight(const Staging& staging) {
     return plainWindowHeight + categoryListGrowth(staging);
+}
+
+WindowSize mainWindowSize(const Staging& staging, int dpi) {
+    WindowSize size = {scaled(mainWindowWidth, dpi), scaled(mainWindowHeight(staging), dpi)};
+    return size;
+}
+
+// Computed in halves and truncated, as the window has always been placed.
+ScreenPoint mainWindowFirstPlace(int screenWidth, int screenHeight, int dpi) {
+    ScreenPoint place = {static_cast<int>(screenWidth / 2.0 - scaled(firstPlaceHalfWidth, dpi)),
+                         static_cast<int>(screenHeight / 2.0 - scaled(firstPlaceHalfHeight, dpi))};
+    return place;
 }
 
 int whiteBandBottom(const Staging& staging) {

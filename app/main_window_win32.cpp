@@ -60,12 +60,11 @@ const int categoryBoxX = 630;
 // The top of the white band under the pane area and the category rows.
 const int whiteBandTop = 60;
 
-// Slightly above and left of the middle of the screen: the offsets are
-// those of an 800 x 600 window, scaled.
+// Slightly above and left of the middle of the screen.
 void PlaceOnScreen(HWND window, int dpi) {
-    int x = static_cast<int>(GetSystemMetrics(SM_CXSCREEN) / 2.0 - scaled(400, dpi));
-    int y = static_cast<int>(GetSystemMetrics(SM_CYSCREEN) / 2.0 - scaled(300, dpi));
-    SetWindowPos(window, HWND_TOP, x, y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    ScreenPoint place =
+        mainWindowFirstPlace(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), dpi);
+    SetWindowPos(window, HWND_TOP, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
 }
 
 void FillWhiteBand(HWND window, HDC dc, const Staging& staging, HBRUSH white, int dpi) {
@@ -125,7 +124,7 @@ ScreenPoint StageWindowPlace(HWND mainWindow, HWND stageWindow) {
         SystemParametersInfoA(SPI_GETWORKAREA, 0, &monitor.rcWork, 0);
     return stageWindowPlace(screenRectangle(mainRect), stageRect.right - stageRect.left,
                             stageRect.bottom - stageRect.top, screenRectangle(monitor.rcWork),
-                            scaled(stageWindowOverMainWindowX, windowDpi(mainWindow)));
+                            windowDpi(mainWindow));
 }
 
 }  // namespace
@@ -150,10 +149,9 @@ HWND MainWindow::Create(HINSTANCE instance, const char* className, DWORD extende
     // that it is not resized once its controls exist. The whole window
     // scales, as Windows scales a window that moves to a monitor of another
     // DPI.
-    int dpi = windowDpi(NULL);
+    WindowSize size = mainWindowSize(staging, windowDpi(NULL));
     return CreateWindowExA(extendedStyle, className, QORVEX_WINDOW_TITLE, style, CW_USEDEFAULT, CW_USEDEFAULT,
-                           scaled(mainWindowWidth, dpi), scaled(mainWindowHeight(staging), dpi), NULL, NULL,
-                           instance, this);
+                           size.width, size.height, NULL, NULL, instance, this);
 }
 
 void MainWindow::CreateControls() {
@@ -379,9 +377,8 @@ void MainWindow::OnPaint() {
 void MainWindow::ShowNewCase(const Text* commandLine) {
     ShowWindow(stage.handle(), SW_HIDE);
     DestroyCategoryBoxes();
-    int dpi = windowDpi(window);
-    SetWindowPos(window, NULL, 0, 0, scaled(mainWindowWidth, dpi), scaled(mainWindowHeight(staging), dpi),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    WindowSize size = mainWindowSize(staging, windowDpi(window));
+    SetWindowPos(window, NULL, 0, 0, size.width, size.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowEditionInForce();
     SetWindowTextA(resultBox, "");
     CreateCategoryBoxes();
