@@ -255,5 +255,11 @@ TEST(LabelShownTest, ThePartInsideTheClientAreaAndWhetherTheRestIsCut) {
     }
 }
 
+// A cut label's tooltip stays 30 s, not the 5 s Windows gives a tip by
+// default: the long T4 summary can be read to its end.
+TEST(LabelShownTest, TheTipOfACutLabelStaysThirtySeconds) {
+    EXPECT_EQ(30000, labelTipShownMilliseconds);
+}
+
 }  // namespace
 }  // namespace qorvex
