@@ -81,6 +81,12 @@ int mainWindowHeight(const Staging& staging) {
     return plainWindowHeight + categoryListGrowth(staging);
 }
 
+ActivationFocus activationFocus(bool activated, bool minimised) {
+    if (!activated) return RememberFocusedControl;
+    if (minimised) return KeepFocusOnWindow;
+    return RestoreFocusedControl;
+}
+
 WindowSize mainWindowSize(const Staging& staging, int dpi) {
     WindowSize size = {scaled(mainWindowWidth, dpi), scaled(mainWindowHeight(staging), dpi)};
     return size;

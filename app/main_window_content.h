@@ -40,6 +40,14 @@ const int mainWindowWidth = 994;
 // lower makes the window as much taller.
 int mainWindowHeight(const Staging& staging);
 
+// What the main window does with the keyboard focus when it is activated
+// or deactivated, as a dialog does: on leaving it remembers the control that
+// had the focus; activated, it gives the focus back to that control, unless
+// it is minimised, when the focus stays with the window itself and no key
+// reaches the case it hides.
+enum ActivationFocus { RememberFocusedControl, KeepFocusOnWindow, RestoreFocusedControl };
+ActivationFocus activationFocus(bool activated, bool minimised);
+
 // The main window's size in pixels of a window of the DPI: its width and
 // height at 96 DPI, each scaled. A start, a new case, an edition switch and a
 // hand-over all give it this size.

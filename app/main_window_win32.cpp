@@ -293,14 +293,16 @@ void MainWindow::RestoreFocus() {
 }
 
 LRESULT MainWindow::OnActivate(WPARAM wParam, LPARAM lParam) {
-    if (LOWORD(wParam) == WA_INACTIVE) {
-        HWND focus = GetFocus();
-        if (focus && IsChild(window, focus)) focusedControl = focus;
-        return 0;
+    switch (activationFocus(LOWORD(wParam) != WA_INACTIVE, IsIconic(window) != 0)) {
+        case RememberFocusedControl: {
+            HWND focus = GetFocus();
+            if (focus && IsChild(window, focus)) focusedControl = focus;
+            return 0;
+        }
+        // As DefWindowProc has it for a minimised window.
+        case KeepFocusOnWindow: return DefWindowProcA(window, WM_ACTIVATE, wParam, lParam);
+        case RestoreFocusedControl: RestoreFocus(); return 0;
     }
-    // Minimised, the window keeps the focus itself, as DefWindowProc has it.
-    if (IsIconic(window)) return DefWindowProcA(window, WM_ACTIVATE, wParam, lParam);
-    RestoreFocus();
     return 0;
 }
 

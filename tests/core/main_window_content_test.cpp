@@ -203,5 +203,15 @@ TEST(MainWindowLayoutTest, FirstPlaceIsLeftOfAndAboveTheMiddleByScaledHalves) {
     EXPECT_LE(place.y + size.height, 1200);
 }
 
+// Activated while minimised (Alt+Tab without restoring it) the window keeps
+// the focus itself: a key typed then reaches no field of the case it hides.
+// Restored, or activated as it stands, the control left gets it back.
+TEST(ActivationFocusTest, MinimisedTheFocusStaysOffTheFields) {
+    EXPECT_EQ(KeepFocusOnWindow, activationFocus(true, true));
+    EXPECT_EQ(RestoreFocusedControl, activationFocus(true, false));
+    EXPECT_EQ(RememberFocusedControl, activationFocus(false, false));
+    EXPECT_EQ(RememberFocusedControl, activationFocus(false, true));
+}
+
 }  // namespace
 }  // namespace qorvex

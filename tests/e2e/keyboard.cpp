@@ -487,6 +487,35 @@ void Keyboard(Context& context) {
         WaitForFocus(context, qorvex, Control(context, qorvex, SizePaneButton), "Tab from the result box");
         CheckText(context, "result box after Tab in it", "\r\n", ResultText(context, qorvex));
     });
+
+    // A category box is a check box, not a push button: Enter there runs the
+    // confirm of the pane on show, as everywhere but on a push button, and
+    // leaves the box as it was.
+    RunCase(context, "Enter on a category box confirms the pane on show", [&] {
+        Qorvex qorvex;
+        StartForKeys(context, qorvex);
+        TypeDigits(context, "12");
+        PressKey(context, VK_TAB, "Tab");
+        TypeDigits(context, "25");
+        WaitForText(
+            context, "the diameters typed",
+            [&] {
+                return EditText(context, qorvex, SolidSizeEditControl) + " " +
+                       EditText(context, qorvex, WholeSizeEditControl);
+            },
+            "12 25");
+        // Past the nine size boxes to the first category box, TX.
+        HWND tx = CategoryBox(context, qorvex, CategoryRow("TX"));
+        PressKeyTimes(context, {}, VK_TAB, 10, "Tab");
+        WaitForFocus(context, qorvex, tx, "ten Tab from the whole diameter");
+        PressKey(context, VK_RETURN, "Enter on the TX box");
+        WaitForText(
+            context, "result box after Enter on the TX box", [&] { return ResultText(context, qorvex); },
+            roadSize);
+        CheckText(context, "categories after Enter on the TX box", "T1 T1b N0 M0",
+                  TickedCategories(context, qorvex));
+        CloseAndCheckExit(context, qorvex);
+    });
 }
 
 }  // namespace e2e
