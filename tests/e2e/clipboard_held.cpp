@@ -132,10 +132,10 @@ void ClipboardHeld(Context& context) {
         PressResult refused =
             Press(qorvex.process.info.dwProcessId, Control(context, qorvex, StageButton), {}, 20000, IDOK);
         ReleaseClipboard();
-        CheckBoxes(context, qorvex, newCase, {}, "新規症例 while another program holds its text");
+        CheckBoxes(context, qorvex, newCase, {}, "the new-case button while another program holds its text");
         CheckBoxes(context, qorvex, refused,
                    {{"Ｔ 項目", "Ｔ項目　のチェックをして下さい", "OK", "question", IDOK}},
-                   "Stage　表示 with no T while another program holds its text");
+                   "the Stage button with no T while another program holds its text");
         CheckText(context, "clipboard after the new case and the refused Stage", "held by the driver",
                   Clipboard(context));
         CloseAndCheckExit(context, qorvex);
