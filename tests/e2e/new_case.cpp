@@ -329,6 +329,34 @@ void NewCase(Context& context) {
         CheckClipboardEmpty(context, "after the case received");
     });
 
+    // A hand-over's question is a command under way: a later hand-over
+    // waits for its answer rather than asking on top of it, and is then
+    // asked about and shown in its turn.
+    RunCase(context, "a hand-over while an earlier one's question is open waits for it", [&] {
+        Qorvex first;
+        Start(context, first, "");
+        RoadCase(context, first);
+        RunSecondCopy(context, "/C=40 /W=45");
+        HWND question = WaitForMessageBox(first.process.info.dwProcessId, 10000);
+        Require(context, question != nullptr, "the first hand-over's question did not open within 10 s");
+        RunSecondCopy(context, "/C=8 /W=20");
+        HWND onTop = WaitForMessageBox(first.process.info.dwProcessId, 2000, question);
+        if (onTop != nullptr) {
+            Fail(context, "a second question \"" + Utf8(CaptionOf(onTop)) +
+                              "\" opened over the first hand-over's, still unanswered");
+            AnswerMessageBox(onTop, IDNO);
+        }
+        Require(context, AnswerMessageBox(question, IDYES),
+                "the first hand-over's question did not take Yes");
+        Require(context, WaitForSizes(first, "40", "45", 5000),
+                "the running copy does not show 40 and 45 within 5 s");
+        // The case received holds sizes: the later hand-over asks in its turn.
+        AnswerHandOverQuestion(context, first, IDYES, question);
+        Require(context, WaitForSizes(first, "8", "20", 5000),
+                "the running copy does not show the later case, 8 and 20, within 5 s");
+        CheckNoQuestion(context, first, "after the later hand-over");
+    });
+
     RunCase(context, "messages that are no hand-over are ignored", [&] {
         Qorvex first;
         Start(context, first, "");
