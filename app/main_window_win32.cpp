@@ -184,7 +184,7 @@ void MainWindow::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
     PlaceAtSuggestedRect(window, lParam);
     PlaceControls(dpi);
     paneArea.Place(dpi);
-    FollowCategoryRowLabels();
+    FollowCategoryRowLabelsAt(dpi);
     InvalidateRect(window, NULL, TRUE);
 }
 
@@ -361,7 +361,13 @@ void MainWindow::OnCategoryBoxFocus(HWND box) {
 // A category label or summary that runs past the window's edge shows whole
 // in a tooltip.
 void MainWindow::FollowCategoryRowLabels() {
-    categoryRowTips.Follow(window, categoryRowLabels(staging), drawingResources.labelFontDescription());
+    FollowCategoryRowLabelsAt(windowDpi(window));
+}
+
+// The window being laid out for the DPI: the tools stand where its labels
+// are painted at that DPI.
+void MainWindow::FollowCategoryRowLabelsAt(int dpi) {
+    categoryRowTips.Follow(window, dpi, categoryRowLabels(staging), drawingResources.labelFontDescription());
 }
 
 // The white band, the category rows and the marks, all from the case.

@@ -51,8 +51,7 @@ RECT labelToolRectangle(HDC dc, int dpi, const Label& label, const RECT& client,
 
 LabelTips::LabelTips() : tip(NULL), toolWindow(NULL), toolDpi(0) {}
 
-void LabelTips::Follow(HWND window, std::vector<Label> labels, const LOGFONTA& labelFont) {
-    int dpi = windowDpi(window);
+void LabelTips::Follow(HWND window, int dpi, std::vector<Label> labels, const LOGFONTA& labelFont) {
     if (window == toolWindow && dpi == toolDpi && labels == toolLabels) return;
     Destroy();
     toolWindow = window;

@@ -399,6 +399,8 @@ void FollowDpiChange(Context& context) {
     Check(context, EqualRect(&window, &at96) != FALSE,
           "the main window at " + Place(window) + " after WM_DPICHANGED to 96, wanted " + Place(at96));
     CheckPlacesAt(context, qorvex, 96);
+    // The tools of the cut summaries stand where they are painted now.
+    CheckT4SummaryTipAtDpi(context, qorvex, 96);
     CheckText(context, "solid diameter after WM_DPICHANGED", "12",
               EditText(context, qorvex, SolidSizeEditControl));
     CheckText(context, "whole diameter after WM_DPICHANGED", "25",
@@ -406,6 +408,7 @@ void FollowDpiChange(Context& context) {
 
     Require(context, SendDpiChanged(qorvex, qorvex.main, highDpi, atHighDpi, why), "", why);
     CheckPlacesAt(context, qorvex, highDpi);
+    CheckT4SummaryTipAtDpi(context, qorvex, highDpi);
     CheckChildren(context, qorvex.main, "main window back at 144 DPI");
     CheckChildren(context, Pane(context, qorvex), "size pane back at 144 DPI");
     PressExpecting(context, qorvex, ConfirmButton, {}, "confirming 12 and 25 after the moves");
