@@ -357,6 +357,35 @@ void NewCase(Context& context) {
         CheckNoQuestion(context, first, "after the later hand-over");
     });
 
+    // A running copy busy for a second (a loaded machine) still takes the
+    // case: the second start waits for its answer rather than giving up.
+    RunCase(context, "a running copy that answers a second late still takes the case", [&] {
+        Qorvex first;
+        Start(context, first, "");
+        DWORD threadId = GetWindowThreadProcessId(first.main, nullptr);
+        HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME, FALSE, threadId);
+        Require(context, thread != nullptr,
+                "the running copy's thread could not be opened: error " + std::to_string(GetLastError()));
+        Require(context, SuspendThread(thread) != static_cast<DWORD>(-1),
+                "the running copy's thread did not stop");
+        DWORD stopped = GetTickCount();
+        bool resumed = false;
+        RunSecondCopy(context, "/C=40 /W=45", 0, [&](const Process&) {
+            if (!resumed && GetTickCount() - stopped >= 1000) {
+                ResumeThread(thread);
+                resumed = true;
+            }
+        });
+        if (!resumed) {
+            ResumeThread(thread);
+        }
+        CloseHandle(thread);
+        Check(context, resumed, "the second copy ended before the running copy answered");
+        Require(context, WaitForSizes(first, "40", "45", 5000),
+                "the running copy does not show 40 and 45 within 5 s");
+        CheckNoQuestion(context, first, "a hand-over answered late");
+    });
+
     RunCase(context, "messages that are no hand-over are ignored", [&] {
         Qorvex first;
         Start(context, first, "");
