@@ -242,6 +242,49 @@ static void PressKeyTimes(Context& context, const std::vector<WORD>& modifiers, 
     }
 }
 
+// The driver's folder, where the hook libraries lie.
+static std::string DriverFolder() {
+    char path[MAX_PATH] = {};
+    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path, length);
+    return folder.substr(0, folder.find_last_of("\\/") + 1);
+}
+
+// While it lives, every copy started keeps, as a property of its main
+// window, whether Windows would hide its focus rectangle after the UI state
+// changes the window passed on (the hook library's stand-in for
+// DefWindowProcA; Wine keeps no UI state of its own).
+struct UiStateSeen {
+    HMODULE library = nullptr;
+    HHOOK hook = nullptr;
+    UiStateSeen(Context& context) {
+        std::string libraryPath = DriverFolder() + "qorvex_e2e_windows_ui_state.dll";
+        library = LoadLibraryA(libraryPath.c_str());
+        Require(context, library != nullptr, "the hook library " + libraryPath + " could not be loaded");
+        HOOKPROC procedure =
+            reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(library, "SeeUiState")));
+        Require(context, procedure != nullptr, "the hook library has no SeeUiState");
+        hook = SetWindowsHookExA(WH_CBT, procedure, library, 0);
+        Require(context, hook != nullptr,
+                "the CBT hook could not be set (error " + std::to_string(GetLastError()) + ")");
+    }
+    ~UiStateSeen() {
+        if (hook != nullptr) {
+            UnhookWindowsHookEx(hook);
+        }
+        if (library != nullptr) {
+            FreeLibrary(library);
+        }
+    }
+    UiStateSeen(const UiStateSeen&) = delete;
+    UiStateSeen& operator=(const UiStateSeen&) = delete;
+
+    // 1: hidden, 2: shown, 0: no change seen yet.
+    static UINT_PTR FocusHidden(HWND window) {
+        return reinterpret_cast<UINT_PTR>(GetPropA(window, "QorvexE2EFocusHidden"));
+    }
+};
+
 // A plain start, the main window made the foreground window as a user's
 // click does, the keyboard on the solid diameter.
 static void StartForKeys(Context& context, Qorvex& qorvex) {
@@ -486,6 +529,29 @@ void Keyboard(Context& context) {
         PressKey(context, VK_TAB, "Tab in the result box");
         WaitForFocus(context, qorvex, Control(context, qorvex, SizePaneButton), "Tab from the result box");
         CheckText(context, "result box after Tab in it", "\r\n", ResultText(context, qorvex));
+    });
+
+    // Windows hides the focus rectangle when asked (UIS_SET, or
+    // UIS_INITIALIZE after a mouse activation); the main window never lets
+    // it: whatever it is asked, what it passes on keeps the focus shown.
+    RunCase(context, "the focus stays shown whatever the window is asked", [&] {
+        UiStateSeen seen(context);
+        Qorvex qorvex;
+        StartForKeys(context, qorvex);
+        Require(context, WaitUntil([&] { return UiStateSeen::FocusHidden(qorvex.main) != 0; }, keyBound),
+                "the hook library saw no UI state change of the main window");
+        Check(context, UiStateSeen::FocusHidden(qorvex.main) == 2, "the focus is hidden from the start");
+        for (WORD action : {static_cast<WORD>(UIS_SET), static_cast<WORD>(UIS_INITIALIZE)}) {
+            std::string name = action == UIS_SET ? "UIS_SET" : "UIS_INITIALIZE";
+            DWORD_PTR result = 0;
+            Require(context,
+                    SendMessageTimeoutA(qorvex.main, WM_CHANGEUISTATE, MAKEWPARAM(action, UISF_HIDEFOCUS), 0,
+                                        SMTO_NORMAL, 5000, &result) != 0,
+                    "the main window does not answer WM_CHANGEUISTATE " + name);
+            Check(context, UiStateSeen::FocusHidden(qorvex.main) == 2,
+                  "after WM_CHANGEUISTATE " + name + " with UISF_HIDEFOCUS the focus would be hidden");
+        }
+        CloseAndCheckExit(context, qorvex);
     });
 
     // A category box is a check box, not a push button: Enter there runs the
