@@ -21,8 +21,8 @@ const int plainWindowHeight = 560;
 const int plainWhiteBandBottom = 530;
 const int plainLastCategoryY = 500;
 
-// The window whose middle a start puts the main window's corner left of
-// and above the screen's middle by, at 96 DPI.
+// How far left of and above the screen's middle a start puts the main
+// window's corner, at 96 DPI: half the size of an 800 x 600 window.
 const int firstPlaceHalfWidth = 400;
 const int firstPlaceHalfHeight = 300;
 
