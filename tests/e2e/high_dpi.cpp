@@ -2,8 +2,10 @@
 // DPI-aware, the road of one case with the same result text as at 96 DPI,
 // and every window laid out at 1.5 times its size: no control overlapping
 // another, none outside its window, every caption and every painted label
-// that fits at 96 DPI whole at 144; and the move to a monitor of another
-// DPI.
+// that fits at 96 DPI whole at 144, every label found on the screen beside
+// its box; the main window's first place and the stage window's beside it,
+// the size after a new case; and the move to a monitor of another DPI, with
+// the tooltips following it.
 #include <algorithm>
 #include <string>
 #include <vector>
