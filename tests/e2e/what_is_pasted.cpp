@@ -29,7 +29,7 @@ static const ExpectedBox txNo = {"TX", "TX を設定しますか？", "YESNO", "
 static const ExpectedBox notConfirmed = {
     "未確定の入力",
     "確定されていない入力があります。\n"
-    "表示中の入力欄の内容を「確　　定　：　チェック」で確定してから、もう一度「Stage　表示」を押して下さい。",
+    "表示中の入力欄の内容を「確　　定　：　チェック」で確定してから、もう一度「Stage」を押して下さい。",
     "OK", "question", IDOK};
 
 // Why a switch was not taken, as the message names it.
@@ -169,8 +169,8 @@ static void AnswerSwitchesMessage(Context& context, const Qorvex& qorvex,
     std::string text = SwitchesMessage(dropped);
     HWND box = WaitForMessageBox(qorvex.process.info.dwProcessId, 15000);
     Require(context, box != nullptr,
-            "no message \"呼び出し元の指定\" within 15 s; windows:" +
-                DescribeWindows(qorvex.process.info.dwProcessId));
+            "no message \"" + Utf8("呼び出し元の指定") +
+                "\" within 15 s; windows:" + DescribeWindows(qorvex.process.info.dwProcessId));
     MessageBoxSeen seen = ReadMessageBox(box);
     seen.answer = IDOK;
     Require(context, AnswerMessageBox(box, IDOK),
@@ -195,13 +195,13 @@ static void ConfirmSizes(Context& context, const Qorvex& qorvex, const std::stri
 // the clipboard with the private format.
 static void StageRoadCase(Context& context, const Qorvex& qorvex) {
     ConfirmSizes(context, qorvex, "12", "25");
-    PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 of 12 and 25");
+    PressExpecting(context, qorvex, StageButton, {}, "Stage of 12 and 25");
     CheckResultAndClipboard(context, qorvex, RoadResult(qorvex.edition), " of 12 and 25");
     CheckResultMarked(context, "after Stage");
     Require(context, IsWindowVisible(qorvex.stage), "the stage window is not shown after Stage");
 }
 
-// ---- row 1: a start after 終了
+// ---- a start after 終了
 
 static void StartsAfterClose(Context& context) {
     struct Restart {
@@ -212,9 +212,9 @@ static void StartsAfterClose(Context& context) {
         const char* wholeShown;
     };
     const Restart restarts[] = {
-        {"a plain start after 終了 takes the last result off the clipboard", "", "", "", ""},
-        {"a start with switches after 終了 in the 9th takes the last result off the clipboard", "/E=9",
-         "/E=9 /C=12 /W=25 /N=N0", "12", "25"},
+        {"a plain start after the exit button takes the last result off the clipboard", "", "", "", ""},
+        {"a start with switches after the exit button in the 9th takes the last result off the clipboard",
+         "/E=9", "/E=9 /C=12 /W=25 /N=N0", "12", "25"},
     };
     for (const Restart& r : restarts) {
         RunCase(context, r.name, [&] {
@@ -228,7 +228,7 @@ static void StartsAfterClose(Context& context) {
             }
             const std::string last = RoadResult(edition);
             Require(context, Clipboard(context) == last && HasFormat(Formats(context), ResultFormat()),
-                    "the last patient's result did not stay on the clipboard after 終了");
+                    "the last patient's result did not stay on the clipboard after the exit button");
             Qorvex qorvex;
             StartKeepingClipboard(context, qorvex, r.later);
             // A bound with room: the start has taken it off before its window shows.
@@ -255,7 +255,7 @@ static void StartsAfterClose(Context& context) {
     });
 }
 
-// ---- row 2: switches given and not taken
+// ---- switches given and not taken
 
 static void SwitchesNotTaken(Context& context) {
     struct NotTaken {
@@ -318,7 +318,7 @@ static void SwitchesNotTaken(Context& context) {
          'M',
          &mQuestion,
          nullptr},
-        {"full-width /N=Ｎ１",
+        {"full-width N1",
          "/T=T1b /N=Ｎ１",
          8,
          {{"/N=Ｎ１", eighthN}},
@@ -400,11 +400,11 @@ static void SwitchesNotTaken(Context& context) {
                                       std::string(1, c.emptyPane) + " pane of the group not taken", "");
             }
             if (c.stageQuestion != nullptr) {
-                PressExpecting(context, qorvex, StageButton, {*c.stageQuestion}, "Stage　表示");
+                PressExpecting(context, qorvex, StageButton, {*c.stageQuestion}, "Stage");
                 Check(context, !IsWindowVisible(qorvex.stage), "the refused Stage showed the stage window");
             }
             if (c.stageLine != nullptr) {
-                PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
+                PressExpecting(context, qorvex, StageButton, {}, "Stage");
                 CheckText(context, "stage line", c.stageLine, FirstLine(ResultText(context, qorvex)));
             }
         });
@@ -431,7 +431,7 @@ static void SwitchesNotTaken(Context& context) {
     });
 }
 
-// ---- row 3: command lines as Windows programs write them
+// ---- command lines as Windows programs write them
 
 static void CommandLines(Context& context) {
     struct Line {
@@ -470,14 +470,14 @@ static void CommandLines(Context& context) {
             CheckText(context, "solid edit", c.solid, EditText(context, qorvex, SolidSizeEditControl));
             CheckText(context, "whole edit", c.whole, EditText(context, qorvex, WholeSizeEditControl));
             if (c.stageLine != nullptr) {
-                PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
+                PressExpecting(context, qorvex, StageButton, {}, "Stage");
                 CheckText(context, "stage line", c.stageLine, FirstLine(ResultText(context, qorvex)));
             }
         });
     }
 }
 
-// ---- row 4: diameters with a fraction
+// ---- diameters with a fraction
 
 static void RoundedDiameters(Context& context) {
     struct Rounded {
@@ -517,7 +517,7 @@ static void RoundedDiameters(Context& context) {
                     CheckText(context, "whole edit", "35", EditText(context, qorvex, WholeSizeEditControl));
                     CheckText(context, "size boxes", r.sizeBoxes, TickedCodes(context, qorvex));
                     CheckText(context, "category boxes", r.categories, TickedCategories(context, qorvex));
-                    PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
+                    PressExpecting(context, qorvex, StageButton, {}, "Stage");
                     CheckResultAndClipboard(
                         context, qorvex,
                         FiveLines(StageLine(edition.number, r.stage),
@@ -530,21 +530,21 @@ static void RoundedDiameters(Context& context) {
     }
 }
 
-// ---- rows 5, 6, 7 and 9, in each edition
+// ---- in each edition: a lone T2, a change after Stage, TX from the sizes, entries not confirmed
 
 static void LoneT2(Context& context, const Edition& edition) {
     RunCase(context, std::string("a lone T2 staged as T2a without a tick, in the ") + edition.name, [&] {
         Qorvex qorvex;
         Start(context, qorvex, edition.switches);
         SetCategories(context, qorvex, "T2 N0 M0");
-        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 of a hand-ticked T2");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage of a hand-ticked T2");
         CheckResultAndClipboard(
             context, qorvex,
             FiveLines(StageLine(edition.number, "ⅠＢ期 , T2a, N0, M0"), "Size:", "T: ", plainN, plainM),
             " of T2");
         CheckText(context, "category boxes after Stage", "T2 N0 M0", TickedCategories(context, qorvex));
         SetCategories(context, qorvex, "T1c N0 M0");
-        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 of T1c");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage of T1c");
         CheckResultAndClipboard(
             context, qorvex,
             FiveLines(StageLine(edition.number, "　ⅠA3期 , T1c, N0, M0"), "Size:", "T: ", plainN, plainM),
@@ -563,7 +563,7 @@ static void ChangeAfterStage(Context& context, const Edition& edition) {
         CheckText(context, "category boxes", "T3 N0 M0", TickedCategories(context, qorvex));
         CheckResultGone(context, RoadResult(edition.number), "after the confirm of 55 and 60");
         Check(context, !IsWindowVisible(qorvex.stage), "the stage window still shows the earlier stage");
-        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 of 55 and 60");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage of 55 and 60");
         CheckResultAndClipboard(context, qorvex,
                                 FiveLines(StageLine(edition.number, "ⅡＢ期 , T3, N0, M0"),
                                           "Size:充実成分径:55(mm)  ,全体径:60(mm)", "T: ", plainN, plainM),
@@ -579,7 +579,7 @@ static void ChangeAfterStage(Context& context, const Edition& edition) {
             SetCategories(context, qorvex, "T1 T1b N1 M0");
             CheckResultGone(context, RoadResult(edition.number), "after the hand ticks of N1");
             Check(context, !IsWindowVisible(qorvex.stage), "the stage window still shows the earlier stage");
-            PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 of N1");
+            PressExpecting(context, qorvex, StageButton, {}, "Stage of N1");
             CheckResultAndClipboard(
                 context, qorvex,
                 FiveLines(StageLine(edition.number,
@@ -602,7 +602,7 @@ static void SizesThatSetTx(Context& context, const Edition& edition) {
         PressExpecting(context, qorvex, ConfirmButton, {sameAsSolidYes, txYes}, "the size confirm of 0");
         CheckText(context, "whole edit", "0", EditText(context, qorvex, WholeSizeEditControl));
         CheckText(context, "category boxes", "TX N0 M0", TickedCategories(context, qorvex));
-        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 of TX");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage of TX");
         CheckText(context, "stage line", StageLine(edition.number, "潜伏癌 , TX, N0, M0"),
                   FirstLine(ResultText(context, qorvex)));
     });
@@ -633,18 +633,18 @@ static void EntriesNotConfirmed(Context& context, const Edition& edition) {
                 Qorvex qorvex;
                 Start(context, qorvex, edition.switches);
                 StageRoadCase(context, qorvex);
-                PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 that hides the stage window");
+                PressExpecting(context, qorvex, StageButton, {}, "Stage that hides the stage window");
                 Require(context, !IsWindowVisible(qorvex.stage),
                         "the second Stage did not hide the stage window");
                 TypeSizes(context, qorvex, "45", "50");
-                PressExpecting(context, qorvex, StageButton, {notConfirmed}, "Stage　表示 with 45 typed");
+                PressExpecting(context, qorvex, StageButton, {notConfirmed}, "Stage with 45 typed");
                 CheckResultGone(context, RoadResult(edition.number), "after the refused Stage");
                 Check(context, !IsWindowVisible(qorvex.stage), "the refused Stage showed the stage window");
                 CheckText(context, "solid edit kept", "45", EditText(context, qorvex, SolidSizeEditControl));
                 CheckText(context, "whole edit kept", "50", EditText(context, qorvex, WholeSizeEditControl));
                 PressExpecting(context, qorvex, ConfirmButton, {}, "confirming 45 and 50");
                 CheckText(context, "category boxes", "T2 T2b N0 M0", TickedCategories(context, qorvex));
-                PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 of 45 and 50");
+                PressExpecting(context, qorvex, StageButton, {}, "Stage of 45 and 50");
                 CheckResultAndClipboard(
                     context, qorvex,
                     FiveLines(StageLine(edition.number, "ⅡＡ期 , T2b, N0, M0"),
@@ -660,13 +660,13 @@ static void EntriesNotConfirmed(Context& context, const Edition& edition) {
                 WriteForeignText(context);
                 ShowPane(context, qorvex, 'N');
                 TickCodes(context, qorvex, "303");
-                PressExpecting(context, qorvex, StageButton, {notConfirmed}, "Stage　表示 with 303 ticked");
+                PressExpecting(context, qorvex, StageButton, {notConfirmed}, "Stage with 303 ticked");
                 CheckText(context, "clipboard after the refused Stage", foreignText, Clipboard(context));
                 Check(context, !IsWindowVisible(qorvex.stage), "the refused Stage showed the stage window");
                 CheckText(context, "N ticks kept", "303", TickedCodes(context, qorvex));
                 PressExpecting(context, qorvex, ConfirmButton, {}, "the N confirm of 303");
                 CheckText(context, "category boxes", "T1 T1b N1 M0", TickedCategories(context, qorvex));
-                PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 of N1");
+                PressExpecting(context, qorvex, StageButton, {}, "Stage of N1");
                 CheckResultAndClipboard(
                     context, qorvex,
                     FiveLines(StageLine(edition.number,
