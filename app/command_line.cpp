@@ -1,49 +1,199 @@
 #include "app/command_line.h"
 
-#include "staging/size_validation.h"
-
 namespace qorvex {
 
 namespace {
 
-const char* const solidSizeSwitch = "/C=";
-const char* const wholeSizeSwitch = "/W=";
-const char* const nSwitch = "/N=";
-const char* const mSwitch = "/M=";
-const char* const tSwitch = "/T=";
-const char* const editionSwitch = "/E=";
-const int switchLength = 3;
+struct SwitchDefinition {
+    SwitchName name;
+    char letter;  // upper case; the command line may give either case
+};
 
-// Shorter than this, the work text holds no switch worth reading.
-const int shortestWorkText = 5;
+const SwitchDefinition switchDefinitions[] = {
+    {SolidSizeSwitch, 'C'}, {WholeSizeSwitch, 'W'}, {NSwitch, 'N'},
+    {MSwitch, 'M'},         {TSwitch, 'T'},         {EditionSwitch, 'E'},
+};
+const size_t switchCount = sizeof(switchDefinitions) / sizeof(switchDefinitions[0]);
 
-// The position of the first of the one-byte texts in `ends` at or after
-// start, or the position after the work text when none of them follows.
-int firstEnd(const Text& workText, int start, const char* ends) {
-    int first = static_cast<int>(workText.size()) + 1;
-    for (const char* end = ends; *end; end++) {
-        int found = findText(start, workText, Text(1, *end));
-        if (found >= 1 && found < first) first = found;
-    }
-    return first;
+// The longest command line that is the short case: no switch fits in it.
+const size_t longestShortCommandLine = 3;
+
+const char* const nxValue = "NX";
+
+const char* const notTakenCaption = "呼び出し元の指定";
+const char* const notTakenIntroduction = "呼び出し元から渡された次の指定は使われませんでした。\n";
+const char* const notTakenEnd = "\n\n使われなかった項目を入力して確定して下さい。";
+const char* const notTakenBullet = "\n・";
+const char* const notTakenSeparator = "　：　";
+const char* const noDiameterReason = "0 から 999 までの数値ではありません";
+const char* const noEditionReason = "8 または 9 ではありません";
+const char* const givenAgainReason = "2 度目以降の指定です（最初の指定だけを読みます）";
+// A word is shown up to this many bytes, so that a long one does not fill
+// the screen.
+const size_t longestShownWord = 40;
+const char* const cutWordEnd = "…";
+
+const char* const caseEditionPrefix = "TNM第";
+const char* const caseEditionSuffix = "版";
+const char* const casePartSeparator = "　";
+const char* const caseSolidPrefix = "充実成分径 ";
+const char* const caseWholePrefix = "病変全体径 ";
+const char* const caseMillimetres = "mm";
+
+bool isBlank(char byte) {
+    return byte == ' ' || byte == '\t';
 }
 
-// A value runs up to the next blank. A line break ends it too: a value goes
-// into the result text, whose lines a calling program must not be able to
-// add to.
-int valueEnd(const Text& workText, int p) {
-    return firstEnd(workText, p, " \r\n");
+char upperCase(char byte) {
+    return byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 'a' + 'A') : byte;
 }
 
-// Finds the first occurrence of the switch from start on; it counts only
-// with a value of at least one byte.
-bool findSwitch(const Text& workText, int start, const Text& name, Text& value) {
-    int p = findText(start, workText, name);
-    if (p < 1) return false;
-    int e = valueEnd(workText, p);
-    if (e - p <= switchLength) return false;
-    value = midText(workText, p + switchLength, e - p - switchLength);
+bool equalsIgnoringCase(const Text& a, const Text& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); i++)
+        if (upperCase(a[i]) != upperCase(b[i])) return false;
     return true;
+}
+
+size_t skipBlanks(const Text& text, size_t position) {
+    while (position < text.size() && isBlank(text[position])) position++;
+    return position;
+}
+
+// The program's name as Windows reads it: a quoted path up to its closing
+// quote, or the text up to the first blank; no escapes.
+Text programNameWord(const Text& text, size_t& position) {
+    bool quoted = position < text.size() && text[position] == '"';
+    if (quoted) position++;
+    size_t start = position;
+    while (position < text.size()) {
+        char byte = text[position];
+        if (quoted ? byte == '"' : isBlank(byte)) break;
+        position += characterLength(text, position);
+    }
+    Text word = text.substr(start, position - start);
+    if (quoted && position < text.size()) position++;  // the closing quote
+    return word;
+}
+
+// One argument word: 2n backslashes before a quote give n and the quote
+// groups; 2n + 1 give n and a literal quote; "" inside quotes is a quote.
+// The second byte of a Shift-JIS character is never taken for a backslash.
+Text argumentWord(const Text& text, size_t& position) {
+    Text word;
+    bool quoted = false;
+    while (position < text.size()) {
+        char byte = text[position];
+        if (!quoted && isBlank(byte)) break;
+        if (byte == '\\') {
+            size_t backslashes = 0;
+            while (position < text.size() && text[position] == '\\') {
+                backslashes++;
+                position++;
+            }
+            bool beforeQuote = position < text.size() && text[position] == '"';
+            word.append(beforeQuote ? backslashes / 2 : backslashes, '\\');
+            if (beforeQuote && backslashes % 2 == 1) {
+                word += '"';
+                position++;
+            }
+            continue;
+        }
+        if (byte == '"') {
+            if (quoted && position + 1 < text.size() && text[position + 1] == '"') {
+                word += '"';
+                position += 2;
+                continue;
+            }
+            quoted = !quoted;
+            position++;
+            continue;
+        }
+        size_t length = characterLength(text, position);
+        word += text.substr(position, length);
+        position += length;
+    }
+    return word;
+}
+
+// A word "/" letter "=" value of one of the switches; false for any other.
+bool switchOfWord(const Text& word, SwitchName& name, Text& value) {
+    if (word.size() < 3 || word[0] != '/' || word[2] != '=') return false;
+    for (size_t i = 0; i < switchCount; i++) {
+        if (upperCase(word[1]) != switchDefinitions[i].letter) continue;
+        name = switchDefinitions[i].name;
+        value = word.substr(3);
+        return true;
+    }
+    return false;
+}
+
+// The category row among first..last whose name equals the value, or 0.
+int categoryRowOf(const Edition& edition, int first, int last, const Text& value) {
+    for (int row = first; row <= last; row++)
+        if (equalsIgnoringCase(categoryOfRow(edition, row), value)) return row;
+    return 0;
+}
+
+const Edition* editionOfValue(const Text& value) {
+    if (value == "8") return &eighthEdition;
+    if (value == "9") return &ninthEdition;
+    return NULL;
+}
+
+// Takes the value of the first occurrence of a switch into the case read;
+// false when it is not taken.
+bool takeSwitch(const Edition& edition, SwitchName name, const Text& value, CommandLineCase& read) {
+    switch (name) {
+        case SolidSizeSwitch: read.solid = readDiameter(value); return read.solid.reading == AcceptedDiameter;
+        case WholeSizeSwitch: read.whole = readDiameter(value); return read.whole.reading == AcceptedDiameter;
+        case TSwitch:
+            read.tGiven = true;
+            read.tCategoryRow = categoryRowOf(edition, firstTCategoryRow, lastTCategoryRow, value);
+            return read.tCategoryRow != 0;
+        case NSwitch:
+            read.nGiven = true;
+            read.nx = equalsIgnoringCase(value, nxValue);
+            read.nCategoryRow =
+                categoryRowOf(edition, edition.firstNCategoryRow, edition.lastNCategoryRow, value);
+            return read.nx || read.nCategoryRow != 0;
+        case MSwitch:
+            read.mGiven = true;
+            read.mCategoryRow =
+                categoryRowOf(edition, edition.firstMCategoryRow, edition.lastMCategoryRow, value);
+            return read.mCategoryRow != 0;
+        case EditionSwitch: read.chosenEdition = editionOfValue(value); return read.chosenEdition != NULL;
+    }
+    return false;
+}
+
+SwitchRefusal refusalOf(SwitchName name) {
+    switch (name) {
+        case SolidSizeSwitch:
+        case WholeSizeSwitch: return NoDiameter;
+        case EditionSwitch: return NoEdition;
+        case NSwitch:
+        case MSwitch:
+        case TSwitch: break;
+    }
+    return NoCategoryOfEdition;
+}
+
+CommandLineCase emptyCommandLineCase() {
+    Diameter notGiven = {EmptyDiameter, Text(), 0};
+    CommandLineCase read;
+    read.shortCase = false;
+    read.solid = notGiven;
+    read.whole = notGiven;
+    read.tGiven = false;
+    read.tCategoryRow = 0;
+    read.nGiven = false;
+    read.nCategoryRow = 0;
+    read.nx = false;
+    read.mGiven = false;
+    read.mCategoryRow = 0;
+    read.chosenEdition = NULL;
+    return read;
 }
 
 void setDefaultN0(Staging& staging, Port& port) {
@@ -58,101 +208,116 @@ void setDefaultM0(Staging& staging, Port& port) {
     port.setTick(CategoryBox, staging.edition->m0CategoryRow, true);
 }
 
-// The category row among first..last whose label equals the value, or 0.
-int categoryRowOf(const Staging& staging, int first, int last, const Text& value) {
-    for (int row = first; row <= last; row++)
-        if (staging.categoryTable.categoryRows[row].category == value) return row;
-    return 0;
-}
-
-void readDiameterSwitch(const Text& workText, int start, const Text& name, Text& sizeText, int& sizeMm) {
+void takeDiameter(const Diameter& diameter, Text& sizeText, int& sizeMm) {
     sizeText = "";
-    Text value;
-    if (!findSwitch(workText, start, name, value)) return;
-    // A value that the size confirm would refuse is ignored, as a value that
-    // is no category label is: no text of the calling program but a checked
-    // number reaches the size pane, the result text or the clipboard.
-    Diameter diameter = readDiameter(value);
+    // No text of the calling program but a checked number reaches the size
+    // pane, the result text or the clipboard.
     if (diameter.reading != AcceptedDiameter) return;
     sizeText = diameter.text;
     sizeMm = diameter.mm;
 }
 
-void readNCategory(Staging& staging, Port& port, const Text& workText, int start) {
-    Text value;
-    if (!findSwitch(workText, start, nSwitch, value)) {
+// A given N switch, taken or not, replaces the start's N0: a case sent as
+// N2 must not be staged as the N0 of a plain start.
+void takeNCategory(Staging& staging, Port& port, const CommandLineCase& read) {
+    if (!read.nGiven) {
         setDefaultN0(staging, port);
         return;
     }
     StagingState& state = staging.state;
     DescriptorRow* nRows = staging.catalogue.nRows;
-    const Edition& edition = *staging.edition;
-    // Only the edition's own categories count: "N2" is no 9th-edition value.
-    int row = categoryRowOf(staging, edition.firstNCategoryRow, edition.lastNCategoryRow, value);
-    bool isNX = row == 0 && value == "NX";
-    if (row != 0) port.setTick(CategoryBox, row, true);
-    state.nxInForce = false;
-    state.n0InForce = false;
-    if (isNX) {
-        nRows[nxRow].ticked = true;
-        state.nxInForce = true;
-        nRows[n0Row].ticked = false;
-        state.n0InForce = false;
-    } else if (row == edition.n0CategoryRow) {
-        nRows[n0Row].ticked = true;
-        state.n0InForce = true;
-        state.nxInForce = false;
-    } else if (row != 0) {
-        nRows[n0Row].ticked = false;
-        state.n0InForce = false;
-        state.nxInForce = false;
-    }
+    state.nxInForce = read.nx;
+    nRows[nxRow].ticked = read.nx;
+    bool n0 = read.nCategoryRow == staging.edition->n0CategoryRow;
+    state.n0InForce = n0;
+    nRows[n0Row].ticked = n0;
+    if (read.nCategoryRow != 0) port.setTick(CategoryBox, read.nCategoryRow, true);
 }
 
-void readMCategory(Staging& staging, Port& port, const Text& workText, int start) {
-    Text value;
+void takeMCategory(Staging& staging, Port& port, const CommandLineCase& read) {
     const Edition& edition = *staging.edition;
-    if (!findSwitch(workText, start, mSwitch, value)) {
+    if (!read.mGiven) {
         port.setTick(CategoryBox, edition.m0CategoryRow, true);
         return;
     }
-    int row = categoryRowOf(staging, edition.firstMCategoryRow, edition.lastMCategoryRow, value);
-    if (row == 0) return;
-    port.setTick(CategoryBox, row, true);
     StagingState& state = staging.state;
     DescriptorRow* mRows = staging.catalogue.mRows;
-    if (row == edition.m0CategoryRow) {
-        mRows[m0Row].ticked = true;
-        state.m0InForce = true;
-    } else if (row == edition.m1bCategoryRow) {
-        mRows[m1bRow].ticked = true;
-        mRows[m0Row].ticked = false;
-        state.m0InForce = false;
-    } else {
-        mRows[m0Row].ticked = false;
-        state.m0InForce = false;
-    }
+    bool m0 = read.mCategoryRow == edition.m0CategoryRow;
+    state.m0InForce = m0;
+    mRows[m0Row].ticked = m0;
+    if (read.mCategoryRow == edition.m1bCategoryRow) mRows[m1bRow].ticked = true;
+    if (read.mCategoryRow != 0) port.setTick(CategoryBox, read.mCategoryRow, true);
 }
 
-void readTCategory(Staging& staging, Port& port, const Text& workText, int start) {
-    Text value;
-    if (!findSwitch(workText, start, tSwitch, value)) return;
-    for (int row = firstTCategoryRow; row <= lastTCategoryRow; row++)
-        if (staging.categoryTable.categoryRows[row].category == value) port.setTick(CategoryBox, row, true);
+// The word as a message shows it: cut on a character, line breaks and
+// other control bytes as blanks.
+Text shownWord(const Text& word) {
+    Text shown;
+    size_t position = 0;
+    while (position < word.size()) {
+        size_t length = characterLength(word, position);
+        if (shown.size() + length > longestShownWord) return shown + cutWordEnd;
+        Text character = word.substr(position, length);
+        if (length == 1 && static_cast<unsigned char>(character[0]) < 0x20) character = " ";
+        shown += character;
+        position += length;
+    }
+    return shown;
+}
+
+Text refusalText(const Staging& staging, const DroppedSwitch& dropped) {
+    switch (dropped.refusal) {
+        case NoDiameter: return noDiameterReason;
+        case NoEdition: return noEditionReason;
+        case GivenAgain: return givenAgainReason;
+        case NoCategoryOfEdition: break;
+    }
+    char letter = dropped.name == TSwitch ? 'T' : dropped.name == NSwitch ? 'N' : 'M';
+    return caseEditionPrefix + numberToText(staging.edition->number) + caseEditionSuffix + "の " +
+           Text(1, letter) + " 分類にない値です";
+}
+
+Text millimetresText(const Diameter& diameter) {
+    return numberToText(diameter.mm) + caseMillimetres;
 }
 
 }  // namespace
 
-int positionAfterProgramName(const Text& workText) {
-    if (workText.empty()) return 1;
-    if (workText[0] == '"') {
-        int closingQuote = findText(2, workText, "\"");
-        if (closingQuote < 1) return static_cast<int>(workText.size()) + 1;
-        return closingQuote + 1;
+std::vector<Text> commandLineArguments(const Text& commandLine) {
+    std::vector<Text> words;
+    size_t position = skipBlanks(commandLine, 0);
+    // A caller that leaves the name out begins with a switch, quoted or not.
+    if (programNameWord(commandLine, position).compare(0, 1, "/") == 0) position = skipBlanks(commandLine, 0);
+    for (position = skipBlanks(commandLine, position); position < commandLine.size();
+         position = skipBlanks(commandLine, position))
+        words.push_back(argumentWord(commandLine, position));
+    return words;
+}
+
+CommandLineCase readCommandLineCase(const Edition& edition, const Text& commandLine) {
+    CommandLineCase read = emptyCommandLineCase();
+    if (commandLine.size() <= longestShortCommandLine) {
+        read.shortCase = true;
+        return read;
     }
-    // As Windows splits a command line, a tab ends an unquoted name as a
-    // blank does.
-    return firstEnd(workText, 1, " \t");
+    bool seen[switchCount] = {false, false, false, false, false, false};
+    std::vector<Text> words = commandLineArguments(commandLine);
+    for (size_t i = 0; i < words.size(); i++) {
+        SwitchName name;
+        Text value;
+        // An empty value is as no switch: the caller has nothing to say.
+        if (!switchOfWord(words[i], name, value) || value.empty()) continue;
+        DroppedSwitch dropped = {name, words[i], GivenAgain};
+        if (seen[name]) {
+            read.dropped.push_back(dropped);
+            continue;
+        }
+        seen[name] = true;
+        if (takeSwitch(edition, name, value, read)) continue;
+        dropped.refusal = refusalOf(name);
+        read.dropped.push_back(dropped);
+    }
+    return read;
 }
 
 void setPlainStartDefaults(Staging& staging, Port& port) {
@@ -161,42 +326,59 @@ void setPlainStartDefaults(Staging& staging, Port& port) {
 }
 
 const Edition* editionChosenOnCommandLine(const Text& commandLine) {
-    Text workText = commandLine + " ";
-    Text value;
-    if (!findSwitch(workText, positionAfterProgramName(workText), editionSwitch, value)) return NULL;
-    if (value == "8") return &eighthEdition;
-    if (value == "9") return &ninthEdition;
-    return NULL;
+    // The edition switch reads the same in every edition.
+    return readCommandLineCase(eighthEdition, commandLine).chosenEdition;
 }
 
 bool commandLineNamesSwitch(const Text& commandLine) {
-    Text workText = commandLine + " ";
-    if (static_cast<int>(workText.size()) < shortestWorkText) return false;
-    int start = positionAfterProgramName(workText);
-    const char* const switches[] = {solidSizeSwitch, wholeSizeSwitch, nSwitch,
-                                    mSwitch,         tSwitch,         editionSwitch};
-    Text value;
-    for (size_t i = 0; i < sizeof(switches) / sizeof(switches[0]); i++)
-        if (findSwitch(workText, start, switches[i], value)) return true;
+    if (commandLine.size() <= longestShortCommandLine) return false;
+    std::vector<Text> words = commandLineArguments(commandLine);
+    for (size_t i = 0; i < words.size(); i++) {
+        SwitchName name;
+        Text value;
+        if (switchOfWord(words[i], name, value) && !value.empty()) return true;
+    }
     return false;
 }
 
 bool ReadCommandLine(Staging& staging, Port& port, const Text& commandLine) {
-    // The trailing blank ends the last value.
-    Text workText = commandLine + " ";
-    if (static_cast<int>(workText.size()) < shortestWorkText) {
+    CommandLineCase read = readCommandLineCase(*staging.edition, commandLine);
+    if (read.shortCase) {
         setPlainStartDefaults(staging, port);
         return false;
     }
-    // A switch inside the program's own path is no switch.
-    int start = positionAfterProgramName(workText);
     StagingState& state = staging.state;
-    readDiameterSwitch(workText, start, solidSizeSwitch, state.solidSizeText, state.solidSizeMm);
-    readDiameterSwitch(workText, start, wholeSizeSwitch, state.wholeSizeText, state.wholeSizeMm);
-    readNCategory(staging, port, workText, start);
-    readMCategory(staging, port, workText, start);
-    readTCategory(staging, port, workText, start);
+    takeDiameter(read.solid, state.solidSizeText, state.solidSizeMm);
+    takeDiameter(read.whole, state.wholeSizeText, state.wholeSizeMm);
+    takeNCategory(staging, port, read);
+    takeMCategory(staging, port, read);
+    if (read.tCategoryRow != 0) port.setTick(CategoryBox, read.tCategoryRow, true);
     return true;
+}
+
+void tellSwitchesNotTaken(const Staging& staging, Port& port, const Text& commandLine) {
+    CommandLineCase read = readCommandLineCase(*staging.edition, commandLine);
+    if (read.dropped.empty()) return;
+    Text text = notTakenIntroduction;
+    for (size_t i = 0; i < read.dropped.size(); i++)
+        text += notTakenBullet + shownWord(read.dropped[i].word) + notTakenSeparator +
+                refusalText(staging, read.dropped[i]);
+    text += notTakenEnd;
+    port.showMessage(MainWindowOwner, notTakenCaption, text, OkButton, WarningIcon);
+}
+
+Text describeCommandLineCase(const Edition& edition, const Text& commandLine) {
+    CommandLineCase read = readCommandLineCase(edition, commandLine);
+    Text text = caseEditionPrefix + numberToText(edition.number) + caseEditionSuffix;
+    if (read.solid.reading == AcceptedDiameter)
+        text += casePartSeparator + (caseSolidPrefix + millimetresText(read.solid));
+    if (read.whole.reading == AcceptedDiameter)
+        text += casePartSeparator + (caseWholePrefix + millimetresText(read.whole));
+    if (read.tCategoryRow != 0) text += casePartSeparator + Text(categoryOfRow(edition, read.tCategoryRow));
+    if (read.nx) text += casePartSeparator + Text(nxValue);
+    if (read.nCategoryRow != 0) text += casePartSeparator + Text(categoryOfRow(edition, read.nCategoryRow));
+    if (read.mCategoryRow != 0) text += casePartSeparator + Text(categoryOfRow(edition, read.mCategoryRow));
+    return text;
 }
 
 }  // namespace qorvex

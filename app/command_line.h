@@ -1,11 +1,59 @@
 // The switches "/C=", "/W=", "/N=", "/M=", "/T=" with which a calling
 // program pre-fills the case, and "/E=" with which it chooses the edition.
+// The command line is split into words as Windows programs split theirs;
+// a switch is a word "/" letter "=" value, its letter and a category value
+// read without regard to case. Other words are the caller's own and are
+// ignored.
 #pragma once
 
+#include <vector>
+
 #include "staging/catalogue.h"
+#include "staging/size_validation.h"
 #include "support/port.h"
 
 namespace qorvex {
+
+enum SwitchName { SolidSizeSwitch, WholeSizeSwitch, NSwitch, MSwitch, TSwitch, EditionSwitch };
+
+// Why a switch that was given was not taken.
+enum SwitchRefusal {
+    NoCategoryOfEdition,  // /T /N /M: no category of the edition in force
+    NoDiameter,           // /C /W: no number the size confirm takes
+    NoEdition,            // /E: neither 8 nor 9
+    GivenAgain,           // a later occurrence: only the first is read
+};
+
+struct DroppedSwitch {
+    SwitchName name;
+    Text word;  // as the command line gives it
+    SwitchRefusal refusal;
+};
+
+// What a command line names in the edition of the case, taken or not.
+struct CommandLineCase {
+    bool shortCase;  // 3 bytes or fewer: the defaults only, and no pane shown
+    Diameter solid;  // EmptyDiameter unless given and taken
+    Diameter whole;
+    bool tGiven;
+    int tCategoryRow;  // 0 unless taken
+    bool nGiven;
+    int nCategoryRow;  // 0 unless taken; also 0 for NX, which has no row
+    bool nx;
+    bool mGiven;
+    int mCategoryRow;
+    const Edition* chosenEdition;  // by "/E=8" or "/E=9"; null otherwise
+    std::vector<DroppedSwitch> dropped;
+};
+
+// The words of a command line as Windows splits one (blanks and tabs
+// separate, double quotes group and are removed, backslashes before a quote
+// escape it), after the program's name. The first word is the program's
+// name unless it begins with "/", as when a caller leaves the name out.
+std::vector<Text> commandLineArguments(const Text& commandLine);
+
+// Reads the command line in the edition, changing nothing.
+CommandLineCase readCommandLineCase(const Edition& edition, const Text& commandLine);
 
 // What a start without switches sets: N0 and M0 ticked and in force, and
 // their category boxes ticked. Also the start of a new case after a switch of
@@ -18,17 +66,21 @@ const Edition* editionChosenOnCommandLine(const Text& commandLine);
 
 // Reads the process's whole command line (program path included), sets the
 // diameters, flags and in-force flags it names and ticks category boxes of
-// the edition in force ("/N=" and "/M=" take that edition's categories).
-// Returns false in the short case (a command line of 3 bytes or fewer),
-// where only the N0 and M0 defaults are set and no pane is to be shown.
+// the edition in force. A group whose switch was given and not taken is left
+// without a tick, so that the Stage command asks for it. Returns false in
+// the short case, where only the N0 and M0 defaults are set and no pane is
+// to be shown.
 bool ReadCommandLine(Staging& staging, Port& port, const Text& commandLine);
 
-// Whether the command line names a switch with a value after the program
-// name, as ReadCommandLine finds them; never in the short case.
+// Whether the command line names one of the switches with a value.
 bool commandLineNamesSwitch(const Text& commandLine);
 
-// The 1-based position of the first byte after the program name: a quoted
-// path up to its closing quote, or the text up to the first blank or tab.
-int positionAfterProgramName(const Text& workText);
+// One message (OK, warning icon, owner the main window) naming every switch
+// given and not taken, each with why; nothing when all were taken.
+void tellSwitchesNotTaken(const Staging& staging, Port& port, const Text& commandLine);
+
+// The case the command line names in the edition, as a question about it
+// shows it: "TNM第9版　充実成分径 12mm　病変全体径 25mm　T1b　N1　M0".
+Text describeCommandLineCase(const Edition& edition, const Text& commandLine);
 
 }  // namespace qorvex

@@ -10,18 +10,13 @@ namespace qorvex {
 namespace {
 
 const char* const handOverCaption = "新しい症例";
-const char* const handOverQuestion =
-    "呼び出し元から新しい症例を受け取りました。\n入力中の症例を消去して、受け取った症例を表示しますか？";
-
-// A Shift-JIS character is two bytes when its first byte is a lead byte.
-bool isLeadByte(unsigned char byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
+const char* const handOverReceived = "呼び出し元から新しい症例を受け取りました。\n\n受け取った症例：";
+const char* const handOverQuestion = "\n\n入力中の症例を消去して、受け取った症例を表示しますか？";
 
 int characterCount(const char* bytes, size_t size) {
     int count = 0;
     for (size_t i = 0; i < size; i++) {
-        if (isLeadByte(static_cast<unsigned char>(bytes[i])) && i + 1 < size) i++;
+        if (isLeadByte(bytes[i]) && i + 1 < size) i++;
         count++;
     }
     return count;
@@ -41,8 +36,11 @@ bool readHandedOverCommandLine(uint64_t identifier, const void* data, size_t siz
 }
 
 bool HandOverCommand(Staging& staging, Port& port, EditionSettings& settings, const Text& commandLine) {
-    if (!mayClearCase(staging, port, handOverCaption, handOverQuestion)) return false;
-    startNewCase(staging, port, editionAtStart(settings, editionChosenOnCommandLine(commandLine)));
+    const Edition& edition = editionAtStart(settings, editionChosenOnCommandLine(commandLine));
+    // The question names the case as it will be read, in its edition.
+    Text question = handOverReceived + describeCommandLineCase(edition, commandLine) + handOverQuestion;
+    if (!mayClearCase(staging, port, handOverCaption, question)) return false;
+    startNewCase(staging, port, edition);
     return true;
 }
 

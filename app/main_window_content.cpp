@@ -1,7 +1,9 @@
 #include "app/main_window_content.h"
 
 #include "staging/n_m_category_rules.h"
+#include "staging/result_text.h"
 #include "staging/size_validation.h"
+#include "staging/stage_command.h"
 #include "staging/t_category_rule.h"
 
 namespace qorvex {
@@ -19,6 +21,24 @@ const int categorySummaryX = 650;
 const int plainWindowHeight = 560;
 const int plainWhiteBandBottom = 530;
 const int plainLastCategoryY = 500;
+
+const char* const unconfirmedCaption = "未確定の入力";
+const char* const unconfirmedText =
+    "確定されていない入力があります。\n表示中の入力欄の内容を「確　　定　：　チェック」で確定してから、"
+    "もう一度「Stage　表示」を押して下さい。";
+
+bool diameterDiffers(Port& port, EditBox box, const Text& confirmedText, int confirmedMm) {
+    Diameter typed = readDiameter(port.editText(box));
+    if (typed.reading == EmptyDiameter) return !confirmedText.empty();
+    if (typed.reading == RefusedDiameter) return true;
+    return confirmedText.empty() || typed.mm != confirmedMm;
+}
+
+bool boxesDiffer(Port& port, BoxGroup group, const DescriptorRow* rows, int rowCount) {
+    for (int row = 1; row <= rowCount; row++)
+        if (port.isTicked(group, row) != rows[row].ticked) return true;
+    return false;
+}
 
 // How much lower the last category row stands than in the plain window.
 int categoryListGrowth(const Staging& staging) {
@@ -38,6 +58,30 @@ MovedMarks ConfirmCommand(Staging& staging, Port& port, Pane paneOnShow) {
         case NoPane: break;  // no pane shown yet: there is nothing to confirm
     }
     return 0;
+}
+
+bool paneHoldsUnconfirmedEntries(const Staging& staging, Port& port, Pane paneOnShow) {
+    const StagingState& state = staging.state;
+    const DescriptorCatalogue& catalogue = staging.catalogue;
+    switch (paneOnShow) {
+        case SizePane:
+            return diameterDiffers(port, SolidSizeEdit, state.solidSizeText, state.solidSizeMm) ||
+                   diameterDiffers(port, WholeSizeEdit, state.wholeSizeText, state.wholeSizeMm);
+        case TPane: return boxesDiffer(port, TBox, catalogue.tRows, tRowCount);
+        case NPane: return boxesDiffer(port, NBox, catalogue.nRows, staging.edition->nRowCount);
+        case MPane: return boxesDiffer(port, MBox, catalogue.mRows, staging.edition->mRowCount);
+        case NoPane: break;
+    }
+    return false;
+}
+
+bool StageCommandOnShow(Staging& staging, Port& port, Pane paneOnShow) {
+    if (paneHoldsUnconfirmedEntries(staging, port, paneOnShow)) {
+        showResultText(staging, port, "stage: ");
+        refuseStage(staging, port, unconfirmedCaption, unconfirmedText);
+        return false;
+    }
+    return StageCommand(staging, port);
 }
 
 std::vector<ColouredText> categoryMarks(const Staging& staging) {

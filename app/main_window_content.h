@@ -15,6 +15,17 @@ namespace qorvex {
 // Gives the groups whose mark moved.
 MovedMarks ConfirmCommand(Staging& staging, Port& port, Pane paneOnShow);
 
+// Whether the pane on show holds entries its confirm has not taken: a
+// diameter typed other than the one confirmed, or a box ticked otherwise
+// than the case holds it.
+bool paneHoldsUnconfirmedEntries(const Staging& staging, Port& port, Pane paneOnShow);
+
+// The Stage button's command: refused, like any refused Stage, while the
+// pane on show holds entries not confirmed, since the screen would show
+// another case than the one staged; else StageCommand. Returns whether the
+// lookup ran.
+bool StageCommandOnShow(Staging& staging, Port& port, Pane paneOnShow);
+
 // The category labels at x 600 and the summaries at x 650, every category
 // row of the edition in force.
 std::vector<Label> categoryRowLabels(const Staging& staging);

@@ -11,6 +11,7 @@
 #include "app/single_instance_win32.h"
 #include "app/version.h"
 #include "panes/stage_window_content.h"
+#include "staging/earlier_result.h"
 #include "staging/new_case.h"
 #include "staging/stage_command.h"
 #include "support/window_identifiers.h"
@@ -21,6 +22,9 @@ namespace {
 
 // Posted to the main window when a handed-over case may be taken up.
 const UINT handOverDueMessage = WM_APP + 1;
+// Posted once the main window has been created: what the start says once
+// the window shows.
+const UINT startShownMessage = WM_APP + 2;
 
 // Esc closes the stage window: the command a dialog gives Esc.
 const int closeStageWindowCommand = IDCANCEL;
@@ -248,6 +252,16 @@ void MainWindow::OnCreate() {
     else
         ArrangeTabOrder();
     FollowCategoryRowLabels();
+    PostMessageA(window, startShownMessage, 0, 0);
+}
+
+// A start is a new case: the last patient's result goes from the
+// clipboard. Then the switches that were not taken are named.
+void MainWindow::OnStartShown() {
+    beginCommand(handOverMailbox);
+    forgetEarlierResult(port);
+    tellSwitchesNotTaken(staging, port, GetCommandLineA());
+    EndCommand();
 }
 
 // Tab walks the controls in the z-order: the top strip, the pane on show,
@@ -402,8 +416,12 @@ void MainWindow::ShowNewCase(const Text* commandLine) {
 // The lookup, then the stage window shown where it covers no control of
 // the main window when the screen has room, or hidden again.
 void MainWindow::StageButtonCommand() {
-    if (!StageCommand(staging, port)) return;  // refused with a message
     HWND stageWindow = stage.handle();
+    if (!StageCommandOnShow(staging, port, paneArea.controls().paneOnShow)) {
+        // Refused with a message: the case has no stage to show.
+        ShowWindow(stageWindow, SW_HIDE);
+        return;
+    }
     // The match is new: the window paints it when it next shows.
     InvalidateRect(stageWindow, NULL, TRUE);
     if (IsWindowVisible(stageWindow)) {
@@ -465,7 +483,10 @@ void MainWindow::OnHandOverDue() {
     if (!takeDueHandOver(handOverMailbox, commandLine)) return;  // a command runs, or nothing waits
     beginCommand(handOverMailbox);
     takeCategoryTicks();
-    if (HandOverCommand(staging, port, editionSettings, commandLine)) ShowNewCase(&commandLine);
+    if (HandOverCommand(staging, port, editionSettings, commandLine)) {
+        ShowNewCase(&commandLine);
+        tellSwitchesNotTaken(staging, port, commandLine);
+    }
     EndCommand();
 }
 
@@ -482,6 +503,9 @@ void MainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
     // case at once.
     takeCategoryTicks();
     RunCommand(LOWORD(wParam));
+    // A result copied before the command that no longer is the case's own
+    // goes, and the stage window with it.
+    if (withdrawStaleResult(staging, port)) ShowWindow(stage.handle(), SW_HIDE);
     EndCommand();
 }
 
@@ -506,6 +530,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_COPYDATA: return OnCopyData(lParam);
         case WM_DPICHANGED: OnDpiChanged(wParam, lParam); return 0;
         case handOverDueMessage: OnHandOverDue(); return 0;
+        case startShownMessage: OnStartShown(); return 0;
         case WM_ACTIVATE: return OnActivate(wParam, lParam);
         case WM_SETFOCUS: RestoreFocus(); return 0;
         case DM_GETDEFID: return OnGetDefaultId();

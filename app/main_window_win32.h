@@ -57,6 +57,7 @@ private:
     void OnCategoryBoxFocus(HWND box);
     LRESULT OnCopyData(LPARAM lParam);
     void OnHandOverDue();
+    void OnStartShown();
     void OnDestroy();
     void OnDpiChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnActivate(WPARAM wParam, LPARAM lParam);

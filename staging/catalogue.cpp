@@ -129,6 +129,14 @@ void BuildCatalogue(Staging& staging, const Edition& edition) {
     fillStageRows(staging.stageTable.stageRows, edition);
 }
 
+const char* categoryOfRow(const Edition& edition, int row) {
+    if (row >= firstTCategoryRow && row <= lastTCategoryRow)
+        return tCategorySources[row - firstTCategoryRow].category;
+    if (row > lastTCategoryRow && row <= edition.categoryRowCount)
+        return edition.nmCategorySources[row - lastTCategoryRow - 1].category;
+    return "";
+}
+
 bool belongsToCategory(const DescriptorRow& row, const CategoryRow& category) {
     return std::find(category.codes.begin(), category.codes.end(), row.code) != category.codes.end();
 }

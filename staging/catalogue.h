@@ -131,6 +131,9 @@ struct StagingState {
     StageMatch stageMatch;
     // What the result box shows.
     Text resultText;
+    // The result the last Stage command copied, while it is the case's own;
+    // empty once it has been withdrawn.
+    Text copiedResult;
 
     StagingState()
         : txInForce(false),
@@ -157,6 +160,10 @@ struct Staging {
 // initial state (N0 and M0 ticked and in force). Starts from empty cells, so
 // it also gives a fresh case.
 void BuildCatalogue(Staging& staging, const Edition& edition);
+
+// The name of a category row of the edition ("T1b", "N2a"), as the
+// catalogue built from it holds it; "" outside its rows.
+const char* categoryOfRow(const Edition& edition, int row);
 
 // The category's code list holds the row's code.
 bool belongsToCategory(const DescriptorRow& row, const CategoryRow& category);

@@ -197,6 +197,7 @@ void showAndCopyResult(Staging& staging, Port& port) {
     // The result box shows the text whether or not the copy takes.
     showResultText(staging, port, result);
     copyResultToClipboard(port, result);
+    staging.state.copiedResult = result;
 }
 
 Text TextAfterLastSpace(const Text& text) {

@@ -21,12 +21,6 @@ const FullWidthForm fullWidthForms[] = {
     {"７", '7'}, {"８", '8'}, {"９", '9'}, {"．", '.'}, {"－", '-'}, {"　", ' '},
 };
 
-// A byte in these ranges begins a two-byte Shift-JIS character.
-bool isLeadByte(char byte) {
-    unsigned char value = static_cast<unsigned char>(byte);
-    return (value >= 0x81 && value <= 0x9F) || (value >= 0xE0 && value <= 0xFC);
-}
-
 Text asciiForm(const Text& character) {
     for (size_t i = 0; i < sizeof fullWidthForms / sizeof fullWidthForms[0]; i++)
         if (character == fullWidthForms[i].fullWidth) return Text(1, fullWidthForms[i].ascii);
@@ -39,7 +33,7 @@ Text withAsciiForms(const Text& typed) {
     Text narrowed;
     size_t position = 0;
     while (position < typed.size()) {
-        size_t length = isLeadByte(typed[position]) && position + 1 < typed.size() ? 2 : 1;
+        size_t length = characterLength(typed, position);
         narrowed += asciiForm(typed.substr(position, length));
         position += length;
     }
@@ -73,10 +67,13 @@ bool isPlainDecimal(const Text& text) {
     return digits > 0 && points <= 1;
 }
 
-// Whether a plain decimal number lies within the accepted range, and its
-// whole millimetres, both read from its digits as a person reads them: the
-// sum of a long fraction in floating point can reach the next whole number
-// (".99999999999999999" sums to 1), which no one reads in it.
+// The whole millimetres of a plain decimal number, read from its digits as
+// a person reads them: rounded to the nearest, a half up, as sizes are
+// recorded for staging, and a part above 0 that rounds to 0 taken as 1, since
+// a solid part that is there is not a pure ground-glass one. A sum of a long
+// fraction in floating point could reach the next whole number
+// (".49999999999999999" sums to 0.5), which no one reads in it. False when
+// the rounded number lies above the accepted range.
 bool readWholeMillimetres(const Text& number, int& mm) {
     size_t point = number.find('.');
     Text whole = number.substr(0, point);
@@ -86,20 +83,21 @@ bool readWholeMillimetres(const Text& number, int& mm) {
     if (whole.size() > 3) return false;  // 1000 and more
     mm = 0;
     for (size_t i = 0; i < whole.size(); i++) mm = mm * 10 + (whole[i] - '0');
-    bool aboveWhole = fraction.find_first_not_of('0') != Text::npos;
-    return mm < largestDiameterMm || (mm == largestDiameterMm && !aboveWhole);
+    if (!fraction.empty() && fraction[0] >= '5') mm++;
+    if (mm == 0 && fraction.find_first_not_of('0') != Text::npos) mm = 1;
+    return mm <= largestDiameterMm;
 }
 
-// The number as this program writes numbers, so that no length or form of
-// the typed text is carried on ("0012.50" gives "12.5"). A number whose
-// writing to 15 digits rounds up to the next whole millimetre
-// (".9999999999999999" would be written "1") is written as its whole
-// millimetres, so that the field never shows another size than the one taken.
-Text plainNumberText(double number, int mm) {
-    Text text = numberToText(number);
-    int writtenMm = -1;
-    if (!readWholeMillimetres(text, writtenMm) || writtenMm != mm) return numberToText(mm);
-    return text;
+// Diameters of 0 and 0 say that no tumour is seen: TX, unless TX already
+// stands settled.
+bool setsTx(const StagingState& state) {
+    return state.solidSizeMm == 0 && state.wholeSizeMm == 0 && !state.wholeSizeText.empty() &&
+           !state.txInForce;
+}
+
+// TX is asked about as the T pane asks before it sets it.
+bool mayDiametersSetTx(Port& port) {
+    return port.showMessage(SizePaneOwner, txCaption, txQuestion, YesNoButtons, QuestionIcon) == AnsweredYes;
 }
 
 // The size pane owns the boxes of its confirm.
@@ -119,7 +117,7 @@ Diameter readDiameter(const Text& typed) {
     int mm = 0;
     if (!isPlainDecimal(number) || !readWholeMillimetres(number, mm)) return diameter;
     diameter.reading = AcceptedDiameter;
-    diameter.text = plainNumberText(textToNumber(number), mm);
+    diameter.text = numberToText(mm);
     diameter.mm = mm;
     return diameter;
 }
@@ -153,6 +151,16 @@ MovedMarks confirmSizes(Staging& staging, Port& port) {
             state.wholeSizeMm = state.solidSizeMm;
             state.wholeSizeText = state.solidSizeText;
             port.setEditText(WholeSizeEdit, state.wholeSizeText);
+        }
+    }
+
+    if (setsTx(state)) {
+        if (mayDiametersSetTx(port)) {
+            state.txInForce = true;
+        } else {
+            // Left to be typed: an empty whole diameter sets no TX.
+            state.wholeSizeText = "";
+            state.wholeSizeMm = 0;
         }
     }
 

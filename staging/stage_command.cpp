@@ -15,11 +15,21 @@ int highestTickedCategory(Port& port, int first, int last) {
     return 0;
 }
 
-// A refused command has no result to give: an earlier one must not stay on
-// the clipboard to be pasted as this case's.
-void refuse(Port& port, const Text& caption, const Text& text) {
-    forgetEarlierResult(port);
-    port.showMessage(MainWindowOwner, caption, text, OkButton, QuestionIcon);
+StageReading refusal(StageReading reading, const char* caption, const char* text) {
+    reading.refusalCaption = caption;
+    reading.refusalText = text;
+    return reading;
+}
+
+// The categories of the reading into the case, and where the lookup finds
+// them.
+void stageReading(Staging& staging, const StageReading& reading) {
+    const CategoryRow* categories = staging.categoryTable.categoryRows;
+    StagingState& state = staging.state;
+    state.tCategory = categories[reading.tCategoryRow].category;
+    state.nCategory = categories[reading.nCategoryRow].category;
+    state.mCategory = categories[reading.mCategoryRow].category;
+    state.stageMatch = LookUpStage(staging);
 }
 
 // Why the T and N read have no stage group, and what to do. Only M0 comes
@@ -35,49 +45,71 @@ Text whyNoStage(const Staging& staging) {
 
 }  // namespace
 
-bool StageCommand(Staging& staging, Port& port) {
-    const CategoryRow* categories = staging.categoryTable.categoryRows;
+StageReading readStageCategories(const Staging& staging, Port& port) {
     const Edition& edition = *staging.edition;
-    showResultText(staging, port, "stage: ");
+    StageReading reading = {0, 0, 0, NULL, NULL};
+    reading.mCategoryRow = highestTickedCategory(port, edition.firstMCategoryRow, edition.lastMCategoryRow);
+    if (reading.mCategoryRow == 0) return refusal(reading, "Ｍ 項目", "Ｍ項目の　チェックをして下さい");
+    reading.tCategoryRow = highestTickedCategory(port, firstTCategoryRow, lastTCategoryRow);
+    if (reading.tCategoryRow == 0) return refusal(reading, "Ｔ 項目", "Ｔ項目　のチェックをして下さい");
+    // T2 has no stage row of its own; it is staged as T2a, without a tick
+    // of T2a that the clinician did not make and that would outlive T2.
+    if (reading.tCategoryRow == t2CategoryRow) reading.tCategoryRow = t2aCategoryRow;
+    if (staging.catalogue.nRows[nxRow].ticked)
+        return refusal(reading, "Ｎ 項目", "ＮX　にチェックがされています");
+    reading.nCategoryRow = highestTickedCategory(port, edition.firstNCategoryRow, edition.lastNCategoryRow);
+    if (reading.nCategoryRow == 0) return refusal(reading, "Ｎ 項目", "Ｎ項目　のチェックをして下さい");
+    return reading;
+}
 
+void refuseStage(Staging& staging, Port& port, const Text& caption, const Text& text) {
+    withdrawResult(staging, port);
+    port.showMessage(MainWindowOwner, caption, text, OkButton, QuestionIcon);
+}
+
+bool StageCommand(Staging& staging, Port& port) {
+    showResultText(staging, port, "stage: ");
     // The categories are gathered first and stored only when the command
     // goes through: a refused command must not leave a stage behind for the
     // next repaint of the stage window to report.
-    int mRow = highestTickedCategory(port, edition.firstMCategoryRow, edition.lastMCategoryRow);
-    if (mRow == 0) {
-        refuse(port, "Ｍ 項目", "Ｍ項目の　チェックをして下さい");
+    StageReading reading = readStageCategories(staging, port);
+    if (reading.refusalCaption) {
+        refuseStage(staging, port, reading.refusalCaption, reading.refusalText);
         return false;
     }
-    const Text& mCategory = categories[mRow].category;
-
-    // T2 has no stage row of its own; it is staged as T2a.
-    if (port.isTicked(CategoryBox, t2CategoryRow)) port.setTick(CategoryBox, t2aCategoryRow, true);
-
-    int tRow = highestTickedCategory(port, firstTCategoryRow, lastTCategoryRow);
-    if (tRow == 0) {
-        refuse(port, "Ｔ 項目", "Ｔ項目　のチェックをして下さい");
-        return false;
-    }
-    const Text& tCategory = categories[tRow].category;
-
-    if (staging.catalogue.nRows[nxRow].ticked) {
-        refuse(port, "Ｎ 項目", "ＮX　にチェックがされています");
-        return false;
-    }
-
-    int nRow = highestTickedCategory(port, edition.firstNCategoryRow, edition.lastNCategoryRow);
-    if (nRow == 0) {
-        refuse(port, "Ｎ 項目", "Ｎ項目　のチェックをして下さい");
-        return false;
-    }
-    const Text& nCategory = categories[nRow].category;
-
-    staging.state.tCategory = tCategory;
-    staging.state.nCategory = nCategory;
-    staging.state.mCategory = mCategory;
-    staging.state.stageMatch = LookUpStage(staging);
+    stageReading(staging, reading);
     showAndCopyResult(staging, port);
     return true;
+}
+
+bool withdrawStaleResult(Staging& staging, Port& port) {
+    if (staging.state.copiedResult.empty()) return false;
+    StageReading reading = readStageCategories(staging, port);
+    if (!reading.refusalCaption) {
+        // Staged for a moment, as a Stage would stage it, then put back.
+        StagingState& state = staging.state;
+        Text tCategory = state.tCategory, nCategory = state.nCategory, mCategory = state.mCategory;
+        StageMatch match = state.stageMatch;
+        stageReading(staging, reading);
+        bool same = ComposeResult(staging) == state.copiedResult;
+        state.tCategory = tCategory;
+        state.nCategory = nCategory;
+        state.mCategory = mCategory;
+        state.stageMatch = match;
+        if (same) return false;
+    }
+    withdrawResult(staging, port);
+    return true;
+}
+
+void withdrawResult(Staging& staging, Port& port) {
+    StagingState& state = staging.state;
+    state.tCategory.clear();
+    state.nCategory.clear();
+    state.mCategory.clear();
+    state.stageMatch = StageMatch();
+    state.copiedResult.clear();
+    forgetEarlierResult(port);
 }
 
 void tellWhyNoStage(const Staging& staging, Port& port) {

@@ -4,6 +4,9 @@
 
 namespace qorvex {
 
+const char* const txCaption = "TX";
+const char* const txQuestion = "TX を設定しますか？";
+
 namespace {
 
 DescriptorRow& tRow(Staging& staging, int row) {
@@ -44,7 +47,7 @@ int bandRow(int solidMm) {
 int askForTx(Staging& staging, Port& port) {
     StagingState& state = staging.state;
     MessageAnswer answer =
-        port.showMessage(MainWindowOwner, "TX", "TX を設定しますか？", YesNoButtons, QuestionIcon);
+        port.showMessage(MainWindowOwner, txCaption, txQuestion, YesNoButtons, QuestionIcon);
     if (answer == AnsweredYes) {
         if (state.solidSizeMm == 0 && state.wholeSizeMm == 0) {
             for (int row = tisRow; row <= tRowCount; row++) setTRow(staging, port, row, false);
@@ -201,6 +204,13 @@ void deriveSizeRows(Staging& staging, Port& port) {
         warn(port, "　確認！", "Tis ：チェック済みです");
     if (!sizeRow(staging, t1miSizeRow).ticked && tRow(staging, t1miRow).ticked)
         warn(port, "　確認！", "T1mi ：チェック済みです");
+    // T1a says "not Tis nor T1mi": beside diameters of either it goes, so
+    // that no result names it there.
+    bool tisOrT1miBand = sizeRow(staging, pulmonaryTisSizeRow).ticked || sizeRow(staging, t1miSizeRow).ticked;
+    if (tisOrT1miBand && tRow(staging, t1aRow).ticked) {
+        warn(port, "　確認！", "T1a ：チェック済みです");
+        tRow(staging, t1aRow).ticked = false;
+    }
 }
 
 MovedMarks confirmTDescriptors(Staging& staging, Port& port) {

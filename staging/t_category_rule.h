@@ -8,9 +8,14 @@
 
 namespace qorvex {
 
+// The question asked before TX is set, from the T pane or from diameters of 0.
+extern const char* const txCaption;
+extern const char* const txQuestion;
+
 // Sets the nine size rows (or TX, when both diameters are "0") from the
-// diameters, and warns when a ticked Tis or T1mi no longer fits them. A TX
-// the diameters drop is no longer in force.
+// diameters, and warns when a ticked Tis or T1mi no longer fits them; a
+// ticked T1a beside diameters of Tis or T1mi is warned about and unticked.
+// A TX the diameters drop is no longer in force.
 void deriveSizeRows(Staging& staging, Port& port);
 
 // The T pane's confirm: copies the 24 T boxes into their flags, settles TX,

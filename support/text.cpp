@@ -101,4 +101,13 @@ Text midText(const Text& text, int start, int length) {
     return text.substr(start - 1, (size_t)length);
 }
 
+bool isLeadByte(char byte) {
+    unsigned char value = static_cast<unsigned char>(byte);
+    return (value >= 0x81 && value <= 0x9F) || (value >= 0xE0 && value <= 0xFC);
+}
+
+size_t characterLength(const Text& text, size_t position) {
+    return isLeadByte(text[position]) && position + 1 < text.size() ? 2 : 1;
+}
+
 }  // namespace qorvex

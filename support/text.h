@@ -29,4 +29,12 @@ int findText(int start, const Text& text, const Text& pattern);
 // lies outside the text.
 Text midText(const Text& text, int start, int length);
 
+// Whether the byte begins a two-byte Shift-JIS character, whose second byte
+// may look like an ASCII one (the "\\" of "表").
+bool isLeadByte(char byte);
+
+// The length in bytes of the character that starts at the position: 2 for a
+// lead byte with a byte after it, else 1.
+size_t characterLength(const Text& text, size_t position);
+
 }  // namespace qorvex

@@ -35,7 +35,7 @@ const char* const ninthSuffix = " (TNM第9版)";
 
 // One case on a screen of its own.
 struct Road {
-    Road() : paneOnShow(NoPane) {}
+    Road() : paneOnShow(NoPane), withdrawn(false) {}
 
     void start(const Edition& edition) {
         BuildCatalogue(staging, edition);
@@ -59,7 +59,7 @@ struct Road {
         show(SizePane);
         port.type(SolidSizeEdit, solid);
         port.type(WholeSizeEdit, whole);
-        ConfirmCommand(staging, port, paneOnShow);
+        command(true);
     }
 
     // Shows the pane, ticks the rows beside what the pane ticked itself,
@@ -67,17 +67,28 @@ struct Road {
     void confirm(Pane pane, const Rows& ticked) {
         show(pane);
         for (size_t i = 0; i < ticked.size(); i++) port.tick(paneGroups[pane], ticked[i]);
-        ConfirmCommand(staging, port, paneOnShow);
+        command(true);
     }
 
-    void tickCategories(const Rows& rows) {
-        for (size_t i = 0; i < rows.size(); i++) port.tick(CategoryBox, rows[i]);
+    // A click on a category box is a command of its own.
+    void tickCategories(const Rows& rows, bool ticked = true) {
+        for (size_t i = 0; i < rows.size(); i++) {
+            port.tick(CategoryBox, rows[i], ticked);
+            command(false);
+        }
     }
 
     // "Stage　表示" as the shell runs it: the command, then the stage window
     // shown or hidden, then the reason when no stage group fits.
     void pressStage() {
-        if (StageCommand(staging, port)) tellWhyNoStage(staging, port);
+        if (StageCommandOnShow(staging, port, paneOnShow)) tellWhyNoStage(staging, port);
+    }
+
+    // The shell ends every command by withdrawing a result that is no
+    // longer the case's; `withdrawn` tells whether the last one did.
+    void command(bool confirm) {
+        if (confirm) ConfirmCommand(staging, port, paneOnShow);
+        withdrawn = withdrawStaleResult(staging, port);
     }
 
     void expectWarning(const Text& caption, const Text& text) {
@@ -98,6 +109,7 @@ struct Road {
     Staging staging;
     FakePort port;
     Pane paneOnShow;
+    bool withdrawn;
 };
 
 class ClinicianRoad : public ::testing::Test, public Road {};
@@ -372,6 +384,7 @@ TEST_F(ClinicianRoad, OccultCarcinomaWithNodesNamesTx) {
     start(eighthEdition);
     port.expectMessage(SizePaneOwner, "？　病変全体径　？", "充実成分径 と同じにしますか？", YesNoButtons,
                        QuestionIcon, AnsweredYes);
+    port.expectMessage(SizePaneOwner, "TX", "TX を設定しますか？", YesNoButtons, QuestionIcon, AnsweredYes);
     confirmSizes("0", "0");
     confirm(NPane, {6});
     expectWhyNoStage("TX と N1 の組み合わせは病期の表にありません。\nT と N の所見を確かめて下さい。");
@@ -388,6 +401,162 @@ TEST_F(ClinicianRoad, AStageGroupFoundShowsNoBox) {
     pressStage();
     EXPECT_EQ(0u, port.shownMessages.size());
     EXPECT_EQ(0u, port.clipboard.find("stage： 　ⅠA2期 , T1b, N0, M0 (TNM第9版)\r\n"));
+}
+
+// A lone T2 is staged as T2a, and no tick of T2a is left behind to outlive
+// the T2 the clinician takes back.
+TEST_F(ClinicianRoad, ALoneT2IsStagedAsT2aWithoutATickOfItsOwn) {
+    const int t2Row = 8;
+    const int t2aRow = 9;
+    const int t1cRow = 7;
+    start(eighthEdition);
+    tickCategories({t2Row});
+    pressStage();
+    EXPECT_EQ(0u, port.clipboard.find("stage： ⅠＢ期 , T2a, N0, M0\r\n")) << toUtf8(port.clipboard);
+    EXPECT_FALSE(port.ticked(CategoryBox, t2aRow));
+    tickCategories({t2Row}, false);
+    tickCategories({t1cRow});
+    pressStage();
+    EXPECT_EQ(0u, port.clipboard.find("stage： 　ⅠA3期 , T1c, N0, M0\r\n")) << toUtf8(port.clipboard);
+}
+
+// After a Stage, a confirm or a tick that changes what the Stage would give
+// takes the result off the clipboard and the stage off the stage window; one
+// that changes nothing leaves both.
+TEST_F(ClinicianRoad, AChangeAfterAStageWithdrawsItsResult) {
+    struct Case {
+        const Edition* edition;
+        const char* stageLine;
+    };
+    const Case cases[] = {{&eighthEdition, "stage： 　ⅠA2期 , T1b, N0, M0\r\n"},
+                          {&ninthEdition, "stage： 　ⅠA2期 , T1b, N0, M0 (TNM第9版)\r\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stageLine);
+        Road road;
+        road.start(*c.edition);
+        road.confirmSizes("12", "25");
+        road.pressStage();
+        ASSERT_EQ(0u, road.port.clipboard.find(c.stageLine)) << toUtf8(road.port.clipboard);
+        road.confirmSizes("12", "25");  // the same sizes again
+        EXPECT_FALSE(road.withdrawn);
+        EXPECT_TRUE(road.port.clipboardHoldsResult);
+        road.confirmSizes("55", "60");
+        EXPECT_TRUE(road.withdrawn);
+        EXPECT_FALSE(road.port.clipboardHoldsResult);
+        EXPECT_TRUE(road.port.clipboard.empty()) << toUtf8(road.port.clipboard);
+        EXPECT_EQ(0, road.staging.state.stageMatch.foundRow);  // the stage window marks no row
+        road.pressStage();
+        EXPECT_EQ(0u, road.port.clipboard.find(Text("stage： ⅡＢ期 , T3, N0, M0") + c.edition->resultSuffix))
+            << toUtf8(road.port.clipboard);
+        road.tickCategories({14});  // N1 by hand
+        EXPECT_TRUE(road.withdrawn);
+        EXPECT_FALSE(road.port.clipboardHoldsResult);
+    }
+}
+
+// Another program's text stays on the clipboard whatever the withdrawal.
+TEST_F(ClinicianRoad, AWithdrawalLeavesAnotherProgramsText) {
+    start(eighthEdition);
+    confirmSizes("12", "25");
+    pressStage();
+    port.putForeignText("other");
+    confirmSizes("55", "60");
+    EXPECT_TRUE(withdrawn);
+    EXPECT_TEXT_EQ("other", port.clipboard);
+}
+
+// Sizes that fit Tis or T1mi beside a confirmed T1a: warned about as Tis and
+// T1mi are, and T1a goes, so that no result names it beside them.
+TEST_F(ClinicianRoad, T1aGoesWhenTheSizesComeToFitTisOrT1mi) {
+    const char* const solids[] = {"0", "3"};
+    for (const char* solid : solids) {
+        SCOPED_TRACE(solid);
+        Road road;
+        road.start(eighthEdition);
+        road.confirmSizes("8", "20");
+        road.confirm(TPane, {t1aRow});
+        road.confirm(NPane, {6});
+        road.expectWarning("　確認！", "T1a ：チェック済みです");
+        road.confirmSizes(solid, "20");
+        road.port.verifyAllMessagesShown();
+        EXPECT_FALSE(road.staging.catalogue.tRows[t1aRow].ticked);
+        road.expectWhyNoStage(
+            "T1 の細分類が決まっていないため、病期を決められません。\nT 入力欄で Tis・T1mi・T1a "
+            "のうち当てはまる所見を確定して下さい。");
+        road.pressStage();
+        road.port.verifyAllMessagesShown();
+        EXPECT_EQ(Text::npos, road.port.clipboard.find("T1a 充実成分径")) << toUtf8(road.port.clipboard);
+        EXPECT_EQ(Text::npos, road.port.clipboard.find(", T1a,")) << toUtf8(road.port.clipboard);
+    }
+}
+
+// Sizes of 30.9 mm are over 3 cm: rounded, never cut down a category.
+TEST_F(ClinicianRoad, DiametersWithAFractionAreStagedAsRounded) {
+    struct Case {
+        const char* solid;
+        const char* whole;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"30.9", "35", "stage： ⅠＢ期 , T2a, N0, M0\r\nSize:充実成分径:31(mm)  ,全体径:35(mm)\r\n"},
+        {"30.4", "35", "stage： 　ⅠA3期 , T1c, N0, M0\r\nSize:充実成分径:30(mm)  ,全体径:35(mm)\r\n"},
+        {"50.5", "55", "stage： ⅡＢ期 , T3, N0, M0\r\nSize:充実成分径:51(mm)  ,全体径:55(mm)\r\n"},
+        {"70.5", "75", "stage： ⅢＡ期 , T4, N0, M0\r\nSize:充実成分径:71(mm)  ,全体径:75(mm)\r\n"},
+        {"5.6", "20", "stage： 　ⅠA1期 , T1a, N0, M0\r\nSize:充実成分径:6(mm)  ,全体径:20(mm)\r\n"},
+        {"20.6", "25", "stage： 　ⅠA3期 , T1c, N0, M0\r\nSize:充実成分径:21(mm)  ,全体径:25(mm)\r\n"},
+        {"40.5", "45", "stage： ⅡＡ期 , T2b, N0, M0\r\nSize:充実成分径:41(mm)  ,全体径:45(mm)\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.solid);
+        Road road;
+        road.start(eighthEdition);
+        road.confirmSizes(c.solid, c.whole);
+        road.pressStage();
+        EXPECT_EQ(0u, road.port.clipboard.find(c.result)) << toUtf8(road.port.clipboard);
+    }
+}
+
+// What the pane on show holds and its confirm has not taken is not staged:
+// the screen would show another case than the result.
+TEST_F(ClinicianRoad, StageRefusesEntriesNotConfirmed) {
+    const Text caption = "未確定の入力";
+    const Text text =
+        "確定されていない入力があります。\n表示中の入力欄の内容を「確　　定　：　チェック」で確定してから、"
+        "もう一度「Stage　表示」を押して下さい。";
+    struct Case {
+        const Edition* edition;
+        Pane pane;
+        const char* solid;  // typed into the size pane when it is on show
+        int tickedRow;      // ticked in a descriptor pane on show
+    };
+    const Case cases[] = {
+        {&eighthEdition, SizePane, "45", 0},  {&eighthEdition, SizePane, "", 0},
+        {&eighthEdition, SizePane, "abc", 0}, {&eighthEdition, TPane, "", 13},
+        {&ninthEdition, NPane, "", 6},        {&ninthEdition, MPane, "", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("pane ") + std::to_string(c.pane) + " " + c.solid);
+        Road road;
+        road.start(*c.edition);
+        road.confirmSizes("12", "25");
+        road.pressStage();
+        ASSERT_TRUE(road.port.clipboardHoldsResult);
+        road.show(c.pane);
+        if (c.pane == SizePane) road.port.type(SolidSizeEdit, c.solid);
+        if (c.tickedRow) road.port.tick(paneGroups[c.pane], c.tickedRow);
+        road.port.expectMessage(MainWindowOwner, caption, text, OkButton, QuestionIcon, AnsweredOk);
+        road.pressStage();
+        road.port.verifyAllMessagesShown();
+        EXPECT_FALSE(road.port.clipboardHoldsResult);
+        EXPECT_TRUE(road.staging.state.tCategory.empty());
+    }
+    // What the pane shows as confirmed (the same diameter written otherwise)
+    // is staged.
+    start(eighthEdition);
+    confirmSizes("12", "25");
+    port.type(SolidSizeEdit, "１２");
+    pressStage();
+    EXPECT_EQ(0u, port.clipboard.find("stage： 　ⅠA2期 , T1b, N0, M0\r\n")) << toUtf8(port.clipboard);
 }
 
 }  // namespace

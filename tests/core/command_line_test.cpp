@@ -117,15 +117,42 @@ TEST_F(CommandLineTest, SwitchesAreSearchedAfterTheProgramName) {
     }
 }
 
-TEST_F(CommandLineTest, ProgramNameEndsAtTheClosingQuoteOrTheFirstBlankOrTab) {
-    EXPECT_EQ(4, positionAfterProgramName("abc def "));
-    EXPECT_EQ(6, positionAfterProgramName("\"a b\" x "));
-    EXPECT_EQ(6, positionAfterProgramName("\"a b\"/C=1 "));
-    EXPECT_EQ(1, positionAfterProgramName(" x "));
-    EXPECT_EQ(4, positionAfterProgramName("abc\tdef "));
-    EXPECT_EQ(4, positionAfterProgramName("abc\t/C=1 x "));
-    EXPECT_EQ(6, positionAfterProgramName("\"a\tb\" x "));  // a quoted tab belongs to the name
-    EXPECT_EQ(9, positionAfterProgramName("\"a b /C="));    // no closing quote: all of it
+// As CommandLineToArgvW splits a command line: the program's name with no
+// escapes, then words with quotes and backslashes; a first word that is a
+// switch is no program name.
+TEST(CommandLineArgumentsTest, SplitsAsWindowsDoes) {
+    typedef std::vector<Text> Words;
+    struct Case {
+        const char* commandLine;
+        Words words;
+    };
+    const Case cases[] = {
+        {"q.exe /C=12 /W=25", Words({"/C=12", "/W=25"})},
+        {"q.exe\t/C=12\t\t/W=25  ", Words({"/C=12", "/W=25"})},
+        {"\"C:\\My Tools\\q.exe\" /N=N1", Words({"/N=N1"})},
+        {"\"C:\\My Tools\\q.exe\"/N=N1", Words({"/N=N1"})},
+        {"\"C:\\a /C=99\\q.exe\" /W=20", Words({"/W=20"})},
+        {"C:\\a\\q.exe \"/N=N1\" /N=\"N1\"", Words({"/N=N1", "/N=N1"})},
+        {"q.exe \"/C=1 2\"", Words({"/C=1 2"})},
+        {"q.exe a\\\\\"b c\" d", Words({"a\\b c", "d"})},  // 2n backslashes: n, and the quote groups
+        {"q.exe a\\\"b", Words({"a\"b"})},                 // 2n + 1: n and a quote
+        {"q.exe a\\\\b", Words({"a\\\\b"})},               // not before a quote: as they stand
+        {"q.exe \"a\"\"b\"", Words({"a\"b"})},             // "" inside quotes is a quote
+        {"q.exe \"\"", Words({""})},
+        {"q.exe \"/C=12", Words({"/C=12"})},  // an open quote runs to the end
+        // The second byte of "表" is the byte of a backslash; before a quote
+        // it escapes nothing.
+        {"q.exe \"表\"", Words({"表"})},
+        {"/T=T1b /N=N1 /M=M1a", Words({"/T=T1b", "/N=N1", "/M=M1a"})},
+        {"  /T=T1b", Words({"/T=T1b"})},
+        {"\"/T=T1b\" /N=N1", Words({"/T=T1b", "/N=N1"})},
+        {"q.exe", Words()},
+        {"", Words()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(toUtf8(c.commandLine));
+        EXPECT_EQ(c.words, commandLineArguments(c.commandLine));
+    }
 }
 
 // A diameter is taken as the size confirm takes it; a value that the
@@ -139,22 +166,26 @@ TEST_F(CommandLineTest, DiametersAreTakenAsTheSizeConfirmTakesThem) {
     };
     const int kept = 77;
     const Case cases[] = {
-        {"12.9", "12.9", 12},
+        {"12.9", "13", 13},  // rounded to the nearest millimetre, a half up
+        {"12.4", "12", 12},
+        {"30.5", "31", 31},
         {"0", "0", 0},
+        {"0.3", "1", 1},  // a solid part that is there is at least 1 mm
         {"999", "999", 999},
+        {"999.4", "999", 999},
         {"１２", "12", 12},
-        {"１２．５", "12.5", 12},
-        {"12\t", "12", 12},  // a tab does not end the value; blanks around it are dropped
-        {"0012.50", "12.5", 12},
-        {".99999999999999999", "0", 0},  // the text says the millimetres taken
-        {"12.9999999999999999", "12", 12},
-        {"999.00000000000000001", "", kept},
+        {"１２．５", "13", 13},
+        {"0012.50", "13", 13},
+        {".49999999999999999", "1", 1},  // read from the digits, not summed
+        {"12.4999999999999999", "12", 12},
+        {"999.5", "", kept},
+        {"999.00000000000000001", "999", 999},
         {"1000", "", kept},
         {"-5", "", kept},
         {"abc", "", kept},
         {"25mm", "", kept},
         {"2.5cm", "", kept},
-        {"\"12\"", "", kept},
+        {"\"12\"", "12", 12},  // the quotes group and are removed
         {std::string(30000, '9'), "", kept},
         {"1" + std::string(30000, 'x'), "", kept},
     };
@@ -173,22 +204,35 @@ TEST_F(CommandLineTest, DiametersAreTakenAsTheSizeConfirmTakesThem) {
     }
 }
 
-TEST_F(CommandLineTest, IgnoresLowerCaseEmptyAndRepeatedSwitches) {
+TEST_F(CommandLineTest, ReadsLettersAndCategoriesInEitherCaseAndTheFirstOfARepeatedSwitch) {
     staging.state.solidSizeMm = 40;
-    EXPECT_TRUE(read("q.exe /c=12 /W= /T=T3 /T=T4 /N=N2 /N=N3 /C="));
-    EXPECT_TEXT_EQ("", staging.state.solidSizeText);
-    EXPECT_EQ(40, staging.state.solidSizeMm);
-    EXPECT_TEXT_EQ("", staging.state.wholeSizeText);
+    EXPECT_TRUE(read("q.exe /c=12 /W= /t=t3 /T=T4 /n=n2 /N=N3 /C=7"));
+    EXPECT_TEXT_EQ("12", staging.state.solidSizeText);
+    EXPECT_TEXT_EQ("", staging.state.wholeSizeText);    // an empty value is as none
     EXPECT_EQ(Rows({11, 15, 17}), tickedCategories());  // the first T3 and N2 only
 }
 
-TEST_F(CommandLineTest, ValueRunsToTheNextBlankOnly) {
+TEST_F(CommandLineTest, BlanksAndTabsSeparateWordsAndNothingElseDoes) {
     read("q.exe /C=12\t/W=3 /T=T1b/N=N1");
-    // A tab does not end a value: "12\t/W=3" is no number and is ignored.
-    EXPECT_TEXT_EQ("", staging.state.solidSizeText);
+    EXPECT_TEXT_EQ("12", staging.state.solidSizeText);
     EXPECT_TEXT_EQ("3", staging.state.wholeSizeText);
-    // "T1b/N=N1" is no T label, but the "/N=" inside it is a switch.
-    EXPECT_EQ(Rows({14, 17}), tickedCategories());
+    // "T1b/N=N1" is no T label, and no switch hides inside a word: N is not
+    // given and stands at the start's N0.
+    EXPECT_EQ(Rows({13, 17}), tickedCategories());
+}
+
+TEST_F(CommandLineTest, QuotedSwitchesAndACommandLineWithoutTheProgramName) {
+    const char* const commandLines[] = {
+        "C:\\Qorvex\\Qorvex.exe \"/T=T1b\" /N=\"N1\" /M=m1a",
+        "/T=T1b /N=N1 /M=M1a",
+        "\"/t=T1B\" /n=n1 /m=M1A",
+    };
+    for (const char* commandLine : commandLines) {
+        SCOPED_TRACE(commandLine);
+        FreshStart fresh;
+        EXPECT_TRUE(fresh.read(commandLine));
+        EXPECT_EQ(Rows({6, 14, 18}), fresh.port.tickedRows(CategoryBox));  // T1b, N1, M1a
+    }
 }
 
 // A tab after the program name no longer hides the first switch in the name.
@@ -199,16 +243,13 @@ TEST_F(CommandLineTest, TabAfterTheProgramNameKeepsTheFirstSwitch) {
     EXPECT_FALSE(staging.state.n0InForce);
 }
 
-// A calling program cannot smuggle extra lines into the report: a line
-// break ends a value as a blank does.
-TEST_F(CommandLineTest, LineBreakEndsAValue) {
+// A calling program cannot smuggle extra lines into the report: a value
+// with a line break is no number and no category.
+TEST_F(CommandLineTest, AValueWithALineBreakIsNotTaken) {
     read("q.exe /C=12\r\nstage: forged /W=25\n/N=N1 /M=M0");
-    EXPECT_TEXT_EQ("12", staging.state.solidSizeText);
-    EXPECT_EQ(12, staging.state.solidSizeMm);
-    EXPECT_TEXT_EQ("25", staging.state.wholeSizeText);
-    EXPECT_EQ(Rows({14, 17}), tickedCategories());
-    read("q.exe /C=\r\n12");
-    EXPECT_TEXT_EQ("", staging.state.solidSizeText);  // an empty value is ignored
+    EXPECT_TEXT_EQ("", staging.state.solidSizeText);
+    EXPECT_TEXT_EQ("", staging.state.wholeSizeText);
+    EXPECT_EQ(Rows({13, 17}), tickedCategories());  // the N0 of a start without /N=
 }
 
 TEST_F(CommandLineTest, NCategorySetsItsBoxAndFlags) {
@@ -225,10 +266,13 @@ TEST_F(CommandLineTest, NCategorySetsItsBoxAndFlags) {
         {"N0", Rows({13, 17}), false, true, false, true},
         {"N1", Rows({14, 17}), false, false, false, false},
         {"N3", Rows({16, 17}), false, false, false, false},
-        // Not a category: no box, flags as they were, nothing in force.
-        {"N4", Rows({17}), false, true, false, false},
-        {"n1", Rows({17}), false, true, false, false},
-        {"N2a", Rows({17}), false, true, false, false},  // a 9th-edition category only
+        {"n1", Rows({14, 17}), false, false, false, false},
+        {"nx", Rows({17}), true, false, true, false},
+        // Not a category: no box and no N0 of a plain start, so that a Stage
+        // asks for N rather than staging the case sent as N0.
+        {"N4", Rows({17}), false, false, false, false},
+        {"N2a", Rows({17}), false, false, false, false},  // a 9th-edition category only
+        {"Ｎ１", Rows({17}), false, false, false, false},
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
         SCOPED_TRACE(cases[i].value);
@@ -256,10 +300,12 @@ TEST_F(CommandLineTest, MCategorySetsItsBoxAndFlags) {
         {"M1a", Rows({13, 18}), Rows(), false},
         {"M1b", Rows({13, 19}), Rows({7}), false},
         {"M1c", Rows({13, 20}), Rows(), false},
-        {"M2", Rows({13}), Rows({1}), true},
+        {"m1B", Rows({13, 19}), Rows({7}), false},
+        // Not a category: no box and no M0 of a plain start.
+        {"M2", Rows({13}), Rows(), false},
         // The 9th's M1c1 and M1c2 are no 8th-edition categories.
-        {"M1c1", Rows({13}), Rows({1}), true},
-        {"M1c2", Rows({13}), Rows({1}), true},
+        {"M1c1", Rows({13}), Rows(), false},
+        {"M1c2", Rows({13}), Rows(), false},
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
         SCOPED_TRACE(cases[i].value);
@@ -282,7 +328,7 @@ TEST_F(CommandLineTest, TCategoryTicksOnlyAMatchingLabel) {
     const Case cases[] = {
         {"q.exe /T=TX", Rows({1, 13, 17})},  {"q.exe /T=T1mi", Rows({4, 13, 17})},
         {"q.exe /T=T4", Rows({12, 13, 17})}, {"q.exe /T=T5", Rows({13, 17})},
-        {"q.exe /T=t1b", Rows({13, 17})},
+        {"q.exe /T=t1b", Rows({6, 13, 17})}, {"q.exe /T=T1B", Rows({6, 13, 17})},
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
         SCOPED_TRACE(cases[i].commandLine);
@@ -321,16 +367,16 @@ TEST_F(CommandLineTest, NinthEditionTakesItsOwnNAndMCategories) {
         {"q.exe /N=N2a", Rows({15, 18}), Rows(), false, false, Rows({1}), true},
         {"q.exe /N=N2b", Rows({16, 18}), Rows(), false, false, Rows({1}), true},
         {"q.exe /N=N3", Rows({17, 18}), Rows(), false, false, Rows({1}), true},
-        // The 8th's undivided N2 is no 9th-edition category: ignored like N4.
-        {"q.exe /N=N2", Rows({18}), Rows({2}), false, false, Rows({1}), true},
+        // The 8th's undivided N2 is no 9th-edition category: not taken, like N4.
+        {"q.exe /N=N2", Rows({18}), Rows(), false, false, Rows({1}), true},
         {"q.exe /M=M0", Rows({13, 18}), Rows({2}), false, true, Rows({1}), true},
         {"q.exe /M=M1a", Rows({13, 19}), Rows({2}), false, true, Rows(), false},
         {"q.exe /M=M1b", Rows({13, 20}), Rows({2}), false, true, Rows({7}), false},
         {"q.exe /M=M1c1", Rows({13, 21}), Rows({2}), false, true, Rows(), false},
         {"q.exe /M=M1c2", Rows({13, 22}), Rows({2}), false, true, Rows(), false},
-        // The 8th's undivided M1c is no 9th-edition category: ignored like M2.
-        {"q.exe /M=M1c", Rows({13}), Rows({2}), false, true, Rows({1}), true},
-        {"q.exe /M=M2", Rows({13}), Rows({2}), false, true, Rows({1}), true},
+        // The 8th's undivided M1c is no 9th-edition category: not taken, like M2.
+        {"q.exe /M=M1c", Rows({13}), Rows({2}), false, true, Rows(), false},
+        {"q.exe /M=M2", Rows({13}), Rows({2}), false, true, Rows(), false},
         {"q.exe /T=T1b /N=N1 /M=M0 /C=15", Rows({6, 14, 18}), Rows(), false, false, Rows({1}), true},
         {"q.exe /N=N2b /M=M1b", Rows({16, 20}), Rows(), false, false, Rows({7}), false},
     };
@@ -366,7 +412,9 @@ TEST_F(CommandLineTest, EditionSwitchChoosesTheEighthOrTheNinthOnly) {
         {"q.exe /E=98", NULL},
         {"q.exe /E=9a", NULL},
         {"q.exe /E=", NULL},
-        {"q.exe /e=9", NULL},
+        {"q.exe /e=9", &ninthEdition},
+        {"q.exe \"/E=9\"", &ninthEdition},
+        {"/E=9 /C=12", &ninthEdition},
         {"q.exe", NULL},
         {"", NULL},
         // A switch inside the program's own path is no switch.
@@ -386,6 +434,67 @@ TEST_F(CommandLineTest, NeverUnticksABox) {
     for (size_t i = 0; i < port.calls.size(); i++)
         EXPECT_EQ(std::string::npos, port.calls[i].find("unticked")) << port.calls[i];
     EXPECT_EQ(Rows({8, 11, 20}), tickedCategories());
+}
+
+TEST(SwitchesNotTakenTest, OneMessageNamesEachSwitchGivenAndNotTakenWithWhy) {
+    FreshStart fresh;
+    const Text commandLine =
+        "q.exe /N=N2a /X=1 /M=M1c1 /C=12　/W=25 /T=T1a /foo /T=T3 /E=7 /W=" + std::string(50, '9') + " /c=";
+    fresh.port.expectMessage(
+        MainWindowOwner, "呼び出し元の指定",
+        "呼び出し元から渡された次の指定は使われませんでした。\n"
+        "\n・/N=N2a　：　TNM第8版の N 分類にない値です"
+        "\n・/M=M1c1　：　TNM第8版の M 分類にない値です"
+        "\n・/C=12　/W=25　：　0 から 999 までの数値ではありません"
+        "\n・/T=T3　：　2 度目以降の指定です（最初の指定だけを読みます）"
+        "\n・/E=7　：　8 または 9 ではありません"
+        "\n・/W=9999999999999999999999999999999999999…　：　0 から 999 までの数値ではありません"
+        "\n\n使われなかった項目を入力して確定して下さい。",
+        OkButton, WarningIcon, AnsweredOk);
+    tellSwitchesNotTaken(fresh.staging, fresh.port, commandLine);
+    fresh.port.verifyAllMessagesShown();
+}
+
+TEST(SwitchesNotTakenTest, NinthEditionNamesItsOwnEditionAndLineBreaksShowAsBlanks) {
+    FreshStart fresh(ninthEdition);
+    fresh.port.expectMessage(MainWindowOwner, "呼び出し元の指定",
+                             "呼び出し元から渡された次の指定は使われませんでした。\n"
+                             "\n・/N=N2　：　TNM第9版の N 分類にない値です"
+                             "\n・/M=M1c  　：　TNM第9版の M 分類にない値です"
+                             "\n\n使われなかった項目を入力して確定して下さい。",
+                             OkButton, WarningIcon, AnsweredOk);
+    tellSwitchesNotTaken(fresh.staging, fresh.port, "q.exe /N=N2 /M=M1c\r\n");
+    fresh.port.verifyAllMessagesShown();
+}
+
+TEST(SwitchesNotTakenTest, NoMessageWhenEverySwitchIsTakenOrUnknown) {
+    const char* const commandLines[] = {"q.exe", "",
+                                        "q.exe /C=12 /W=25 /t=t1b /N=N1 /M=M0 /E=8 /X=5 /C= other", "/P=abc"};
+    for (const char* commandLine : commandLines) {
+        SCOPED_TRACE(commandLine);
+        FreshStart fresh;
+        tellSwitchesNotTaken(fresh.staging, fresh.port, commandLine);  // the fake fails on any message
+        EXPECT_TRUE(fresh.port.shownMessages.empty());
+    }
+}
+
+TEST(DescribeCommandLineCaseTest, NamesTheEditionAndWhatIsTaken) {
+    struct Case {
+        const Edition* edition;
+        const char* commandLine;
+        const char* description;
+    };
+    const Case cases[] = {
+        {&ninthEdition, "q.exe /C=12 /W=25.4 /T=T1b /N=N1 /M=M0",
+         "TNM第9版　充実成分径 12mm　病変全体径 25mm　T1b　N1　M0"},
+        {&ninthEdition, "q.exe /N=N2 /t=t1A /C=abc", "TNM第9版　T1a"},
+        {&eighthEdition, "q.exe /N=nx /M=M1c /W=30.5", "TNM第8版　病変全体径 31mm　NX　M1c"},
+        {&eighthEdition, "q.exe", "TNM第8版"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.commandLine);
+        EXPECT_TEXT_EQ(c.description, describeCommandLineCase(*c.edition, c.commandLine));
+    }
 }
 
 TEST(PlainStartDefaultsTest, TicksTheN0AndM0BoxesOfTheEditionInForce) {

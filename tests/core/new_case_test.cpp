@@ -20,8 +20,11 @@ namespace {
 typedef std::vector<int> Rows;
 
 const char* const newCaseQuestion = "入力中の症例を消去して、新しい症例を始めますか？";
-const char* const handOverQuestion =
-    "呼び出し元から新しい症例を受け取りました。\n入力中の症例を消去して、受け取った症例を表示しますか？";
+// The hand-over's question with the case received named in it.
+Text handOverQuestion(const Text& caseReceived) {
+    return "呼び出し元から新しい症例を受け取りました。\n\n受け取った症例：" + caseReceived +
+           "\n\n入力中の症例を消去して、受け取った症例を表示しますか？";
+}
 const char* const resultLeftText =
     "クリップボードに前の結果が残っています。貼り付ける前に、クリップボードの内容を確かめて下さい。";
 const char* const earlierResult =
@@ -58,7 +61,7 @@ public:
 
     bool stageCommand() { return StageCommand(staging, port); }
 
-    void expectQuestion(const char* caption, const char* text, MessageAnswer answer) {
+    void expectQuestion(const char* caption, const Text& text, MessageAnswer answer) {
         port.expectMessage(MainWindowOwner, caption, text, YesNoButtons, QuestionIcon, answer);
     }
 
@@ -318,7 +321,9 @@ TEST(HandOverTest, ASecondStartHandsOverOnlyWithASwitch) {
         {"\"C:\\Program Files\\Qorvex\\Qorvex.exe\" ", false},
         {"Qorvex.exe patient", false},
         {"Qorvex.exe /C=", false},               // no value
-        {"Qorvex.exe /c=12", false},             // lower case
+        {"Qorvex.exe /c=12", true},              // either case
+        {"Qorvex.exe \"/N=N1\"", true},          // quoted
+        {"/T=T1b", true},                        // without the program's name
         {"Qorvex.exe /X=12", false},             // no switch of the program
         {"\"C:\\a /C=12\\Qorvex.exe\"", false},  // inside the program's path
         {"Qorvex.exe /C=40", true},
@@ -436,7 +441,7 @@ TEST(HandOverTest, YesClearsTheCaseForTheOneReceived) {
     running.staging.catalogue.sizeRows[4].ticked = true;
     running.port.tick(CategoryBox, 6);
     running.copyEarlierResult();
-    running.expectQuestion("新しい症例", handOverQuestion, AnsweredYes);
+    running.expectQuestion("新しい症例", handOverQuestion("TNM第9版　N2b"), AnsweredYes);
     EXPECT_TRUE(HandOverCommand(running.staging, running.port, settings, "Qorvex.exe /E=9 /N=N2b"));
     running.port.verifyAllMessagesShown();
     running.expectPlainCase(ninthEdition);
@@ -450,7 +455,7 @@ TEST(HandOverTest, NoKeepsTheCase) {
     running.port.tick(TBox, 13);
     running.copyEarlierResult();
     running.port.clearRecords();
-    running.expectQuestion("新しい症例", handOverQuestion, AnsweredNo);
+    running.expectQuestion("新しい症例", handOverQuestion("TNM第9版　充実成分径 40mm"), AnsweredNo);
     EXPECT_FALSE(HandOverCommand(running.staging, running.port, settings, "Qorvex.exe /E=9 /C=40"));
     running.port.verifyAllMessagesShown();
     EXPECT_EQ(&eighthEdition, running.staging.edition);

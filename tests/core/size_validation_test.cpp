@@ -87,7 +87,7 @@ protected:
 
 TEST_F(SizeValidationTest, ConfirmNormalisesTheDiametersThenDerivesComposesAndRefreshes) {
     FakePort port;
-    confirm(port, "12.7", " ２５ ");
+    confirm(port, "12.4", " ２５ ");
 
     const StagingState& state = staging.state;
     EXPECT_TEXT_EQ("12", state.solidSizeText);
@@ -129,31 +129,39 @@ TEST(DiameterTest, TypedTextReadsAsAPlainNumberOrIsRefused) {
         {"12", AcceptedDiameter, "12", 12},
         {"１２", AcceptedDiameter, "12", 12},
         {"２５", AcceptedDiameter, "25", 25},
-        {"１２．９", AcceptedDiameter, "12.9", 12},
-        {"1２.５", AcceptedDiameter, "12.5", 12},
+        // Rounded to the nearest whole millimetre, a half up, as sizes are
+        // recorded for staging; the text is the millimetres taken.
+        {"１２．９", AcceptedDiameter, "13", 13},
+        {"1２.５", AcceptedDiameter, "13", 13},
         {"  12\t", AcceptedDiameter, "12", 12},
         {"　１５　", AcceptedDiameter, "15", 15},
-        {"12.9", AcceptedDiameter, "12.9", 12},
-        {"0.4", AcceptedDiameter, "0.4", 0},
+        {"30.4", AcceptedDiameter, "30", 30},
+        {"30.5", AcceptedDiameter, "31", 31},
+        {"30.9", AcceptedDiameter, "31", 31},
+        {"5.6", AcceptedDiameter, "6", 6},
+        {"10.6", AcceptedDiameter, "11", 11},
+        {"70.5", AcceptedDiameter, "71", 71},
+        // Above 0 and below 0.5 is 1 mm: a solid part that is there.
+        {"0.4", AcceptedDiameter, "1", 1},
+        {"0.00001", AcceptedDiameter, "1", 1},
         {"0", AcceptedDiameter, "0", 0},
-        {".5", AcceptedDiameter, "0.5", 0},
+        {"0.000", AcceptedDiameter, "0", 0},
+        {".5", AcceptedDiameter, "1", 1},
         {"3.", AcceptedDiameter, "3", 3},
-        {"0012.50", AcceptedDiameter, "12.5", 12},
-        {"0.00001", AcceptedDiameter, "0", 0},  // no exponent form in a diameter field
+        {"0012.50", AcceptedDiameter, "13", 13},
         {"999", AcceptedDiameter, "999", 999},
+        {"999.4", AcceptedDiameter, "999", 999},
         {"９９９", AcceptedDiameter, "999", 999},
         {"1000", RefusedDiameter, "", 0},
         {"999.5", RefusedDiameter, "", 0},
-        // Read from the digits, as a person reads them: a long fraction
-        // never reaches the next whole millimetre, nor 999 the refused 1000.
-        {".99999999999999999", AcceptedDiameter, "0", 0},
-        {"\t\t.999999999999999\t\t", AcceptedDiameter, "0", 0},
-        {"0.9999999999999999", AcceptedDiameter, "0", 0},
-        {"12.9999999999999999", AcceptedDiameter, "12", 12},
-        {"１０．９９９９９９９９９９９９９９９９９", AcceptedDiameter, "10", 10},
-        {"998.99999999999999", AcceptedDiameter, "998", 998},
+        // Read from the digits, as a person reads them: a long fraction just
+        // under a half never rounds up, as its sum in floating point would.
+        {"12.49999999999999999", AcceptedDiameter, "12", 12},
+        {"\t\t.999999999999999\t\t", AcceptedDiameter, "1", 1},
+        {"１０．４９９９９９９９９９９９９９９９", AcceptedDiameter, "10", 10},
+        {"998.99999999999999", AcceptedDiameter, "999", 999},
         {"999.000", AcceptedDiameter, "999", 999},
-        {"999.00000000000000001", RefusedDiameter, "", 0},
+        {"999.49999999999999999", AcceptedDiameter, "999", 999},
         {"999.9999999999999999", RefusedDiameter, "", 0},
         {std::string(400, '9'), RefusedDiameter, "", 0},
         {"00000000000000000000000012", AcceptedDiameter, "12", 12},
@@ -312,31 +320,42 @@ TEST_F(SizeValidationTest, AMissingOrSmallerWholeDiameterMayTakeTheSolidOne) {
         const char* wholeAfter;
         Rows sizeRows;
         bool tx;
+        MessageAnswer txAnswer;  // AnsweredOk: TX is not asked about
     };
     const Case cases[] = {
-        {"15", "", true, AnsweredYes, "15", "15", {4}, false},
-        {"15", "", true, AnsweredNo, "15", "", {4}, false},
-        {"15", "10", true, AnsweredYes, "15", "15", {4}, false},
-        {"15", "10", true, AnsweredNo, "15", "10", {4}, false},
-        {"15", "14.9", true, AnsweredNo, "15", "14", {4}, false},
-        {"15", "15", false, AnsweredOk, "15", "15", {4}, false},
-        {"15", "0", true, AnsweredNo, "15", "0", {4}, false},
-        {"0", "0", true, AnsweredYes, "0", "0", {}, true},
-        {"0", "0", true, AnsweredNo, "0", "0", {}, true},
-        {"0", "", true, AnsweredNo, "0", "", {1, 3}, false},
-        {"12.9", "", true, AnsweredYes, "12", "12", {4}, false},
-        {"12.9", "20", false, AnsweredOk, "12", "20", {4}, false},
-        {"0.4", "20", false, AnsweredOk, "0", "20", {1, 3}, false},
-        {"１２", "２５", false, AnsweredOk, "12", "25", {4}, false},
-        {" 15 ", "　", true, AnsweredNo, "15", "", {4}, false},  // blanks alone are an empty diameter
-        {"１５", "", true, AnsweredYes, "15", "15", {4}, false},
-        {"5", "30", false, AnsweredOk, "5", "30", {2, 3}, false},
+        {"15", "", true, AnsweredYes, "15", "15", {4}, false, AnsweredOk},
+        {"15", "", true, AnsweredNo, "15", "", {4}, false, AnsweredOk},
+        {"15", "10", true, AnsweredYes, "15", "15", {4}, false, AnsweredOk},
+        {"15", "10", true, AnsweredNo, "15", "10", {4}, false, AnsweredOk},
+        {"15", "14.4", true, AnsweredNo, "15", "14", {4}, false, AnsweredOk},
+        {"15", "14.5", false, AnsweredOk, "15", "15", {4}, false, AnsweredOk},  // 15 once rounded
+        {"15", "15", false, AnsweredOk, "15", "15", {4}, false, AnsweredOk},
+        {"15", "0", true, AnsweredNo, "15", "0", {4}, false, AnsweredOk},
+        // Diameters of 0 and 0 set TX only once TX has been asked about, as
+        // the T pane asks; No leaves the whole diameter to be typed.
+        {"0", "0", true, AnsweredYes, "0", "0", {}, true, AnsweredYes},
+        {"0", "0", true, AnsweredNo, "0", "0", {}, true, AnsweredYes},
+        {"0", "0", true, AnsweredYes, "0", "", {1, 3}, false, AnsweredNo},
+        {"0", "", true, AnsweredYes, "0", "0", {}, true, AnsweredYes},
+        {"0", "", true, AnsweredYes, "0", "", {1, 3}, false, AnsweredNo},
+        {"0", "", true, AnsweredNo, "0", "", {1, 3}, false, AnsweredOk},
+        {"12.9", "", true, AnsweredYes, "13", "13", {4}, false, AnsweredOk},
+        {"12.9", "20", false, AnsweredOk, "13", "20", {4}, false, AnsweredOk},
+        {"0.4", "20", false, AnsweredOk, "1", "20", {2, 3}, false, AnsweredOk},  // 1 mm: T1mi, not Tis
+        {"１２", "２５", false, AnsweredOk, "12", "25", {4}, false, AnsweredOk},
+        {" 15 ", "　", true, AnsweredNo, "15", "", {4}, false, AnsweredOk},  // blanks alone are an empty
+                                                                             // diameter
+        {"１５", "", true, AnsweredYes, "15", "15", {4}, false, AnsweredOk},
+        {"5", "30", false, AnsweredOk, "5", "30", {2, 3}, false, AnsweredOk},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("solid \"") + c.solid + "\", whole \"" + c.whole + "\"");
         BuildCatalogue(staging, eighthEdition);
         FakePort port;
         if (c.asked) expectSameQuestion(port, c.answer);
+        if (c.txAnswer != AnsweredOk)
+            port.expectMessage(SizePaneOwner, "TX", "TX を設定しますか？", YesNoButtons, QuestionIcon,
+                               c.txAnswer);
 
         confirm(port, c.solid, c.whole);
         port.verifyAllMessagesShown();

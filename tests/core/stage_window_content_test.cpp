@@ -252,7 +252,7 @@ TEST(StageCommandTest, KeepsTheLookupsMatchInTheCase) {
     EXPECT_TEXT_EQ(window.port.resultTexts.back(), window.staging.state.resultText);
 }
 
-TEST(StageCommandTest, RefusesMissingInputInOrderAndKeepsTheLastCategories) {
+TEST(StageCommandTest, RefusesMissingInputInOrderAndKeepsNoStage) {
     struct Case {
         const char* name;
         Rows ticked;
@@ -279,16 +279,16 @@ TEST(StageCommandTest, RefusesMissingInputInOrderAndKeepsTheLastCategories) {
         EXPECT_EQ(1u, window.port.shownMessages.size());
         ASSERT_EQ(1u, window.port.resultTexts.size());
         EXPECT_TEXT_EQ("stage: ", window.port.resultTexts[0]);
-        window.expectCategories("T3", "N2", "M1a");
+        window.expectCategories("", "", "");                     // the last stage is not this case's
         EXPECT_EQ(0, window.staging.state.stageMatch.foundRow);  // no lookup
         EXPECT_TEXT_EQ("stage: ", window.staging.state.resultText);
         EXPECT_TRUE(window.port.clipboardCopies.empty());
     }
 }
 
-// A refused command must not leave a stage behind for the next repaint of a
-// stage window that is still shown.
-TEST(StageCommandTest, RepaintAfterARefusedCommandMarksTheLastStage) {
+// A refused command leaves no stage behind for a repaint of the stage
+// window: neither its own nor the last one, which is no longer the case's.
+TEST(StageCommandTest, RepaintAfterARefusedCommandMarksNoStage) {
     StageWindow window;
     window.tickCategories(Rows({6, 13, 17}));
     ASSERT_TRUE(window.stageCommand());
@@ -296,8 +296,8 @@ TEST(StageCommandTest, RepaintAfterARefusedCommandMarksTheLastStage) {
     window.port.expectMessage(MainWindowOwner, "Ｔ 項目", "Ｔ項目　のチェックをして下さい", OkButton,
                               QuestionIcon, AnsweredOk);
     EXPECT_FALSE(window.stageCommand());
-    EXPECT_LE(0, foundMarkIndex(window, 6));   // T1b N0 M0
-    EXPECT_EQ(-1, foundMarkIndex(window, 1));  // not the TX N0 of the refused command
+    EXPECT_EQ(-1, foundMarkIndex(window, 6));  // not the T1b N0 M0 of the last case
+    EXPECT_EQ(-1, foundMarkIndex(window, 1));  // nor the TX N0 of the refused command
 }
 
 TEST(StageCommandTest, LooksUpTheHighestTickedCategoryOfEachGroup) {
@@ -332,17 +332,15 @@ TEST(StageCommandTest, T2IsStagedAsT2a) {
     StageWindow window;
     window.tickCategories(Rows({8, 13, 17}));
     EXPECT_TRUE(window.stageCommand());
-    EXPECT_TRUE(window.port.ticked(CategoryBox, 9));  // stays ticked in the main window
+    EXPECT_FALSE(window.port.ticked(CategoryBox, 9));  // no tick the clinician did not make
     window.expectCategories("T2a", "N0", "M0");
     EXPECT_TEXT_EQ("stage： ⅠＢ期 , T2a, N0, M0\r\n", firstLine(window.port.clipboard));
 
-    // T2 goes to T2a even when the command then stops at N.
-    StageWindow refused;
-    refused.tickCategories(Rows({8, 17}));
-    refused.port.expectMessage(MainWindowOwner, "Ｎ 項目", "Ｎ項目　のチェックをして下さい", OkButton,
-                               QuestionIcon, AnsweredOk);
-    EXPECT_FALSE(refused.stageCommand());
-    EXPECT_TRUE(refused.port.ticked(CategoryBox, 9));
+    // Beside a higher T, T2 is not what is staged.
+    StageWindow higher;
+    higher.tickCategories(Rows({8, 10, 13, 17}));
+    EXPECT_TRUE(higher.stageCommand());
+    higher.expectCategories("T2b", "N0", "M0");
 }
 
 TEST(StageCommandTest, MarksTheFoundRowOnTheStageWindow) {

@@ -7,7 +7,10 @@
 // refused size confirm changes nothing of the case; the stage line names the
 // categories the lookup was given; the result text has five lines, each
 // ended by CR LF, and the clipboard gets the same text; a repaint writes
-// neither the result box nor the clipboard.
+// neither the result box nor the clipboard; a Stage ticks no box; and after
+// every step a result on the clipboard is what a Stage would give for the
+// case now, with the stage line of the boxes ticked and the diameters the
+// size pane shows.
 
 #include <stdint.h>
 #include <stdio.h>
@@ -327,31 +330,97 @@ void repaint(Session& session) {
         session.fault("the stage window paints " + std::to_string(foundMarks) + " found rows");
 }
 
+// The categories a Stage reads from the boxes now: a lone T2 as T2a; false
+// when it must refuse for want of one, or for a ticked NX.
+bool stagedCategories(const Session& session, int& tRow, int& nRow, int& mRow) {
+    const Staging& staging = session.staging;
+    const FuzzPort& port = session.port;
+    const Edition& edition = *staging.edition;
+    mRow = highestTickedCategory(port, edition.firstMCategoryRow, edition.lastMCategoryRow);
+    tRow = highestTickedCategory(port, firstTCategoryRow, lastTCategoryRow);
+    if (tRow == t2CategoryRow) tRow = t2aCategoryRow;
+    bool nx = staging.catalogue.nRows[nxRow].ticked;
+    nRow = highestTickedCategory(port, edition.firstNCategoryRow, edition.lastNCategoryRow);
+    return mRow && tRow && !nx && nRow;
+}
+
+// The boxes of the pane on show as the case holds them, and the diameters
+// it shows as those confirmed: nothing typed or ticked there is left to
+// confirm.
+bool paneAgreesWithTheCase(const Session& session) {
+    const Staging& staging = session.staging;
+    const FuzzPort& port = session.port;
+    BoxGroup group = paneGroupOf(session.paneOnShow);
+    if (group == CategoryBox) return true;
+    if (group == SizeBox) {
+        const StagingState& state = staging.state;
+        Diameter solid = readDiameter(port.edit(SolidSizeEdit));
+        Diameter whole = readDiameter(port.edit(WholeSizeEdit));
+        return solid.text == state.solidSizeText && whole.text == state.wholeSizeText &&
+               (solid.text.empty() || solid.mm == state.solidSizeMm) &&
+               (whole.text.empty() || whole.mm == state.wholeSizeMm) && solid.reading != RefusedDiameter &&
+               whole.reading != RefusedDiameter;
+    }
+    const DescriptorRow* rows = rowsOf(staging, group);
+    for (int row = 1; row <= boxCount(*staging.edition, group); row++)
+        if (rows[row].ticked != port.box(group, row)) return false;
+    return true;
+}
+
+// The size line of the diameters the size pane shows once built from the
+// case.
+Text sizeLineShown(const StagingState& state) {
+    Text line = "Size:";
+    if (!state.solidSizeText.empty()) line += "充実成分径:" + state.solidSizeText + "(mm)  ,";
+    if (!state.wholeSizeText.empty()) line += "全体径:" + state.wholeSizeText + "(mm)";
+    return line;
+}
+
+// A result on the clipboard is the case's own: its stage line is the one
+// the boxes give now and its size line names the diameters of the case.
+void checkClipboardIsTheCasesOwn(Session& session) {
+    const FuzzPort& port = session.port;
+    if (!port.clipboardHoldsResult) return;
+    const Staging& staging = session.staging;
+    const CategoryRow* categories = staging.categoryTable.categoryRows;
+    int tRow, nRow, mRow;
+    if (!stagedCategories(session, tRow, nRow, mRow))
+        session.fault("a result stays on the clipboard that a Stage would refuse now: \"" +
+                      readable(port.clipboard) + "\"");
+    Text stageLine = expectedStageLine(staging, categories[tRow].category, categories[nRow].category,
+                                       categories[mRow].category);
+    Text sizeLine = sizeLineShown(staging.state);
+    if (port.clipboard.compare(0, stageLine.size() + 2, stageLine + "\r\n") != 0 ||
+        port.clipboard.find("\r\n" + sizeLine + "\r\n") != stageLine.size())
+        session.fault("the clipboard holds \"" + readable(port.clipboard) + "\" where a Stage now gives \"" +
+                      readable(stageLine) + "\" and \"" + readable(sizeLine) + "\"");
+}
+
 void pressStage(Session& session) {
     Staging& staging = session.staging;
     FuzzPort& port = session.port;
     const CategoryRow* categories = staging.categoryTable.categoryRows;
     // What the command must read from the boxes.
-    const Edition& edition = *staging.edition;
-    int mRow = highestTickedCategory(port, edition.firstMCategoryRow, edition.lastMCategoryRow);
-    bool t2 = port.box(CategoryBox, t2CategoryRow);
-    int tRow = highestTickedCategory(port, firstTCategoryRow, lastTCategoryRow);
-    if (t2 && tRow < t2aCategoryRow) tRow = t2aCategoryRow;
-    bool nx = staging.catalogue.nRows[nxRow].ticked;
-    int nRow = highestTickedCategory(port, edition.firstNCategoryRow, edition.lastNCategoryRow);
-    bool goesThrough = mRow && tRow && !nx && nRow;
+    int tRow, nRow, mRow;
+    bool goesThrough = stagedCategories(session, tRow, nRow, mRow) && paneAgreesWithTheCase(session);
+    bool boxes[maxCategoryRowCount + 1];
+    for (int row = 1; row <= staging.edition->categoryRowCount; row++)
+        boxes[row] = port.box(CategoryBox, row);
 
-    bool lookedUp = StageCommand(staging, port);
+    bool lookedUp = StageCommandOnShow(staging, port, session.paneOnShow);
 
     if (lookedUp != goesThrough)
         session.fault(std::string("the Stage command ") + (lookedUp ? "looked up" : "refused") +
                       " the stage");
-    if (mRow && t2 && !port.box(CategoryBox, t2aCategoryRow))
-        session.fault("T2 ticked but T2a not ticked by Stage");
+    for (int row = 1; row <= staging.edition->categoryRowCount; row++)
+        if (boxes[row] != port.box(CategoryBox, row))
+            session.fault("the Stage command changed category box " + readable(categories[row].category));
     if (!lookedUp) {
         if (port.resultTexts.size() != 1 || port.resultTexts[0] != "stage: " || !port.clipboardCopies.empty())
             session.fault("a refused Stage command wrote more than \"stage: \"");
         if (port.messagesShown != 1) session.fault("a refused Stage command showed no single message");
+        if (port.clipboardHoldsResult)
+            session.fault("a refused Stage command left a result on the clipboard");
         return;
     }
     const StagingState& state = staging.state;
@@ -378,12 +447,19 @@ void click(Session& session, BoxGroup group, int row, bool ticked) {
     session.port.click(group, row, ticked);
 }
 
+// As the main window ends every command: a result that is no longer the
+// case's goes, and the stage window with it.
+void endCommand(Session& session) {
+    if (withdrawStaleResult(session.staging, session.port)) session.stageWindowVisible = false;
+}
+
 void runStep(Session& session, FuzzedDataProvider& input) {
     FuzzPort& port = session.port;
     switch (input.ConsumeIntegralInRange<int>(ClickCategoryBox, RepaintStageWindow)) {
         case ClickCategoryBox: {
             int row = input.ConsumeIntegralInRange<int>(1, session.staging.edition->categoryRowCount);
             click(session, CategoryBox, row, input.ConsumeBool());
+            endCommand(session);
             break;
         }
         case ClickPaneBox: {
@@ -404,15 +480,18 @@ void runStep(Session& session, FuzzedDataProvider& input) {
             BoxGroup group = paneGroups[input.ConsumeIntegralInRange<int>(0, 3)];
             trace("show " + paneName(paneOf(group)));
             showPane(session, group);
+            endCommand(session);
             break;
         }
         case Confirm:
             trace("confirm " + paneName(session.paneOnShow));
             confirm(session);
+            endCommand(session);
             break;
         case PressStage:
             trace("Stage");
             pressStage(session);
+            endCommand(session);
             break;
         case RepaintStageWindow:
             if (session.stageWindowVisible) {
@@ -444,6 +523,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         session.step++;
         session.port.startStep();
         runStep(session, input);
+        checkClipboardIsTheCasesOwn(session);
     }
     return 0;
 }

@@ -57,7 +57,12 @@ int boxCount(const Edition& edition, BoxGroup group) {
 }
 
 FuzzPort::FuzzPort(FuzzedDataProvider* answers)
-    : edition(&eighthEdition), messagesShown(0), categoryBoxesUnticked(0), answers(answers), paneGroup(-1) {
+    : edition(&eighthEdition),
+      messagesShown(0),
+      categoryBoxesUnticked(0),
+      clipboardHoldsResult(false),
+      answers(answers),
+      paneGroup(-1) {
     memset(boxes, 0, sizeof boxes);
 }
 
@@ -137,7 +142,16 @@ Text FuzzPort::editText(EditBox box) {
 bool FuzzPort::copyToClipboard(const Text& text) {
     clipboardCopies.push_back(text);
     // Another program may hold the clipboard: some copies do not take.
-    return !answers->ConsumeBool();
+    if (answers->ConsumeBool()) return false;
+    clipboardHoldsResult = true;
+    clipboard = text;
+    return true;
+}
+
+bool FuzzPort::forgetCopiedResult() {
+    clipboardHoldsResult = false;
+    clipboard.clear();
+    return true;
 }
 
 }  // namespace qorvex

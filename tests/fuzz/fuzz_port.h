@@ -69,7 +69,12 @@ public:
     Text editText(EditBox box) override;
     bool copyToClipboard(const Text& text) override;
     // Always takes: the fuzz input decides the copies only.
-    bool forgetCopiedResult() override { return true; }
+    bool forgetCopiedResult() override;
+
+    // What the clipboard holds: the text of the last copy that took, while
+    // no result has been forgotten since.
+    bool clipboardHoldsResult;
+    Text clipboard;
 
 private:
     bool exists(BoxGroup group) const { return group == CategoryBox || group == paneGroup; }

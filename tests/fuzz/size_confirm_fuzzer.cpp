@@ -1,9 +1,10 @@
 // confirmSizes on any two typed texts and either answer: no crash, no hang;
 // it takes or refuses the diameters as a person reads them; a refused confirm
 // shows its message and changes nothing of the case; an accepted one asks
-// the question only when it should, takes the whole millimetres that the
-// digits before the point say, writes both diameters back as plain whole
-// millimetres and sets exactly the size rows (or TX) that the diameters give.
+// the questions only when it should, takes the whole millimetres that the
+// digits say once rounded (a half up, and above 0 at least 1), writes both
+// diameters back as plain whole millimetres and sets exactly the size rows
+// (or TX, once asked about) that the diameters give.
 
 #include <stdint.h>
 
@@ -30,9 +31,9 @@ void expectedSizeRows(int s, int w, bool rows[10]) {
 
 // A typed diameter as a person reads it off the screen: full-width digits,
 // point and blank as their ASCII forms, blanks around the number dropped.
-// The whole millimetres are the digits before the point, read exactly: no
-// floating point, so ".99999999999999999" is 0 mm and "12.9999999999999999"
-// is 12, as "12.9" is.
+// The whole millimetres are the digits read exactly and rounded, a half up:
+// no floating point, so "12.49999999999999999" is 12 mm, as "12.4" is; a
+// number above 0 that rounds to 0 is 1 mm.
 struct Reading {
     DiameterReading reading;
     int mm;
@@ -80,13 +81,15 @@ Reading personsReading(const Text& typed) {
         fraction.find_first_not_of("0123456789") != std::string::npos)
         return refused;  // a blank or a second point inside the number
 
-    // 0 to 999 mm: at most three digits before the point after the leading
-    // zeros, and nothing but zeros after the point of 999.
+    // 0 to 999 mm once rounded: at most three digits before the point after
+    // the leading zeros, and below a half after the point of 999.
     size_t significant = whole.find_first_not_of('0');
     whole = significant == std::string::npos ? "0" : whole.substr(significant);
     if (whole.size() > 3) return refused;
     int mm = std::stoi(whole);
-    if (mm == largestDiameterMm && fraction.find_first_not_of('0') != std::string::npos) return refused;
+    if (!fraction.empty() && fraction[0] >= '5') mm++;
+    if (mm == 0 && fraction.find_first_not_of('0') != std::string::npos) mm = 1;
+    if (mm > largestDiameterMm) return refused;
     return Reading{AcceptedDiameter, mm};
 }
 
@@ -194,11 +197,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The question comes for a whole diameter below the solid one or of 0
     // mm; Yes takes the solid diameter, No keeps what was typed.
     bool asked = wholeRead.mm < solidRead.mm || wholeRead.mm == 0;
-    if (port.messagesShown != (asked ? 1 : 0))
+    // TX, set only by diameters of 0 and 0, is asked about first; its No
+    // leaves the whole diameter empty.
+    bool txAsked = port.messagesShown == (asked ? 2 : 1);
+    bool tx = staging.catalogue.tRows[txRow].ticked;
+    if (port.messagesShown != (asked ? 1 : 0) && !(txAsked && solidRead.mm == 0))
         fuzzFault(std::to_string(port.messagesShown) + " messages for diameters " +
                   std::to_string(solidRead.mm) + " and " + std::to_string(wholeRead.mm) + " mm" + words);
+    if (tx && !txAsked) fuzzFault("TX set by the diameters without its question" + words);
+    if (txAsked && !tx && !staging.state.wholeSizeText.empty())
+        fuzzFault("TX refused but the whole diameter kept" + words);
     int wholeMm = staging.state.wholeSizeMm;
-    if (wholeMm != wholeRead.mm && !(asked && wholeMm == solidRead.mm))
+    if (wholeMm != wholeRead.mm && !(asked && wholeMm == solidRead.mm) && !(txAsked && !tx))
         fuzzFault("whole diameter " + std::to_string(wholeMm) + " mm, not " + std::to_string(wholeRead.mm) +
                   words);
     return 0;
