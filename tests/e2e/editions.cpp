@@ -218,8 +218,9 @@ static const EditionStartCase editionStartCases[] = {
     {"saved 9 as four binary bytes is no DWORD: the 8th", 9, REG_BINARY, "", 8, -1},
     {"/E=9 for this start only", -1, REG_DWORD, "/E=9", 9, -1},
     {"/E=8 over a saved 9", 9, REG_DWORD, "/E=8", 8, 9},
-    {"/E=7 ignored: the saved 9", 9, REG_DWORD, "/E=7", 9, 9},
-    {"/E=9x ignored", -1, REG_DWORD, "/E=9x", 8, -1},
+    {"/E=7 not taken: the saved 9", 9, REG_DWORD, "/E=7", 9, 9},
+    {"/E=9x not taken", -1, REG_DWORD, "/E=9x", 8, -1},
+    {"/e=9 in lower case for this start only", -1, REG_DWORD, "/e=9", 9, -1},
     {"/E= empty ignored", 9, REG_DWORD, "/E=", 9, 9},
 };
 
@@ -233,6 +234,10 @@ void EditionStart(Context& context) {
             }
             Qorvex qorvex;
             Start(context, qorvex, c.switches);
+            std::string value = std::string(c.switches).substr(std::string(c.switches).find('=') + 1);
+            if (value != "" && value != "8" && value != "9")
+                AnswerSwitchesNotTaken(context, qorvex,
+                                       "\n・" + std::string(c.switches) + "　：　8 または 9 ではありません");
             Check(context, qorvex.edition == c.edition,
                   "the start shows the " + std::to_string(qorvex.edition) + "th edition, wanted the " +
                       std::to_string(c.edition) + "th");
@@ -257,14 +262,19 @@ struct NinthCommandLineCase {
     const char* categories;
     const char* nPane;
     const char* mPane;
+    const char* notTaken;  // the lines of the message about them; none when null
 };
 
+// A group whose switch is not taken has no tick, so that Stage asks for it.
 static const NinthCommandLineCase ninthCommandLineCases[] = {
-    {"N2a and M1c2", "/E=9 /T=T3 /N=N2a /M=M1c2", "T3 N2a M1c2", "", ""},
-    {"N2b and M1c1", "/E=9 /N=N2b /M=M1c1", "N2b M1c1", "", ""},
-    {"N2 and M1c are no 9th-edition categories", "/E=9 /N=N2 /M=M1c", "", "302", "401"},
-    {"N2a and M1c1 are no 8th-edition categories", "/E=8 /N=N2a /M=M1c1", "", "302", "401"},
-    {"NX", "/E=9 /N=NX", "M0", "301", "401"},
+    {"N2a and M1c2", "/E=9 /T=T3 /N=N2a /M=M1c2", "T3 N2a M1c2", "", "", nullptr},
+    {"N2b and M1c1", "/E=9 /N=N2b /M=M1c1", "N2b M1c1", "", "", nullptr},
+    {"N2 and M1c are no 9th-edition categories", "/E=9 /N=N2 /M=M1c", "", "", "",
+     "\n・/N=N2　：　TNM第9版の N 分類にない値です\n・/M=M1c　：　TNM第9版の M 分類にない値です"},
+    {"N2a and M1c1 are no 8th-edition categories", "/E=8 /N=N2a /M=M1c1", "", "", "",
+     "\n・/N=N2a　：　TNM第8版の N 分類にない値です\n・/M=M1c1　：　TNM第8版の M 分類にない値です"},
+    {"NX", "/E=9 /N=NX", "M0", "301", "401", nullptr},
+    {"lower case", "/e=9 /n=n2b /m=m1C2", "N2b M1c2", "", "", nullptr},
 };
 
 void NinthEdition(Context& context) {
@@ -272,6 +282,7 @@ void NinthEdition(Context& context) {
         RunCase(context, std::string("command line: ") + c.name, [&] {
             Qorvex qorvex;
             Start(context, qorvex, c.switches);
+            if (c.notTaken) AnswerSwitchesNotTaken(context, qorvex, c.notTaken);
             CheckText(context, "category boxes", c.categories, TickedCategories(context, qorvex));
             ShowPaneAndCheckTicks(context, qorvex, 'N', "N pane", c.nPane);
             ShowPaneAndCheckTicks(context, qorvex, 'M', "M pane", c.mPane);

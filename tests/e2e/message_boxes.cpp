@@ -11,6 +11,9 @@ static const ExpectedBox solidRefused = {"？　充実成分径　？", "入力�
 static const ExpectedBox wholeRefused = {"？　病変全体径　？", "入力を確認して下さい", "OK", "none", IDOK};
 static const ExpectedBox sameAsSolidYes = {"？　病変全体径　？", "充実成分径 と同じにしますか？", "YESNO",
                                            "question", IDYES};
+// Diameters of 0 and 0 set TX only when it is asked for, as the T pane asks.
+static const ExpectedBox txYes = {"TX", "TX を設定しますか？", "YESNO", "question", IDYES};
+static const ExpectedBox txNo = {"TX", "TX を設定しますか？", "YESNO", "question", IDNO};
 static const ExpectedBox sameAsSolidNo = {"？　病変全体径　？", "充実成分径 と同じにしますか？", "YESNO",
                                           "question", IDNO};
 
@@ -20,18 +23,26 @@ static const ExpectedBox sameAsSolidNo = {"？　病変全体径　？", "充実
 struct EarlierSizeConfirm {
     const char* solid;
     const char* whole;
-    const ExpectedBox* box;  // the one message box it shows (none when null)
+    const ExpectedBox* box;      // the first message box it shows (none when null)
+    const ExpectedBox* thenBox;  // the one after it (none when null)
 };
 
 static std::vector<ExpectedBox> Boxes(const ExpectedBox* box) {
     return box != nullptr ? std::vector<ExpectedBox>(1, *box) : std::vector<ExpectedBox>();
 }
 
+static std::vector<ExpectedBox> Boxes(const EarlierSizeConfirm& earlier) {
+    std::vector<ExpectedBox> boxes;
+    if (earlier.box != nullptr) boxes.push_back(*earlier.box);
+    if (earlier.thenBox != nullptr) boxes.push_back(*earlier.thenBox);
+    return boxes;
+}
+
 static void ConfirmSizesFirst(Context& context, Qorvex& qorvex, const EarlierSizeConfirm& earlier,
                               const char* what) {
     if (earlier.solid == nullptr) return;
     TypeSizes(context, qorvex, earlier.solid, earlier.whole);
-    PressExpecting(context, qorvex, ConfirmButton, Boxes(earlier.box), what);
+    PressExpecting(context, qorvex, ConfirmButton, Boxes(earlier), what);
 }
 
 struct SizeCase {
@@ -134,12 +145,22 @@ static const SizeCase sizeCases[] = {
      {},
      "0",
      "0",
-     {sameAsSolidYes},
+     {sameAsSolidYes, txYes},
      "0",
      "0",
      "",
      "TX N0 M0",
      "Size:充実成分径:0(mm)  ,全体径:0(mm)"},
+    {"solid 0 whole empty, Yes, then No to TX: the whole diameter left to be typed",
+     {},
+     "0",
+     "",
+     {sameAsSolidYes, txNo},
+     "0",
+     "",
+     "101 103",
+     "T1 N0 M0",
+     "Size:充実成分径:0(mm)  ,"},
     {"solid 0 whole empty, No",
      {},
      "0",
@@ -150,16 +171,16 @@ static const SizeCase sizeCases[] = {
      "101 103",
      "T1 N0 M0",
      "Size:充実成分径:0(mm)  ,"},
-    {"solid 12.9 becomes 12",
+    {"solid 12.9 becomes 13",
      {},
      "12.9",
      "25",
      {},
-     "12",
+     "13",
      "25",
      "104",
      "T1 T1b N0 M0",
-     "Size:充実成分径:12(mm)  ,全体径:25(mm)"},
+     "Size:充実成分径:13(mm)  ,全体径:25(mm)"},
     {"solid 5 whole 30",
      {},
      "5",
@@ -227,9 +248,6 @@ void SizeMessages(Context& context) {
 
 // ---- the T confirm, and the size confirm's warnings about T rows
 
-static const ExpectedBox txYes = {"TX", "TX を設定しますか？", "YESNO", "question", IDYES};
-static const ExpectedBox txNo = {"TX", "TX を設定しますか？", "YESNO", "question", IDNO};
-
 static ExpectedBox Warning(const char* caption, const char* text) {
     return {caption, text, "OK", "warning", IDOK};
 }
@@ -275,7 +293,7 @@ static const TCase tCases[] = {
     {"TX and 206, Yes", "", {}, "", "201 206", {txYes}, "201", "TX N0 M0", "T: TX 潜伏癌 ,", {}},
     {"TX from sizes 0 and 0 is kept without a question",
      "",
-     {"0", "0", &sameAsSolidYes},
+     {"0", "0", &sameAsSolidYes, &txYes},
      "201",
      "201",
      {},
@@ -285,7 +303,7 @@ static const TCase tCases[] = {
      {}},
     {"TX in force gives way to 212",
      "",
-     {"0", "0", &sameAsSolidYes},
+     {"0", "0", &sameAsSolidYes, &txYes},
      "201",
      "201 212",
      {},

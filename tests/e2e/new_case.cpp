@@ -20,8 +20,11 @@ static const ExpectedBox newCaseQuestionYes = {"新規症例", "入力中の症�
 static const ExpectedBox newCaseQuestionNo = {"新規症例", "入力中の症例を消去して、新しい症例を始めますか？",
                                               "YESNO", "question", IDNO};
 static const char* const handOverCaption = "新しい症例";
-static const char* const handOverText =
-    "呼び出し元から新しい症例を受け取りました。\n入力中の症例を消去して、受け取った症例を表示しますか？";
+// The hand-over's question, naming the case received.
+static std::string HandOverText(const std::string& caseReceived) {
+    return "呼び出し元から新しい症例を受け取りました。\n\n受け取った症例：" + caseReceived +
+           "\n\n入力中の症例を消去して、受け取った症例を表示しますか？";
+}
 
 // The same as the program's: WM_COPYDATA's dwData of a hand-over.
 static const ULONG_PTR handOverIdentifier = 0x58565251;
@@ -122,8 +125,8 @@ static void CheckNewCaseButtonPlace(Context& context, const Qorvex& qorvex) {
 
 // The hand-over question of the running copy, shown without a press of the
 // driver's, checked and answered.
-static void AnswerHandOverQuestion(Context& context, const Qorvex& qorvex, int answer,
-                                   HWND except = nullptr) {
+static void AnswerHandOverQuestion(Context& context, const Qorvex& qorvex, const std::string& caseReceived,
+                                   int answer, HWND except = nullptr) {
     HWND box = WaitForMessageBox(qorvex.process.info.dwProcessId, 10000, except);
     Require(context, box != nullptr, "no question of the running copy within 10 s");
     MessageBoxSeen seen = ReadMessageBox(box);
@@ -133,7 +136,8 @@ static void AnswerHandOverQuestion(Context& context, const Qorvex& qorvex, int a
     PressResult result;
     result.returned = true;
     result.boxes.push_back(seen);
-    CheckBoxes(context, qorvex, result, {{handOverCaption, handOverText, "YESNO", "question", answer}},
+    std::string text = HandOverText(caseReceived);
+    CheckBoxes(context, qorvex, result, {{handOverCaption, text.c_str(), "YESNO", "question", answer}},
                "the hand-over");
 }
 
@@ -164,7 +168,8 @@ static long SendCopyData(HWND window, ULONG_PTR identifier, const std::string* b
 }
 
 void NewCase(Context& context) {
-    RunCase(context, "a refused Stage empties the clipboard of a Qorvex result, across a restart", [&] {
+    // A start is the next patient's: the last one's result goes.
+    RunCase(context, "a start empties the clipboard of the last copy's result", [&] {
         {
             Qorvex earlier;
             Start(context, earlier, "");
@@ -175,7 +180,9 @@ void NewCase(Context& context) {
         CheckText(context, "clipboard after the earlier copy ended", RoadResult(), Clipboard(context));
         Qorvex qorvex;
         StartKeepingClipboard(context, qorvex);
-        CheckText(context, "clipboard after the restart", RoadResult(), Clipboard(context));
+        Check(
+            context, WaitUntil([&] { return Formats(context).empty(); }, 10000),
+            "the clipboard still holds the formats" + FormatList(Formats(context)) + " 10 s after the start");
         PressExpecting(context, qorvex, StageButton,
                        {{"Ｔ 項目", "Ｔ項目　のチェックをして下さい", "OK", "question", IDOK}},
                        "Stage　表示 with no T");
@@ -266,7 +273,7 @@ void NewCase(Context& context) {
         Start(context, first, "");
         RoadCase(context, first);
         RunSecondCopy(context, "/E=9 /C=8 /W=20 /N=N2b");
-        AnswerHandOverQuestion(context, first, IDYES);
+        AnswerHandOverQuestion(context, first, "TNM第9版　充実成分径 8mm　病変全体径 20mm　N2b", IDYES);
         Require(context, WaitForSizes(first, "8", "20", 5000),
                 "the running copy does not show 8 and 20 within 5 s");
         Check(context, EditionShown(first) == 9, "the case received is not in the 9th edition");
@@ -288,7 +295,7 @@ void NewCase(Context& context) {
         Start(context, first, "");
         RoadCase(context, first);
         RunSecondCopy(context, "/C=40 /W=45 /N=N2");
-        AnswerHandOverQuestion(context, first, IDNO);
+        AnswerHandOverQuestion(context, first, "TNM第8版　充実成分径 40mm　病変全体径 45mm　N2", IDNO);
         CheckRoadCaseKept(context, first);
     });
 
@@ -322,7 +329,7 @@ void NewCase(Context& context) {
               std::to_string(open) + " message boxes open, wanted the new-case question alone");
         Require(context, AnswerMessageBox(question, IDNO), "the new-case question did not take No");
         // Then the hand-over's own question.
-        AnswerHandOverQuestion(context, first, IDYES, question);
+        AnswerHandOverQuestion(context, first, "TNM第8版　充実成分径 40mm　病変全体径 45mm", IDYES, question);
         Require(context, WaitForSizes(first, "40", "45", 5000),
                 "the running copy does not show 40 and 45 within 5 s");
         CheckText(context, "category boxes", "N0 M0", TickedCategories(context, first));

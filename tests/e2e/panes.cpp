@@ -63,8 +63,8 @@ void Panes(Context& context) {
     RunCase(context, "sizes confirmed and not confirmed", [&] {
         Qorvex qorvex;
         Start(context, qorvex, "");
-        TypeSizes(context, qorvex, "12.7", "25");
-        PressExpecting(context, qorvex, ConfirmButton, {}, "confirming 12.7 and 25");
+        TypeSizes(context, qorvex, "12.4", "25");
+        PressExpecting(context, qorvex, ConfirmButton, {}, "confirming 12.4 and 25");
         CheckText(context, "solid edit rewritten", "12", EditText(context, qorvex, SolidSizeEditControl));
         ShowPane(context, qorvex, 'T');
         ShowPane(context, qorvex, 'S');

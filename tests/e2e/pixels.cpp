@@ -302,18 +302,21 @@ void ScreenPixels(Context& context) {
         CheckText(context, "clipboard after the repaint", "ID 0012345", Clipboard(context));
         CheckText(context, "result box after the repaint", "edited by the user", ResultText(context, qorvex));
 
-        // A refused command writes "stage: " and stages nothing: the next
-        // repaint still marks the last stage and copies nothing.
+        // Once the case changes, the stage shown is no longer its own: the
+        // window goes, and a refused command stages nothing. Shown again by
+        // force and painted, it marks no stage and copies nothing.
         SetCategories(context, qorvex, "N0 M0");
+        Check(context, !IsWindowVisible(stage), "the stage window still shows after the T boxes went");
         PressExpecting(context, qorvex, StageButton,
                        {{"Ｔ 項目", "Ｔ項目　のチェックをして下さい", "OK", "question", IDOK}},
                        "Stage without T");
         Require(context, WriteClipboardText("ID 0067890", why), "", why);
-        // The message box's owner came up over the stage window.
+        ShowWindow(stage, SW_SHOWNOACTIVATE);
         SetWindowPos(stage, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         WipeClientArea(context, stage);
         Repaint(context, stage);
-        ExpectMarksOfTheRoad(context, stage, "after a refused command and a repaint");
+        ExpectNone(context, stage, {"the stage window after a refused command", 0, 0, 290, 636}, IsMagenta,
+                   "magenta");
         CheckText(context, "clipboard after the second repaint", "ID 0067890", Clipboard(context));
         CheckText(context, "result box after the second repaint", "stage: ", ResultText(context, qorvex));
     });

@@ -577,6 +577,24 @@ void CheckBoxes(Context& context, const Qorvex& qorvex, const PressResult& resul
     }
 }
 
+void AnswerSwitchesNotTaken(Context& context, const Qorvex& qorvex, const std::string& lines) {
+    HWND box = WaitForMessageBox(qorvex.process.info.dwProcessId, 10000);
+    Require(context, box != nullptr,
+            "no message about the switches not taken within 10 s; windows:" +
+                DescribeWindows(qorvex.process.info.dwProcessId));
+    MessageBoxSeen seen = ReadMessageBox(box);
+    seen.answer = IDOK;
+    PressResult result;
+    result.boxes.push_back(seen);
+    result.returned = true;
+    ExpectedBox expected = {"呼び出し元の指定", nullptr, "OK", "warning", IDOK};
+    std::string text = "呼び出し元から渡された次の指定は使われませんでした。\n" + lines +
+                       "\n\n使われなかった項目を入力して確定して下さい。";
+    expected.text = text.c_str();
+    CheckBoxes(context, qorvex, result, {expected}, "the message about the switches not taken");
+    Require(context, AnswerMessageBox(box, IDOK), "the message about the switches not taken did not close");
+}
+
 PressResult PressExpecting(Context& context, const Qorvex& qorvex, int id,
                            const std::vector<ExpectedBox>& boxes, const std::string& what) {
     std::vector<int> answers;

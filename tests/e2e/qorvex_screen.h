@@ -155,6 +155,12 @@ PressResult PressExpecting(Context& context, const Qorvex& qorvex, int id,
 void CheckBoxes(Context& context, const Qorvex& qorvex, const PressResult& result,
                 const std::vector<ExpectedBox>& boxes, const std::string& what);
 
+// The message a start (or a hand-over) shows once its window is up when
+// switches were given and not taken: waits for it (at most 10 s), checks it
+// names exactly these lines ("・/N=N2a　：　TNM第8版の N 分類にない値です",
+// each after a line break) and answers OK.
+void AnswerSwitchesNotTaken(Context& context, const Qorvex& qorvex, const std::string& lines);
+
 // The size confirm of the road of one case: 12 and 25 mm, no message box.
 void ConfirmRoadSizes(Context& context, const Qorvex& qorvex);
 

@@ -30,10 +30,17 @@ struct StageCase {
 };
 
 static const StageCase stageCases[] = {
-    {"T2 adds T2a, T3 wins",
+    {"T2 adds no tick, T3 wins",
      "T2 T3 N0 M0",
-     "T2 T2a T3 N0 M0",
+     "T2 T3 N0 M0",
      "stage： ⅡＢ期 , T3, N0, M0",
+     roadN,
+     roadM,
+     {}},
+    {"a lone T2 staged as T2a, without a tick of T2a",
+     "T2 N0 M0",
+     "T2 N0 M0",
+     "stage： ⅠＢ期 , T2a, N0, M0",
      roadN,
      roadM,
      {}},
@@ -72,14 +79,26 @@ void StageWindow(Context& context) {
     }
 
     // What a repaint then shows and leaves alone is a case of the pixels.
-    RunCase(context, "a refused command leaves the window", [&] {
+    // The stage shown is no longer the case's once the case has changed,
+    // nor after a refused command.
+    RunCase(context, "a change of the categories, then a refused command: no stage shown", [&] {
         Qorvex qorvex;
         ShowStageForRoad(context, qorvex);
         SetCategories(context, qorvex, "N0 M0");
-        PressExpecting(context, qorvex, StageButton,
-                       {{"Ｔ 項目", "Ｔ項目　のチェックをして下さい", "OK", "question", IDOK}},
-                       "Stage without T");
-        Check(context, IsWindowVisible(qorvex.stage), "the refused command hid the stage window");
+        Check(context, !IsWindowVisible(qorvex.stage), "the stage window still shows after the T boxes went");
+        SetCategories(context, qorvex, "T1 T1b N0 M0");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage with the road's categories again");
+        Check(context, IsWindowVisible(qorvex.stage), "Stage did not show the stage window");
+        ShowPane(context, qorvex, 'S');
+        TypeSizes(context, qorvex, "45", "50");
+        PressExpecting(
+            context, qorvex, StageButton,
+            {{"未確定の入力",
+              "確定されていない入力があります。\n表示中の入力欄の内容を「確　　定　：　チェック」で確定"
+              "してから、もう一度「Stage　表示」を押して下さい。",
+              "OK", "question", IDOK}},
+            "Stage with sizes typed and not confirmed");
+        Check(context, !IsWindowVisible(qorvex.stage), "the refused command left the stage window");
         CheckText(context, "result box after the refused command", "stage: ", ResultText(context, qorvex));
     });
 

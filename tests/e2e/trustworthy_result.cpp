@@ -129,7 +129,7 @@ void TrustworthyResult(Context& context) {
                                 "");
         Check(context, IsWindowVisible(qorvex.stage), "the stage window is not shown after stage: ?");
 
-        // Pressed again, the window hides and the box names the T and N read.
+        // Pressed again, the box names the T and N read.
         // T1mi needs a solid part: with 0 mm the sizes warning drops it.
         ShowPane(context, qorvex, 'T');
         TickCodes(context, qorvex, "204");
@@ -137,15 +137,17 @@ void TrustworthyResult(Context& context) {
                        {{"サイズの確認！", "充実成分径：0　全体径：20", "OK", "warning", IDOK}},
                        "the T confirm of T1mi with 0 mm solid");
         CheckText(context, "categories after the T confirm", "T1 N1 M0", TickedCategories(context, qorvex));
+        // The categories changed: the stage shown goes with its result,
+        // and the next Stage shows the window again for the case now.
         SetCategories(context, qorvex, "T1mi N1 M0");
+        Check(context, !IsWindowVisible(qorvex.stage), "the stage window still shows after the T1mi tick");
         PressExpecting(context, qorvex, StageButton,
                        {{"病期",
                          "T1mi と N1 の組み合わせは病期の表にありません。\n"
                          "T と N の所見を確かめて下さい。",
                          "OK", "information", IDOK}},
                        "Stage　表示 of T1mi N1");
-        Check(context, !IsWindowVisible(qorvex.stage),
-              "the stage window is still shown after the second Stage");
+        Check(context, IsWindowVisible(qorvex.stage), "the stage window is not shown after the second Stage");
         CloseAndCheckExit(context, qorvex);
     });
 }
