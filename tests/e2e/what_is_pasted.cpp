@@ -29,7 +29,7 @@ static const ExpectedBox txNo = {"TX", "TX を設定しますか？", "YESNO", "
 static const ExpectedBox notConfirmed = {
     "未確定の入力",
     "確定されていない入力があります。\n"
-    "表示中の入力欄の内容を「確　　定　：　チェック」で確定してから、もう一度「Stage」を押して下さい。",
+    "表示中の入力欄の内容を「確　　定　：　チェック」で確定してから、もう一度「Stage　表示」を押して下さい。",
     "OK", "question", IDOK};
 
 // Why a switch was not taken, as the message names it.
@@ -154,32 +154,20 @@ struct Dropped {
     const char* reason;
 };
 
-static std::string SwitchesMessage(const std::vector<Dropped>& dropped) {
-    std::string text = "呼び出し元から渡された次の指定は使われませんでした。\n";
+// The lines of the message that name the switches not taken.
+static std::string SwitchLines(const std::vector<Dropped>& dropped) {
+    std::string lines;
     for (const Dropped& d : dropped) {
-        text += "\n・" + d.word + "　：　" + d.reason;
+        lines += "\n・" + d.word + "　：　" + d.reason;
     }
-    return text + "\n\n使われなかった項目を入力して確定して下さい。";
+    return lines;
 }
 
-// The one message naming the switches not taken, shown without a press of
-// the driver's, checked and answered OK; no second message follows.
+// The one message naming the switches not taken, answered OK; no second
+// message follows.
 static void AnswerSwitchesMessage(Context& context, const Qorvex& qorvex,
                                   const std::vector<Dropped>& dropped) {
-    std::string text = SwitchesMessage(dropped);
-    HWND box = WaitForMessageBox(qorvex.process.info.dwProcessId, 15000);
-    Require(context, box != nullptr,
-            "no message \"" + Utf8("呼び出し元の指定") +
-                "\" within 15 s; windows:" + DescribeWindows(qorvex.process.info.dwProcessId));
-    MessageBoxSeen seen = ReadMessageBox(box);
-    seen.answer = IDOK;
-    Require(context, AnswerMessageBox(box, IDOK),
-            "the message \"" + Utf8(seen.caption) + "\" did not take OK");
-    PressResult result;
-    result.returned = true;
-    result.boxes.push_back(seen);
-    CheckBoxes(context, qorvex, result, {{"呼び出し元の指定", text.c_str(), "OK", "warning", IDOK}},
-               "the switches not taken");
+    AnswerSwitchesNotTaken(context, qorvex, SwitchLines(dropped));
     CheckNoMessageBox(context, qorvex, "after the message about the switches");
 }
 
@@ -489,6 +477,7 @@ static void RoundedDiameters(Context& context) {
     };
     const Rounded rounded[] = {
         {"30.9", "31", "106", "T2 T2a N0 M0", "ⅠＢ期 , T2a, N0, M0"},
+        {"30.5", "31", "106", "T2 T2a N0 M0", "ⅠＢ期 , T2a, N0, M0"},
         {"30.4", "30", "105", "T1 T1c N0 M0", "　ⅠA3期 , T1c, N0, M0"},
     };
     for (const Edition& edition : editions) {
