@@ -417,6 +417,28 @@ static void SwitchesNotTaken(Context& context) {
         CheckText(context, "category boxes", "M0", TickedCategories(context, first));
         ShowPaneAndCheckTicks(context, first, 'N', "N pane of the group not taken", "");
     });
+
+    // The case received replaces one that held entries: the question first,
+    // then, once the case is shown, the message in the edition it came in.
+    RunCase(context, "not taken in a hand-over answered Yes, in the 9th", [&] {
+        SavedEditionForgotten forgotten;
+        Qorvex first;
+        Start(context, first, "");
+        StageRoadCase(context, first);
+        RunSecondCopy(context, "/E=9 /C=40 /W=45 /N=N2 /M=M0");
+        HWND question = WaitForMessageBox(first.process.info.dwProcessId, 10000);
+        Require(context, question != nullptr, "no question of the running copy within 10 s");
+        CheckText(context, "the question's caption", "新しい症例", CaptionOf(question));
+        Require(context, AnswerMessageBox(question, IDYES), "the question did not take Yes");
+        AnswerSwitchesMessage(context, first, {{"/N=N2", ninthN}});
+        Require(context, WaitForSizes(first, "40", "45", 5000),
+                "the running copy does not show 40 and 45 within 5 s");
+        first.edition = EditionShown(first);
+        Require(context, first.edition == 9, "the case received is not shown in the 9th edition");
+        CheckText(context, "category boxes", "M0", TickedCategories(context, first));
+        ShowPaneAndCheckTicks(context, first, 'N', "N pane of the group not taken", "");
+        CheckResultGone(context, RoadResult(8), "after the case received");
+    });
 }
 
 // ---- command lines as Windows programs write them
@@ -517,6 +539,49 @@ static void RoundedDiameters(Context& context) {
             }
         }
     }
+}
+
+// The ends of the range: above 0 and below 0.5 is 1 mm, a fraction up to
+// 999.4 is 999 mm, from 999.5 the diameter is refused; 5.6 is 6 mm, above
+// the T1mi band, in the T1a one.
+static void RangeEnds(Context& context) {
+    struct End {
+        const char* solid;
+        const char* whole;
+        const char* solidShown;
+        const char* wholeShown;
+        const char* sizeBoxes;
+        const char* categories;
+        const char* sizeLine;
+    };
+    const End ends[] = {
+        {"0.4", "20", "1", "20", "102 103", "T1 N0 M0", "Size:充実成分径:1(mm)  ,全体径:20(mm)"},
+        {"5.6", "20", "6", "20", "103", "T1 T1a N0 M0", "Size:充実成分径:6(mm)  ,全体径:20(mm)"},
+        {"999.4", "999.4", "999", "999", "109", "T4 N0 M0", "Size:充実成分径:999(mm)  ,全体径:999(mm)"},
+    };
+    for (const End& e : ends) {
+        RunCase(context, std::string(e.solid) + " / " + e.whole + " mm", [&] {
+            Qorvex qorvex;
+            Start(context, qorvex, "");
+            ConfirmSizes(context, qorvex, e.solid, e.whole);
+            CheckText(context, "solid edit", e.solidShown, EditText(context, qorvex, SolidSizeEditControl));
+            CheckText(context, "whole edit", e.wholeShown, EditText(context, qorvex, WholeSizeEditControl));
+            CheckText(context, "size boxes", e.sizeBoxes, TickedCodes(context, qorvex));
+            CheckText(context, "category boxes", e.categories, TickedCategories(context, qorvex));
+            CheckText(context, "result box", e.sizeLine, ResultText(context, qorvex));
+        });
+    }
+
+    RunCase(context, "999.5 mm refused", [&] {
+        Qorvex qorvex;
+        Start(context, qorvex, "");
+        TypeSizes(context, qorvex, "999.5", "20");
+        PressExpecting(context, qorvex, ConfirmButton,
+                       {{"？　充実成分径　？", "入力を確認して下さい", "OK", "none", IDOK}},
+                       "the size confirm");
+        CheckText(context, "category boxes", "N0 M0", TickedCategories(context, qorvex));
+        CheckText(context, "size boxes", "", TickedCodes(context, qorvex));
+    });
 }
 
 // ---- in each edition: a lone T2, a change after Stage, TX from the sizes, entries not confirmed
@@ -670,6 +735,7 @@ void WhatIsPasted(Context& context) {
     SwitchesNotTaken(context);
     CommandLines(context);
     RoundedDiameters(context);
+    RangeEnds(context);
     for (const Edition& edition : editions) {
         LoneT2(context, edition);
         ChangeAfterStage(context, edition);
