@@ -369,6 +369,30 @@ static void SwitchesNotTaken(Context& context) {
          'N',
          &tQuestion,
          nullptr},
+        // The first occurrence is read even when it is not taken; a repeat
+        // is one whatever the case of its letter.
+        {"a first /N not taken, then /n again",
+         "/T=T1b /N=N9 /n=N1",
+         8,
+         {{"/N=N9", eighthN}, {"/n=N1", givenAgain}},
+         "T1b M0",
+         "",
+         "",
+         'N',
+         &nQuestion,
+         nullptr},
+        // The second byte of 表 is 0x5C, a backslash on its own: it does not
+        // escape the closing quote.
+        {"a double-byte character before a closing quote",
+         "\"/N=表\" /T=T1b",
+         8,
+         {{"/N=表", eighthN}},
+         "T1b M0",
+         "",
+         "",
+         'N',
+         &nQuestion,
+         nullptr},
     };
     for (const NotTaken& c : cases) {
         RunCase(context, std::string("not taken: ") + c.name, [&] {
@@ -400,10 +424,11 @@ static void SwitchesNotTaken(Context& context) {
 
     RunCase(context, "empty and unknown switches: no message", [&] {
         Qorvex qorvex;
-        Start(context, qorvex, "/X=1 /foo /C= /T=T1b /W=25 -x");
+        // An empty switch counts as not given: the /C after it is the first.
+        Start(context, qorvex, "/X=1 /foo /C= /T=T1b /W=25 -x /C=12");
         CheckNoMessageBox(context, qorvex, "a start with empty and unknown switches");
         CheckText(context, "category boxes", "T1b N0 M0", TickedCategories(context, qorvex));
-        CheckText(context, "solid edit", "", EditText(context, qorvex, SolidSizeEditControl));
+        CheckText(context, "solid edit", "12", EditText(context, qorvex, SolidSizeEditControl));
         CheckText(context, "whole edit", "25", EditText(context, qorvex, WholeSizeEditControl));
     });
 
