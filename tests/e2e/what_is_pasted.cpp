@@ -137,10 +137,11 @@ static void StartKeepingClipboard(Context& context, Qorvex& qorvex, const std::s
     Require(context, ready, "start with [" + commandLine + "]: ", why);
 }
 
-// No message box of the copy comes within 3 s (the switches' message is
-// posted once the main window shows, and comes at once).
-static void CheckNoMessageBox(Context& context, const Qorvex& qorvex, const std::string& when) {
-    HWND box = WaitForMessageBox(qorvex.process.info.dwProcessId, 3000);
+// No message box of the copy comes within the bound: the switches' message
+// is posted once the main window shows, and comes at once.
+static void CheckNoMessageBox(Context& context, const Qorvex& qorvex, const std::string& when,
+                              DWORD milliseconds = 3000) {
+    HWND box = WaitForMessageBox(qorvex.process.info.dwProcessId, milliseconds);
     if (box != nullptr) {
         MessageBoxSeen seen = ReadMessageBox(box);
         Fail(context, when + ": an unexpected message box \"" + Utf8(seen.caption) + "\": \"" +
@@ -168,7 +169,8 @@ static std::string SwitchLines(const std::vector<Dropped>& dropped) {
 static void AnswerSwitchesMessage(Context& context, const Qorvex& qorvex,
                                   const std::vector<Dropped>& dropped) {
     AnswerSwitchesNotTaken(context, qorvex, SwitchLines(dropped));
-    CheckNoMessageBox(context, qorvex, "after the message about the switches");
+    // A second message would follow the first at once.
+    CheckNoMessageBox(context, qorvex, "after the message about the switches", 1000);
 }
 
 // Confirms the diameters in the size pane; no message box.
@@ -566,6 +568,46 @@ static void RoundedDiameters(Context& context) {
     }
 }
 
+// A case handed over to the running copy is rounded as a start's is; its
+// switches are read as a start reads them (lower case, quoted).
+static void RoundedInHandOver(Context& context) {
+    struct HandOver {
+        const char* switches;
+        int edition;
+        const char* solidShown;
+        const char* categories;
+        const char* stage;
+    };
+    const HandOver handOvers[] = {
+        {"/c=30.9 \"/W=35\"", 8, "31", "T2 T2a N0 M0", "ⅠＢ期 , T2a, N0, M0"},
+        {"/E=9 /C=\"30.4\" /w=35", 9, "30", "T1 T1c N0 M0", "　ⅠA3期 , T1c, N0, M0"},
+    };
+    for (const HandOver& h : handOvers) {
+        RunCase(context, std::string("handed over: ") + h.switches, [&] {
+            SavedEditionForgotten forgotten;
+            Qorvex first;
+            Start(context, first, "");
+            RunSecondCopy(context, h.switches);
+            Require(context, WaitForSizes(first, h.solidShown, "35", 5000),
+                    std::string("the running copy does not show ") + h.solidShown + " and 35 within 5 s");
+            CheckNoMessageBox(context, first, "the case handed over");
+            first.edition = EditionShown(first);
+            Require(context, first.edition == h.edition,
+                    "the case received is shown in the " + std::to_string(first.edition) + "th edition");
+            PressExpecting(context, first, ConfirmButton, {}, "the size confirm of the case received");
+            CheckText(context, "solid edit", h.solidShown, EditText(context, first, SolidSizeEditControl));
+            CheckText(context, "category boxes", h.categories, TickedCategories(context, first));
+            PressExpecting(context, first, StageButton, {}, "Stage of the case received");
+            CheckResultAndClipboard(
+                context, first,
+                FiveLines(StageLine(h.edition, h.stage),
+                          std::string("Size:充実成分径:") + h.solidShown + "(mm)  ,全体径:35(mm)",
+                          "T: ", plainN, plainM),
+                "");
+        });
+    }
+}
+
 // The ends of the range: above 0 and below 0.5 is 1 mm, a fraction up to
 // 999.4 is 999 mm, from 999.5 the diameter is refused; 5.6 is 6 mm, above
 // the T1mi band, in the T1a one.
@@ -761,6 +803,7 @@ void WhatIsPasted(Context& context) {
     CommandLines(context);
     RoundedDiameters(context);
     RangeEnds(context);
+    RoundedInHandOver(context);
     for (const Edition& edition : editions) {
         LoneT2(context, edition);
         ChangeAfterStage(context, edition);
