@@ -797,6 +797,31 @@ static void EntriesNotConfirmed(Context& context, const Edition& edition) {
             });
 }
 
+// What differs is the diameter, not the text: one that rounds to the
+// diameter confirmed is no entry left to confirm; an emptied field is one.
+static void DiametersAsConfirmed(Context& context) {
+    RunCase(context, "Stage with a typed diameter that rounds to the one confirmed", [&] {
+        Qorvex qorvex;
+        Start(context, qorvex, "");
+        ConfirmSizes(context, qorvex, "12", "25");
+        TypeSizes(context, qorvex, "12.4", "25");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage with 12.4 typed over the 12 confirmed");
+        CheckResultAndClipboard(context, qorvex, RoadResult(8), "");
+    });
+
+    RunCase(context, "Stage refused while a confirmed diameter's field is emptied", [&] {
+        Qorvex qorvex;
+        Start(context, qorvex, "");
+        ConfirmSizes(context, qorvex, "12", "25");
+        TypeSizes(context, qorvex, "12", "");
+        PressExpecting(context, qorvex, StageButton, {notConfirmed}, "Stage with the whole field emptied");
+        Check(context, !IsWindowVisible(qorvex.stage), "the refused Stage showed the stage window");
+        std::vector<UINT> formats = Formats(context);
+        Check(context, formats.empty(),
+              "the refused Stage put the formats" + FormatList(formats) + " on the clipboard");
+    });
+}
+
 void WhatIsPasted(Context& context) {
     StartsAfterClose(context);
     SwitchesNotTaken(context);
@@ -810,6 +835,7 @@ void WhatIsPasted(Context& context) {
         SizesThatSetTx(context, edition);
         EntriesNotConfirmed(context, edition);
     }
+    DiametersAsConfirmed(context);
 }
 
 }  // namespace e2e
