@@ -112,6 +112,15 @@ static void CheckResultGone(Context& context, const std::string& earlier, const 
                       (hasText ? ", text \"" + Utf8(text) + "\"" : ""));
 }
 
+// Neither the clipboard nor the result box still offers the earlier result
+// to be pasted.
+static void CheckWithdrawn(Context& context, const Qorvex& qorvex, const std::string& earlier,
+                           const std::string& when) {
+    CheckResultGone(context, earlier, when);
+    Check(context, ResultText(context, qorvex) != earlier,
+          "the result box " + when + " still shows the earlier result");
+}
+
 static void CheckResultMarked(Context& context, const std::string& when) {
     std::vector<UINT> formats = Formats(context);
     Require(context, HasFormat(formats, ResultFormat()),
@@ -682,7 +691,7 @@ static void ChangeAfterStage(Context& context, const Edition& edition) {
         StageRoadCase(context, qorvex);
         ConfirmSizes(context, qorvex, "55", "60");
         CheckText(context, "category boxes", "T3 N0 M0", TickedCategories(context, qorvex));
-        CheckResultGone(context, RoadResult(edition.number), "after the confirm of 55 and 60");
+        CheckWithdrawn(context, qorvex, RoadResult(edition.number), "after the confirm of 55 and 60");
         Check(context, !IsWindowVisible(qorvex.stage), "the stage window still shows the earlier stage");
         PressExpecting(context, qorvex, StageButton, {}, "Stage of 55 and 60");
         CheckResultAndClipboard(context, qorvex,
@@ -698,7 +707,7 @@ static void ChangeAfterStage(Context& context, const Edition& edition) {
             Start(context, qorvex, edition.switches);
             StageRoadCase(context, qorvex);
             SetCategories(context, qorvex, "T1 T1b N1 M0");
-            CheckResultGone(context, RoadResult(edition.number), "after the hand ticks of N1");
+            CheckWithdrawn(context, qorvex, RoadResult(edition.number), "after the hand ticks of N1");
             Check(context, !IsWindowVisible(qorvex.stage), "the stage window still shows the earlier stage");
             PressExpecting(context, qorvex, StageButton, {}, "Stage of N1");
             CheckResultAndClipboard(
@@ -759,7 +768,7 @@ static void EntriesNotConfirmed(Context& context, const Edition& edition) {
                         "the second Stage did not hide the stage window");
                 TypeSizes(context, qorvex, "45", "50");
                 PressExpecting(context, qorvex, StageButton, {notConfirmed}, "Stage with 45 typed");
-                CheckResultGone(context, RoadResult(edition.number), "after the refused Stage");
+                CheckWithdrawn(context, qorvex, RoadResult(edition.number), "after the refused Stage");
                 Check(context, !IsWindowVisible(qorvex.stage), "the refused Stage showed the stage window");
                 CheckText(context, "solid edit kept", "45", EditText(context, qorvex, SolidSizeEditControl));
                 CheckText(context, "whole edit kept", "50", EditText(context, qorvex, WholeSizeEditControl));
