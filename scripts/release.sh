@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the release Qorvex.exe and writes the release package:
 # build/release/Qorvex-<version>.zip (Qorvex.exe, and the guide as 使い方.html
-# with its screenshots inside and as plain text in 使い方.txt) and
-# build/release/Qorvex-<version>.zip.sha256.
+# with its screenshots inside and as plain text in 使い方.txt, and the change
+# history as 変更履歴.txt) and build/release/Qorvex-<version>.zip.sha256.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh

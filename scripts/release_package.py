@@ -3,7 +3,9 @@
 as a web page with its screenshots inside (使い方.html, made from
 docs/guide-ja.md by the Markdown library, so it opens offline in any browser)
 and as plain text (使い方.txt: UTF-8 with a byte-order mark and CR LF, so
-Notepad shows it on any Windows), and Qorvex-<version>.zip.sha256.
+Notepad shows it on any Windows), the change history docs/changes-ja.md as
+plain text beside it (変更履歴.txt), and Qorvex-<version>.zip.sha256. A
+version that the change history has no entry for is not packed.
 
 The names inside the zip are stored in code page 932 with the Info-ZIP
 Unicode Path extra field holding the UTF-8 name, as Japanese archivers write
@@ -32,7 +34,9 @@ from markdown.inlinepatterns import BACKTICK_RE, BacktickInlineProcessor
 from markdown.treeprocessors import Treeprocessor
 
 GUIDE = os.path.join("docs", "guide-ja.md")
+CHANGES = os.path.join("docs", "changes-ja.md")
 GUIDE_NAME = "使い方.txt"
+CHANGES_NAME = "変更履歴.txt"
 GUIDE_PAGE_NAME = "使い方.html"
 EXE_NAME = "Qorvex.exe"
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
@@ -107,8 +111,9 @@ IMAGE = re.compile(r"!\[([^\]]*)\]\([^)]*\)")
 IMAGE_LINE = re.compile(r"\s*(?:!\[[^\]]*\]\([^)]*\)\s*)+")
 
 
-def guide_text(markdown):
-    """The guide's Markdown as plain text lines."""
+def guide_text(markdown, pictures_note=True):
+    """The guide's Markdown as plain text lines; PICTURES_NOTE under the
+    title says where the pictures are."""
     markdown = re.sub(r"<!--.*?-->\n?", "", markdown, flags=re.DOTALL)
     lines = markdown.split("\n")
     out = []
@@ -141,7 +146,9 @@ def guide_text(markdown):
         if heading:
             level, title = len(heading.group(1)), inline_text(heading.group(2))
             if level == 1:
-                out.extend([title, "=" * display_width(title), "", PICTURES_NOTE])
+                out.extend([title, "=" * display_width(title)])
+                if pictures_note:
+                    out.extend(["", PICTURES_NOTE])
             elif level == 2:
                 out.extend([title, "-" * display_width(title)])
             elif level == 3:
@@ -158,8 +165,22 @@ def guide_text(markdown):
     return out
 
 
-def guide_file_bytes(markdown):
-    return "\ufeff".encode("utf-8") + "".join(line + "\r\n" for line in guide_text(markdown)).encode("utf-8")
+def guide_file_bytes(markdown, pictures_note=True):
+    lines = guide_text(markdown, pictures_note)
+    return "\ufeff".encode("utf-8") + "".join(line + "\r\n" for line in lines).encode("utf-8")
+
+
+# An entry of the change history: a heading of the second level that starts
+# with its version, then what changed, up to the next such heading.
+CHANGES_ENTRY = re.compile(r"^## (\d+\.\d+\.\d+)\b[^\n]*\n(.*?)(?=^## |\Z)", re.MULTILINE | re.DOTALL)
+
+
+def changes_entry(changes, version):
+    """The text of the change history's entry for VERSION, or None."""
+    for match in CHANGES_ENTRY.finditer(changes):
+        if match.group(1) == version:
+            return match.group(2).strip()
+    return None
 
 
 class EmbeddedScreenshots(Treeprocessor):
@@ -340,10 +361,17 @@ def package_stamp():
 def package_files(root, exe):
     with open(os.path.join(root, GUIDE), encoding="utf-8") as file:
         guide = file.read()
+    with open(os.path.join(root, CHANGES), encoding="utf-8") as file:
+        changes = file.read()
+    version = read_version(root)
+    # A clinic reads what this version changes before it installs it.
+    if not changes_entry(changes, version):
+        raise SystemExit(f"{CHANGES} has no entry for version {version}: write it under '## {version}'")
     contents = [
         (EXE_NAME, exe),
         (GUIDE_PAGE_NAME, guide_page_bytes(guide, os.path.dirname(os.path.join(root, GUIDE)))),
         (GUIDE_NAME, guide_file_bytes(guide)),
+        (CHANGES_NAME, guide_file_bytes(changes, pictures_note=False)),
     ]
     return [stored_name_fields(name) + (data,) for name, data in contents]
 

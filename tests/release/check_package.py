@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Checks the release package that scripts/release.sh wrote: its name carries
 the version of app/version.h; it holds exactly the built Qorvex.exe, whose
-version resource reads the same version, 使い方.html and 使い方.txt; the .sha256
-file names the package and matches it.
+version resource reads the same version, 使い方.html, 使い方.txt and
+変更履歴.txt; the .sha256 file names the package and matches it.
 
 The names inside the zip are read back both ways: the stored bytes (flag bit
 11 clear) decode from code page 932 to the expected names, and each name that
@@ -19,6 +19,9 @@ target, and it keeps every message text of the program.
 line with CR LF, keeps every message text of the program, points to
 使い方.html for the pictures, and holds no Markdown syntax and no "(画面: …)"
 placeholder.
+
+変更履歴.txt is plain text as 使い方.txt is, and docs/changes-ja.md and
+変更履歴.txt both hold an entry for the version of app/version.h.
 
 Usage: check_package.py SOURCE_ROOT BUILT_EXE RELEASE_FOLDER
 """
@@ -38,7 +41,8 @@ import zlib
 EXE_NAME = "Qorvex.exe"
 PAGE_NAME = "使い方.html"
 TEXT_NAME = "使い方.txt"
-EXPECTED_NAMES = [EXE_NAME, PAGE_NAME, TEXT_NAME]
+CHANGES_NAME = "変更履歴.txt"
+EXPECTED_NAMES = [EXE_NAME, PAGE_NAME, TEXT_NAME, CHANGES_NAME]
 UTF8_NAME_FLAG = 0x800
 UNICODE_PATH_FIELD = 0x7075
 BOM = b"\xef\xbb\xbf"
@@ -299,24 +303,44 @@ def page_faults(root, page, messages):
     return faults
 
 
-def text_faults(guide, messages):
+def plain_text_faults(name, data):
+    """The text of a file for Notepad, and what is wrong with its form."""
     faults = []
-    if not guide.startswith(BOM):
-        faults.append(f"{TEXT_NAME} does not start with the UTF-8 byte-order mark")
+    if not data.startswith(BOM):
+        faults.append(f"{name} does not start with the UTF-8 byte-order mark")
     try:
-        text = guide[len(BOM) :].decode("utf-8")
+        text = data[len(BOM) :].decode("utf-8")
     except UnicodeDecodeError as error:
-        faults.append(f"{TEXT_NAME} is not valid UTF-8: {error}")
-        text = guide.decode("utf-8", "replace")
-    if not guide.endswith(b"\r\n"):
-        faults.append(f"the last line of {TEXT_NAME} does not end with CR LF")
-    for number, line in enumerate(guide.split(b"\r\n"), 1):
+        faults.append(f"{name} is not valid UTF-8: {error}")
+        text = data.decode("utf-8", "replace")
+    if not data.endswith(b"\r\n"):
+        faults.append(f"the last line of {name} does not end with CR LF")
+    for number, line in enumerate(data.split(b"\r\n"), 1):
         if b"\r" in line or b"\n" in line:
-            faults.append(f"line {number} of {TEXT_NAME} has a line end that is not CR LF")
+            faults.append(f"line {number} of {name} has a line end that is not CR LF")
             break
     for leftover in ("![", "](", "<!--", "```", "|---"):
         if leftover in text:
-            faults.append(f"{TEXT_NAME} still holds the Markdown {leftover!r}")
+            faults.append(f"{name} still holds the Markdown {leftover!r}")
+    return text, faults
+
+
+def changes_faults(root, version, data):
+    """The change history in the source and in the package has an entry for VERSION."""
+    text, faults = plain_text_faults(CHANGES_NAME, data)
+    with open(os.path.join(root, "docs", "changes-ja.md"), encoding="utf-8") as file:
+        changes = file.read()
+    entry = re.search(rf"^## {re.escape(version)}(?![\d.])[^\n]*\n(.*?)(?=^## |\Z)", changes, re.MULTILINE | re.DOTALL)
+    if not entry or not entry.group(1).strip():
+        faults.append(f"docs/changes-ja.md has no entry for version {version} (a heading '## {version}' and what changed)")
+    # A heading of the second level in plain text: its title, then a rule.
+    if not re.search(rf"^{re.escape(version)}(?![\d.]).*\r\n-+\r\n", text, re.MULTILINE):
+        faults.append(f"{CHANGES_NAME} has no entry for version {version}")
+    return faults
+
+
+def text_faults(guide, messages):
+    text, faults = plain_text_faults(TEXT_NAME, guide)
     for placeholder in re.findall(r"[(（]画面[:：][^)）]*[)）]", text):
         faults.append(f"{TEXT_NAME} still holds the placeholder {placeholder!r}")
     if PAGE_NAME not in text:
@@ -364,7 +388,7 @@ def check(root, built_exe, folder):
             bad = package.testzip()
             if bad:
                 faults.append(f"{bad} in {zip_name} is damaged")
-            exe, page, guide = (package.read(name) for name in EXPECTED_NAMES)
+            exe, page, guide, changes = (package.read(name) for name in EXPECTED_NAMES)
     except (zipfile.BadZipFile, zlib.error) as error:
         return faults + [f"{zip_name} is damaged: {error}"]
     with open(built_exe, "rb") as file:
@@ -375,6 +399,7 @@ def check(root, built_exe, folder):
         faults.append(f"the version resource of {EXE_NAME} does not read {resource_version}")
     faults += page_faults(root, page, messages)
     faults += text_faults(guide, messages)
+    faults += changes_faults(root, version, changes)
 
     with open(zip_path + ".sha256", encoding="ascii") as file:
         checksum = file.read()

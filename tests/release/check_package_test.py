@@ -4,6 +4,7 @@
 import base64
 import hashlib
 import os
+import shutil
 import struct
 import sys
 import tempfile
@@ -21,6 +22,8 @@ EXE = b"MZ built program " + RESOURCE_VERSION.encode("utf-16-le")
 STAMP = (2026, 1, 5, 9, 30, 0)
 GUIDE_NAME = "使い方.txt"
 PAGE_NAME = "使い方.html"
+CHANGES_NAME = "変更履歴.txt"
+VERSION = check_package.version_parts(ROOT, ("MAJOR", "MINOR", "PATCH"))
 
 
 def png_chunk(kind, body):
@@ -42,6 +45,9 @@ class CheckPackage(unittest.TestCase):
             markdown = file.read()
         self.guide = release_package.guide_file_bytes(markdown)
         self.page = release_package.guide_page_bytes(markdown, os.path.join(ROOT, "docs"))
+        with open(os.path.join(ROOT, "docs", "changes-ja.md"), encoding="utf-8") as file:
+            self.changes_markdown = file.read()
+        self.changes = release_package.guide_file_bytes(self.changes_markdown, pictures_note=False)
         with open(os.path.join(ROOT, "docs", "main-window-size-pane.png"), "rb") as file:
             self.first_screenshot = file.read()
         with open(os.path.join(ROOT, "docs", "stage-window.png"), "rb") as file:
@@ -60,13 +66,14 @@ class CheckPackage(unittest.TestCase):
             file.write(f"{digest}  {self.name}\n")
         return check_package.check(ROOT, self.exe, release)
 
-    def write(self, exe=EXE, guide=None, page=None, names=None, checksum=None):
+    def write(self, exe=EXE, guide=None, page=None, changes=None, names=None, checksum=None):
         """A package as release_package writes it, with one part changed:
         NAMES maps a name to the (stored name, extra field) to write for it."""
         contents = [
             ("Qorvex.exe", exe),
             (PAGE_NAME, self.page if page is None else page),
             (GUIDE_NAME, self.guide if guide is None else guide),
+            (CHANGES_NAME, self.changes if changes is None else changes),
         ]
         files = []
         for name, data in contents:
@@ -84,6 +91,7 @@ class CheckPackage(unittest.TestCase):
             package.writestr("Qorvex.exe", EXE)
             package.writestr(PAGE_NAME, self.page)
             package.writestr(GUIDE_NAME, self.guide)
+            package.writestr(CHANGES_NAME, self.changes)
         return self.finish(release, path)
 
     def test_the_package_that_release_package_writes_is_sound(self):
@@ -131,6 +139,10 @@ class CheckPackage(unittest.TestCase):
             ({"guide": self.guide + "![画面](a.png)\r\n".encode()}, "使い方.txt still holds the Markdown"),
             ({"guide": self.guide + "(画面: ステージ画面)\r\n".encode()}, "placeholder"),
             ({"guide": self.guide.replace(PAGE_NAME.encode(), b"guide.html")}, "does not point to"),
+            # The change history.
+            ({"changes": self.changes.replace(f"\r\n{VERSION}\r\n".encode(), b"\r\n0.9.0\r\n")}, "変更履歴.txt has no entry"),
+            ({"changes": self.changes[3:]}, "変更履歴.txt does not start with the UTF-8 byte-order mark"),
+            ({"changes": self.changes.replace(b"\r\n", b"\n")}, "変更履歴.txt does not end with CR LF"),
             # The names.
             ({"names": {GUIDE_NAME: (b"guide.txt", b"")}}, "holds"),
             ({"names": {GUIDE_NAME: (cp932_name, b"")}}, "no Unicode Path extra field"),
@@ -168,6 +180,36 @@ class CheckPackage(unittest.TestCase):
                 self.setUp()
                 faults = self.write(**change)
                 self.assertTrue(any(fault in f for f in faults), faults)
+
+    def source_root(self, changes):
+        """A copy of the sources that the package is made from, with CHANGES
+        as the change history."""
+        root = os.path.join(self.folder.name, "source")
+        os.makedirs(os.path.join(root, "app"))
+        shutil.copy(os.path.join(ROOT, "app", "version.h"), os.path.join(root, "app"))
+        shutil.copytree(os.path.join(ROOT, "docs"), os.path.join(root, "docs"))
+        with open(os.path.join(root, "docs", "changes-ja.md"), "w", encoding="utf-8") as file:
+            file.write(changes)
+        return root
+
+    def test_a_version_without_an_entry_is_neither_packed_nor_passed(self):
+        earlier = self.changes_markdown.replace(f"\n## {VERSION}\n", "\n## 0.9.0\n")
+        empty = self.changes_markdown.split(f"\n## {VERSION}\n")[0] + f"\n## {VERSION}\n\n"
+        longer = self.changes_markdown.replace(f"\n## {VERSION}\n", f"\n## {VERSION}1\n")
+        self.assertNotEqual(earlier, self.changes_markdown)
+        for name, changes in (("another version", earlier), ("an empty entry", empty), ("a longer number", longer)):
+            with self.subTest(changes=name):
+                self.setUp()
+                root = self.source_root(changes)
+                with self.assertRaises(SystemExit) as refused:
+                    release_package.package_files(root, EXE)
+                self.assertIn(f"no entry for version {VERSION}", str(refused.exception))
+                faults = check_package.changes_faults(root, VERSION, self.changes)
+                self.assertTrue(any("docs/changes-ja.md has no entry" in f for f in faults), faults)
+
+    def test_the_entry_of_this_version_is_packed(self):
+        self.assertIn(f"\r\n{VERSION}\r\n-----".encode(), self.changes)
+        self.assertEqual(check_package.changes_faults(ROOT, VERSION, self.changes), [])
 
     def test_a_package_written_here_with_no_change_is_sound(self):
         # The fixture of the cases above is itself sound: each case's fault is its change's.
