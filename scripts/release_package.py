@@ -42,8 +42,20 @@ EXE_NAME = "Qorvex.exe"
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 # The plain text has no pictures; it says once where they are.
 PICTURES_NOTE = f"画面の図は、同じ zip に入っている {GUIDE_PAGE_NAME}（ブラウザーで開きます）にあります。"
-# Wider than this, a table is laid out one row at a time.
-WIDEST_TABLE = 100
+# The plain text's lines are at most this many columns wide: 38 full-width
+# characters, which Notepad shows whole in a window of half a screen, in any
+# font and with its own wrapping off.
+TEXT_COLUMNS = 76
+# Characters that a Japanese line does not start with, and those it does not
+# end with (the rules of line breaking, kinsoku shori).
+NO_LINE_START = set("、。，．,.）」』】〕］｝〉》)]}:：;；!！?？・ー…‥ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々")
+NO_LINE_END = set("（「『【〔［｛〈《([{")
+# A line that starts so continues under its text, not under its mark; a
+# table's cell ("    name: text") continues two columns in.
+HANGING_MARK = re.compile(r"( *)(・|■ |◆ |→ |\d+\. )?")
+TABLE_CELL = re.compile(r"    (?! )")
+# A number is not parted from its unit.
+UNITS_AFTER_BLANK = re.compile(r"(?:%|mm\b|cm\b)")
 
 
 def read_version(root):
@@ -64,10 +76,6 @@ def display_width(text):
     return sum(2 if unicodedata.east_asian_width(c) in "WFA" else 1 for c in text)
 
 
-def pad(text, width):
-    return text + " " * (width - display_width(text))
-
-
 def inline_text(text):
     """A line of Markdown as plain text."""
     text = re.sub(r"!\[([^\]]*)\]\([^)]*\)", f"図「\\1」（{GUIDE_PAGE_NAME}）", text)
@@ -86,24 +94,63 @@ def table_cells(line):
 
 
 def table_text(lines):
+    """A table as a list, which reads in any font (columns padded with
+    blanks line up only in a font of fixed width): each row a small block
+    under its first cell, the other cells named by their column."""
     rows = [table_cells(line) for line in lines if not re.fullmatch(r"\s*\|?[\s:|-]+\|?\s*", line)]
     columns = max(len(row) for row in rows)
     rows = [row + [""] * (columns - len(row)) for row in rows]
-    widths = [max(display_width(row[c]) for row in rows) for c in range(columns)]
-    if sum(widths) + 3 * (columns - 1) <= WIDEST_TABLE:
-        out = []
-        for index, row in enumerate(rows):
-            out.append(" | ".join(pad(cell, widths[c]) for c, cell in enumerate(row)).rstrip())
-            if index == 0:
-                out.append("-+-".join("-" * width for width in widths))
-        return out
-    # Too wide for one line a row: each row as a small block under its first cell.
     header, body = rows[0], rows[1:]
     out = []
     for row in body:
         out.append("・" + row[0])
         for name, cell in zip(header[1:], row[1:]):
             out.append(f"    {name}: {cell}")
+    return out
+
+
+def break_points(text):
+    """Where TEXT may be broken, as (index, is a blank): at a blank, which
+    stays at the end of the line, and between two characters of which one
+    is not ASCII, unless the rules of line breaking forbid it."""
+    points = []
+    for index in range(1, len(text)):
+        before, after = text[index - 1], text[index]
+        if before == " " and after != " ":
+            if not (index >= 2 and text[index - 2].isdigit() and UNITS_AFTER_BLANK.match(text, index)):
+                points.append(index)
+        elif before != " " and after != " " and (not before.isascii() or not after.isascii()):
+            if after not in NO_LINE_START and before not in NO_LINE_END:
+                points.append(index)
+    return points
+
+
+def wrapped(line, columns=TEXT_COLUMNS):
+    """LINE as lines of at most COLUMNS columns (blanks at a line's end not
+    counted), each following one under the text after its mark. A blank
+    where a line is broken stays at its end, so that joining the lines gives
+    the text back."""
+    if display_width(line.rstrip(" ")) <= columns:
+        return [line]
+    mark = TABLE_CELL.match(line) or HANGING_MARK.match(line)
+    indent = " " * (display_width(mark.group(0)) + (2 if mark.re is TABLE_CELL else 0))
+    out = []
+    prefix, text = line[: mark.end()], line[mark.end() :]
+    while text:
+        room = columns - display_width(prefix)
+        if display_width(text.rstrip(" ")) <= room:
+            out.append(prefix + text)
+            break
+        fitting = [index for index in break_points(text) if display_width(text[:index].rstrip(" ")) <= room]
+        if fitting:
+            cut = fitting[-1]
+        else:
+            # A word longer than the line: broken where the line is full.
+            cut = 1
+            while display_width(text[: cut + 1]) <= room:
+                cut += 1
+        out.append(prefix + text[:cut])
+        prefix, text = indent, text[cut:]
     return out
 
 
@@ -122,8 +169,9 @@ def guide_text(markdown, pictures_note=True):
         line = lines[index]
         if line.startswith("```"):
             index += 1
+            # Code and the result's lines exactly as they are: not wrapped.
             while index < len(lines) and not lines[index].startswith("```"):
-                out.append("    " + lines[index])
+                out.append(("    " + lines[index], False))
                 index += 1
             index += 1
             continue
@@ -132,7 +180,7 @@ def guide_text(markdown, pictures_note=True):
             while index < len(lines) and lines[index].startswith("|"):
                 block.append(lines[index])
                 index += 1
-            out.extend(table_text(block))
+            out.extend((row, True) for row in table_text(block))
             continue
         if IMAGE_LINE.fullmatch(line):
             # A row of screenshots: one line that names them and says where they are.
@@ -140,29 +188,33 @@ def guide_text(markdown, pictures_note=True):
             while index < len(lines) and IMAGE_LINE.fullmatch(lines[index]):
                 names.extend(IMAGE.findall(lines[index]))
                 index += 1
-            out.append("→ " + "、".join(f"図「{name}」" for name in names) + f"は {GUIDE_PAGE_NAME} にあります。")
+            out.append(("→ " + "、".join(f"図「{name}」" for name in names) + f"は {GUIDE_PAGE_NAME} にあります。", True))
             continue
         heading = re.match(r"(#+)\s+(.*)", line)
         if heading:
             level, title = len(heading.group(1)), inline_text(heading.group(2))
+            rule_width = min(display_width(title), TEXT_COLUMNS)
             if level == 1:
-                out.extend([title, "=" * display_width(title)])
+                out.extend([(title, True), ("=" * rule_width, False)])
                 if pictures_note:
-                    out.extend(["", PICTURES_NOTE])
+                    out.extend([("", False), (PICTURES_NOTE, True)])
             elif level == 2:
-                out.extend([title, "-" * display_width(title)])
+                out.extend([(title, True), ("-" * rule_width, False)])
             elif level == 3:
-                out.append("■ " + title)
+                out.append(("■ " + title, True))
             else:
-                out.append("◆ " + title)
+                out.append(("◆ " + title, True))
         elif re.match(r"\s*- ", line):
-            out.append(re.sub(r"^(\s*)- ", r"\1・", inline_text(line)))
+            out.append((re.sub(r"^(\s*)- ", r"\1・", inline_text(line)), True))
         else:
-            out.append(inline_text(line))
+            out.append((inline_text(line), True))
         index += 1
-    while out and not out[-1].strip():
+    while out and not out[-1][0].strip():
         out.pop()
-    return out
+    text = []
+    for line, wraps in out:
+        text.extend(wrapped(line) if wraps else [line])
+    return text
 
 
 def guide_file_bytes(markdown, pictures_note=True):

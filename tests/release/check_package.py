@@ -16,9 +16,12 @@ order; it refers to no file outside itself, every link inside it finds its
 target, and it keeps every message text of the program.
 
 使い方.txt starts with the UTF-8 byte-order mark, is valid UTF-8, ends every
-line with CR LF, keeps every message text of the program, points to
-使い方.html for the pictures, and holds no Markdown syntax and no "(画面: …)"
-placeholder.
+line with CR LF, keeps every message text of the program (its wrapped lines
+joined again), points to 使い方.html for the pictures, and holds no Markdown
+syntax and no "(画面: …)" placeholder. It reads in Notepad in any font: no
+line is wider than 76 columns (38 full-width characters) but the lines of
+the guide's code blocks, kept as they are, and no table is laid out in
+columns.
 
 変更履歴.txt is plain text as 使い方.txt is, and docs/changes-ja.md and
 変更履歴.txt both hold an entry for the version of app/version.h.
@@ -35,6 +38,7 @@ import re
 import struct
 import subprocess
 import sys
+import unicodedata
 import zipfile
 import zlib
 
@@ -51,6 +55,46 @@ PNG_DATA_URI = "data:image/png;base64,"
 # A browser looks for the page's encoding this far into it.
 CHARSET_REACH = 1024
 GUIDE_IMAGE = re.compile(r"!\[[^\]]*\]\(([^)\s]*)\)")
+TEXT_COLUMNS = 76
+
+
+def display_width(text):
+    # Notepad's Japanese fonts draw wide and ambiguous characters two columns wide.
+    return sum(2 if unicodedata.east_asian_width(c) in "WFA" else 1 for c in text)
+
+
+def code_lines(markdown):
+    """The lines of the code blocks of MARKDOWN."""
+    lines, inside = set(), False
+    for line in markdown.split("\n"):
+        if line.startswith("```"):
+            inside = not inside
+        elif inside:
+            lines.add(line)
+    return lines
+
+
+def joined(text):
+    """TEXT with its wrapped lines joined again: a line goes on after the
+    blanks that begin the next one."""
+    return re.sub(r"\r?\n *", "", text)
+
+
+def layout_faults(name, text, markdown):
+    """What keeps the plain text NAME, made from MARKDOWN, from reading in
+    Notepad in any font."""
+    faults = []
+    code = code_lines(markdown)
+    for number, line in enumerate(text.split("\r\n"), 1):
+        if line.startswith("    ") and line[4:] in code:
+            continue
+        width = display_width(line.rstrip(" "))
+        if width > TEXT_COLUMNS:
+            faults.append(f"line {number} of {name} is {width} columns wide, more than {TEXT_COLUMNS}: {line[:40]!r}")
+        # The rule under a table's header row, or a row between bars.
+        if re.fullmatch(r"\s*-+(?:-\+-+)+\s*", line) or re.match(r"\s*\|.*\|\s*$", line):
+            faults.append(f"line {number} of {name} lays a table out in columns: {line[:40]!r}")
+    return faults
 
 
 def version_parts(root, parts):
@@ -320,7 +364,7 @@ def plain_text_faults(name, data):
             faults.append(f"line {number} of {name} has a line end that is not CR LF")
             break
     for leftover in ("![", "](", "<!--", "```", "|---"):
-        if leftover in text:
+        if leftover in text or leftover in joined(text):
             faults.append(f"{name} still holds the Markdown {leftover!r}")
     return text, faults
 
@@ -330,6 +374,7 @@ def changes_faults(root, version, data):
     text, faults = plain_text_faults(CHANGES_NAME, data)
     with open(os.path.join(root, "docs", "changes-ja.md"), encoding="utf-8") as file:
         changes = file.read()
+    faults += layout_faults(CHANGES_NAME, text, changes)
     entry = re.search(rf"^## {re.escape(version)}(?![\d.])[^\n]*\n(.*?)(?=^## |\Z)", changes, re.MULTILINE | re.DOTALL)
     if not entry or not entry.group(1).strip():
         faults.append(f"docs/changes-ja.md has no entry for version {version} (a heading '## {version}' and what changed)")
@@ -339,8 +384,11 @@ def changes_faults(root, version, data):
     return faults
 
 
-def text_faults(guide, messages):
+def text_faults(root, guide, messages):
     text, faults = plain_text_faults(TEXT_NAME, guide)
+    with open(os.path.join(root, "docs", "guide-ja.md"), encoding="utf-8") as file:
+        faults += layout_faults(TEXT_NAME, text, file.read())
+    text = joined(text)
     for placeholder in re.findall(r"[(（]画面[:：][^)）]*[)）]", text):
         faults.append(f"{TEXT_NAME} still holds the placeholder {placeholder!r}")
     if PAGE_NAME not in text:
@@ -398,7 +446,7 @@ def check(root, built_exe, folder):
     if resource_version.encode("utf-16-le") not in exe:
         faults.append(f"the version resource of {EXE_NAME} does not read {resource_version}")
     faults += page_faults(root, page, messages)
-    faults += text_faults(guide, messages)
+    faults += text_faults(root, guide, messages)
     faults += changes_faults(root, version, changes)
 
     with open(zip_path + ".sha256", encoding="ascii") as file:

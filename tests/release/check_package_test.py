@@ -139,7 +139,11 @@ class CheckPackage(unittest.TestCase):
             ({"guide": self.guide + "![画面](a.png)\r\n".encode()}, "使い方.txt still holds the Markdown"),
             ({"guide": self.guide + "(画面: ステージ画面)\r\n".encode()}, "placeholder"),
             ({"guide": self.guide.replace(PAGE_NAME.encode(), b"guide.html")}, "does not point to"),
+            ({"guide": self.guide + ("あ" * 39 + "\r\n").encode()}, "使い方.txt is 78 columns wide"),
+            ({"guide": self.guide + "キー | 働き\r\n-----+-----\r\nTab  | 次へ\r\n".encode()}, "lays a table out"),
+            ({"guide": self.guide + "| キー | 働き |\r\n".encode()}, "lays a table out"),
             # The change history.
+            ({"changes": self.changes + ("い" * 40 + "\r\n").encode()}, "変更履歴.txt is 80 columns wide"),
             ({"changes": self.changes.replace(f"\r\n{VERSION}\r\n".encode(), b"\r\n0.9.0\r\n")}, "変更履歴.txt has no entry"),
             ({"changes": self.changes[3:]}, "変更履歴.txt does not start with the UTF-8 byte-order mark"),
             ({"changes": self.changes.replace(b"\r\n", b"\n")}, "変更履歴.txt does not end with CR LF"),
@@ -180,6 +184,28 @@ class CheckPackage(unittest.TestCase):
                 self.setUp()
                 faults = self.write(**change)
                 self.assertTrue(any(fault in f for f in faults), faults)
+
+    def test_a_long_line_is_wrapped_as_a_japanese_text_is(self):
+        line = "・" + "あいうえお、かきくけこ。" * 8 + "Stage　表示 のあと 150 % です。"
+        lines = release_package.wrapped(line)
+        self.assertGreater(len(lines), 2)
+        for part in lines:
+            self.assertLessEqual(check_package.display_width(part.rstrip(" ")), 76, part)
+        for part in lines[1:]:
+            # Under the text after the mark; no line starts with a comma or a stop.
+            self.assertTrue(part.startswith("  ") and part[2] != " ", part)
+            self.assertNotIn(part[2], "、。", part)
+        self.assertEqual(check_package.joined("\r\n".join(lines)), line)
+        self.assertNotIn("150 \r\n", "\r\n".join(release_package.wrapped("あ" * 35 + "150 % です")))
+
+    def test_a_word_longer_than_the_line_is_broken_where_the_line_is_full(self):
+        line = "C:\\" + "x" * 100
+        lines = release_package.wrapped(line)
+        self.assertEqual([len(part) for part in lines], [76, len(line) - 76])
+
+    def test_tables_are_lists(self):
+        text = release_package.guide_text("| キー | 働き |\n|---|---|\n| Tab | 次の欄へ進みます |\n")
+        self.assertEqual(text, ["・Tab", "    働き: 次の欄へ進みます"])
 
     def source_root(self, changes):
         """A copy of the sources that the package is made from, with CHANGES
