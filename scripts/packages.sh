@@ -51,6 +51,9 @@ require_japanese_locale() {
 # with the win32 thread model, the screenshot steps with the posix one.
 windows_packages=(g++-mingw-w64-x86-64-win32 g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth locales
   fonts-ipafont-gothic imagemagick x11-utils libx11-dev)
+# What the screenshots need beside: Wine's own fonts, whose Marlett draws the
+# caption buttons.
+screenshot_packages=(fonts-wine)
 # What the native core and its tests need.
 native_packages=(cmake g++ make python3 libgtest-dev libgmock-dev clang libclang-rt-14-dev libbenchmark-dev)
 # What the release package needs: the Windows build, the packaging script

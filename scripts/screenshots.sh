@@ -5,11 +5,17 @@
 # edition's main window with the N and with the M pane, and its stage window
 # after T1b N1 M0; last the main window with the T pane at 150 % display
 # scale (144 DPI). Writes docs/*.png.
+#
+# As Windows draws them: Wine's own fonts (Debian's fonts-wine) hold Marlett,
+# with which the caption buttons are drawn (without it they show as the
+# letters "0 1 r"); the screen is 1920 pixels wide, so the stage window opens
+# beside the main window, as on a clinic's usual screen. The test
+# screenshots_show_caption_buttons checks the pictures for both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 source scripts/version.sh
-require_packages "${windows_packages[@]}" cmake make
+require_packages "${windows_packages[@]}" "${screenshot_packages[@]}" cmake make
 require_japanese_locale
 
 # QORVEX_WINDOWS_BUILD: an already configured cross build folder to use
@@ -45,16 +51,20 @@ finish_at_96_dpi() {
   set_display_dpi 96 || true
   finish
 }
-start_virtual_display
+# A screen where the stage window has room beside the main window.
+start_virtual_display 1920x1080
 trap finish_at_96_dpi EXIT
 prepare_wine_prefix
+# Wine reads the fonts of the prefix's Fonts folder at every start; Debian's
+# Wine does not find Marlett where fonts-wine puts it.
+cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 # The 8th edition's screenshots come from plain starts, at 96 DPI.
 forget_saved_edition
 set_display_dpi 96
 
 # Wine draws the window frames and captions itself on a desktop of its own;
 # every program of one desktop name shares it.
-desktop="/desktop=QorvexScreenshots,1280x1024"
+desktop="/desktop=QorvexScreenshots,1920x1080"
 
 # start_program [SWITCHES...]: Qorvex on the desktop, waited for (at most 60
 # seconds), so that the steps join its desktop rather than race to create it.
@@ -81,7 +91,7 @@ shoot() {
     exit 1
   }
   import -window root "$work/screen.png"
-  convert "$work/screen.png" -crop "$crop" +repage "docs/$name.png"
+  convert "$work/screen.png" -crop "$crop" +repage -strip "docs/$name.png"
   echo "docs/$name.png ($crop)"
 }
 
