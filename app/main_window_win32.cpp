@@ -256,10 +256,13 @@ void MainWindow::OnCreate() {
 }
 
 // A start is a new case: the last patient's result goes from the
-// clipboard. Then the switches that were not taken are named.
+// clipboard, and the result file the caller named from its folder. Then the switches that were not taken are
+// named.
 void MainWindow::OnStartShown() {
     beginCommand(handOverMailbox);
-    forgetEarlierResult(port);
+    // The stage window, made after this one, names the case too.
+    SetWindowTextA(stage.handle(), stageWindowCaption(staging).c_str());
+    forgetEarlierResult(staging, port);
     tellSwitchesNotTaken(staging, port, GetCommandLineA());
     EndCommand();
 }
@@ -385,6 +388,9 @@ void MainWindow::OnPaint() {
     FillWhiteBand(window, paint.dc(), staging, drawingResources.whiteBrush(), dpi);
     LabelFont font(paint.dc(), drawingResources.labelFontDescription(), dpi);
     DrawCategoryRowLabels(paint.dc(), dpi);
+    std::vector<Label> caseId = caseIdLabels(staging);
+    for (size_t i = 0; i < caseId.size(); i++)
+        DrawLabel(paint.dc(), scaled(caseId[i].x, dpi), scaled(caseId[i].y, dpi), caseId[i].text);
     DrawColouredTexts(paint.dc(), dpi, categoryMarks(staging));
 }
 
@@ -398,6 +404,7 @@ void MainWindow::ShowNewCase(const Text* commandLine) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowEditionInForce();
     SetWindowTextA(resultBox, "");
+    SetWindowTextA(stage.handle(), stageWindowCaption(staging).c_str());
     CreateCategoryBoxes();
     // A handed-over command line always names a switch: it is never the
     // short case, which would show no pane.
@@ -485,6 +492,8 @@ void MainWindow::OnHandOverDue() {
     takeCategoryTicks();
     if (HandOverCommand(staging, port, editionSettings, commandLine)) {
         ShowNewCase(&commandLine);
+        // The result file this case names may hold an earlier one's result.
+        forgetResultFile(staging, port);
         tellSwitchesNotTaken(staging, port, commandLine);
     }
     EndCommand();
