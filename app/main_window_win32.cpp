@@ -41,9 +41,12 @@ const ControlDefinition mainWindowControls[] = {
     {SizePaneButton, "BUTTON", "サイズ", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CENTER, 0, 117, 7, 50, 20},
     {ConfirmButton, "BUTTON", "確　　定　：　チェック", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 147, 36, 243,
      20},
-    // Enter there starts a new line, as in any text box; it never confirms.
-    {ResultBoxControl, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN,
-     WS_EX_CLIENTEDGE, 8, 454, 525, 71},
+    // Read-only, so that no key loses the result shown (its text is selected
+    // and copied as in any text box); Enter there is the box's own and never
+    // confirms.
+    {ResultBoxControl, "EDIT", "",
+     WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_READONLY, WS_EX_CLIENTEDGE, 8,
+     454, 525, 71},
     // A group box paints only its edge; transparent, it is left out of the
     // main window's clipping, so the window's background shows inside it.
     {PaneButtonFrame, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, WS_EX_TRANSPARENT, 87, 0, 370, 60},
@@ -143,7 +146,8 @@ MainWindow::MainWindow()
       focusedControl(NULL),
       guardMapping(NULL),
       foundAnotherCopy(false),
-      caseNotHandedOver(false) {
+      caseNotHandedOver(false),
+      minimised(false) {
     ZeroMemory(categoryBoxes, sizeof(categoryBoxes));
 }
 
@@ -397,7 +401,7 @@ void MainWindow::OnPaint() {
 // The window as a start leaves it, for the new case of the edition in
 // force: with the switches of the command line given, else as a plain start.
 void MainWindow::ShowNewCase(const Text* commandLine) {
-    ShowWindow(stage.handle(), SW_HIDE);
+    stage.Hide();
     DestroyCategoryBoxes();
     int dpi = windowDpi(window);
     SetWindowPos(window, NULL, 0, 0, scaled(mainWindowWidth, dpi), scaled(mainWindowHeight(staging), dpi),
@@ -426,13 +430,13 @@ void MainWindow::StageButtonCommand() {
     HWND stageWindow = stage.handle();
     if (!StageCommandOnShow(staging, port, paneArea.controls().paneOnShow)) {
         // Refused with a message: the case has no stage to show.
-        ShowWindow(stageWindow, SW_HIDE);
+        stage.Hide();
         return;
     }
     // The match is new: the window paints it when it next shows.
     InvalidateRect(stageWindow, NULL, TRUE);
     if (IsWindowVisible(stageWindow)) {
-        ShowWindow(stageWindow, SW_HIDE);
+        stage.Hide();
     } else {
         ScreenPoint place = StageWindowPlace(window, stageWindow);
         SetWindowPos(stageWindow, HWND_TOP, place.x, place.y, 0, 0, SWP_SHOWWINDOW | SWP_NOSIZE);
@@ -457,7 +461,7 @@ void MainWindow::RunCommand(int control) {
         case MPaneButton: ShowPane(MPane); break;
         case ConfirmButton: ConfirmButtonCommand(); break;
         case StageButton: StageButtonCommand(); break;
-        case closeStageWindowCommand: ShowWindow(stage.handle(), SW_HIDE); break;
+        case closeStageWindowCommand: stage.Hide(); break;
         case EditionButton:
             if (SwitchEditionCommand(staging, port, editionSettings)) ShowNewCase(NULL);
             break;
@@ -485,10 +489,33 @@ LRESULT MainWindow::OnCopyData(LPARAM lParam) {
     return TRUE;
 }
 
+// Minimised and restored by ShowWindow, as a second start restores it, as
+// well as by its buttons: the windows it owns, the stage window among them,
+// go and come back with it either way.
+void MainWindow::OnSize(WPARAM wParam) {
+    if (wParam == SIZE_MINIMIZED) {
+        minimised = true;
+        ShowOwnedPopups(window, FALSE);
+    } else if (minimised) {
+        minimised = false;
+        ShowOwnedPopups(window, TRUE);
+    }
+}
+
+// The second copy has let this copy take the foreground: the main window
+// comes to the front with the keyboard in it, so that the question it owns
+// opens in front and Enter answers it, and a case shown without a question
+// is there to be typed on.
+void MainWindow::TakeForeground() {
+    SetForegroundWindow(window);
+    if (!IsIconic(window)) RestoreFocus();
+}
+
 void MainWindow::OnHandOverDue() {
     Text commandLine;
     if (!takeDueHandOver(handOverMailbox, commandLine)) return;  // a command runs, or nothing waits
     beginCommand(handOverMailbox);
+    TakeForeground();
     takeCategoryTicks();
     if (HandOverCommand(staging, port, editionSettings, commandLine)) {
         ShowNewCase(&commandLine);
@@ -497,6 +524,13 @@ void MainWindow::OnHandOverDue() {
         tellSwitchesNotTaken(staging, port, commandLine);
     }
     EndCommand();
+}
+
+// The result box, read-only, asks for the colours of a static control: it
+// keeps those of a text box, white, as when it could be typed in.
+LRESULT MainWindow::OnStaticColour(WPARAM wParam, LPARAM lParam) {
+    UINT message = reinterpret_cast<HWND>(lParam) == resultBox ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC;
+    return DefWindowProcA(window, message, wParam, lParam);
 }
 
 // A click, Space or Enter on a button, or a key of the accelerator table:
@@ -514,7 +548,7 @@ void MainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
     RunCommand(LOWORD(wParam));
     // A result copied before the command that no longer is the case's own
     // goes, and the stage window with it.
-    if (withdrawStaleResult(staging, port)) ShowWindow(stage.handle(), SW_HIDE);
+    if (withdrawStaleResult(staging, port)) stage.Hide();
     EndCommand();
 }
 
@@ -538,12 +572,14 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_DESTROY: OnDestroy(); return 0;
         case WM_COPYDATA: return OnCopyData(lParam);
         case WM_DPICHANGED: OnDpiChanged(wParam, lParam); return 0;
+        case WM_SIZE: OnSize(wParam); return 0;
         case handOverDueMessage: OnHandOverDue(); return 0;
         case startShownMessage: OnStartShown(); return 0;
         case WM_ACTIVATE: return OnActivate(wParam, lParam);
         case WM_SETFOCUS: RestoreFocus(); return 0;
         case DM_GETDEFID: return OnGetDefaultId();
         case WM_NEXTDLGCTL: OnNextDialogControl(wParam, lParam); return 0;
+        case WM_CTLCOLORSTATIC: return OnStaticColour(wParam, lParam);
         // The focus rectangle is never hidden: whatever a key or the mouse
         // asks for, the focus stays shown.
         case WM_CHANGEUISTATE:

@@ -60,9 +60,11 @@ private:
     void OnStartShown();
     void OnDestroy();
     void OnDpiChanged(WPARAM wParam, LPARAM lParam);
+    void OnSize(WPARAM wParam);
     LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDefaultId();
     void OnNextDialogControl(WPARAM wParam, LPARAM lParam);
+    LRESULT OnStaticColour(WPARAM wParam, LPARAM lParam);
 
     void CreateControls();
     void CreateCategoryBoxes();
@@ -77,6 +79,7 @@ private:
     void ArrangeTabOrder();
     void FocusFirstField();
     void RestoreFocus();
+    void TakeForeground();
     void RunCommand(int control);
     void ConfirmButtonCommand();
     void StageButtonCommand();
@@ -107,6 +110,8 @@ private:
     HANDLE guardMapping;
     bool foundAnotherCopy;
     bool caseNotHandedOver;
+    // Set from its minimising until it is restored.
+    bool minimised;
 };
 
 }  // namespace qorvex

@@ -107,8 +107,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
 
         RegisterWindowClassOrEnd(instance, stageWindowClassName, StageWindow::Procedure,
                                  static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        HWND stageWindow =
-            mainWindow.stageWindow().Create(instance, stageWindowClassName, WS_EX_TOPMOST, stageWindowStyle);
+        // Owned by the main window: it leaves the screen while the main
+        // window is minimised, rather than stay over the patient's record.
+        HWND stageWindow = mainWindow.stageWindow().Create(instance, stageWindowClassName, WS_EX_TOPMOST,
+                                                           stageWindowStyle, window);
 
         RunMessageLoop(window, stageWindow);
         exitCode = mainWindow.exitCode();

@@ -67,6 +67,12 @@ bool isFirstCopyWindow(HWND stored, HWND own) {
 // Shows and restores the window and puts it in front, topmost as the first
 // start made it, without waiting for the window's thread to answer.
 void BringToFront(HWND window) {
+    // This copy, just started by the user or the calling program, may give
+    // the foreground on: the first copy takes it, and shows what it was
+    // handed, or its question, with the keyboard in it.
+    DWORD firstCopyProcess = 0;
+    GetWindowThreadProcessId(window, &firstCopyProcess);
+    if (firstCopyProcess) AllowSetForegroundWindow(firstCopyProcess);
     // Each request is posted to the window's own thread: a first copy that
     // does not answer cannot hold this copy up.
     ShowWindowAsync(window, SW_SHOWNORMAL);

@@ -20,13 +20,14 @@ const size_t stageWindowControlCount = sizeof(stageWindowControls) / sizeof(stag
 }  // namespace
 
 StageWindow::StageWindow(const Staging& staging, const DrawingResources& drawing)
-    : staging(staging), drawing(drawing), window(NULL) {}
+    : staging(staging), drawing(drawing), window(NULL), onShow(false) {}
 
-HWND StageWindow::Create(HINSTANCE instance, const char* className, DWORD extendedStyle, DWORD style) {
+HWND StageWindow::Create(HINSTANCE instance, const char* className, DWORD extendedStyle, DWORD style,
+                         HWND owner) {
     // At its size for the DPI of the main monitor, as the main window.
     int dpi = windowDpi(NULL);
     return CreateWindowExA(extendedStyle, className, stageWindowTitle, style, CW_USEDEFAULT, CW_USEDEFAULT,
-                           scaled(stageWindowWidth, dpi), scaled(stageWindowHeight, dpi), NULL, NULL,
+                           scaled(stageWindowWidth, dpi), scaled(stageWindowHeight, dpi), owner, NULL,
                            instance, this);
 }
 
@@ -39,7 +40,10 @@ void StageWindow::OnCreate(HWND created) {
     window = created;
     int dpi = windowDpi(window);
     CreateTableControls(window, stageWindowControls, stageWindowControlCount, dpi, drawing.controlFont(dpi));
-    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE);
+    // Hidden, it takes neither the activation nor the foreground: in a
+    // second copy, which ends at once, it would take the foreground from
+    // the first copy, and leave none behind when the copy ends.
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 // Moved to a monitor of another DPI: the size Windows suggests, in which the
@@ -58,15 +62,36 @@ void StageWindow::OnPaint(HWND painted) {
     DrawColouredTexts(paint.dc(), dpi, stageWindowTexts(staging));
 }
 
-void StageWindow::OnCommand(HWND commanded, WPARAM wParam) {
-    if (LOWORD(wParam) == StageCloseButton && HIWORD(wParam) == BN_CLICKED) ShowWindow(commanded, SW_HIDE);
+void StageWindow::Hide() {
+    onShow = false;
+    ShowWindow(window, SW_HIDE);
+}
+
+void StageWindow::OnCommand(HWND, WPARAM wParam) {
+    if (LOWORD(wParam) == StageCloseButton && HIWORD(wParam) == BN_CLICKED) Hide();
+}
+
+// Windows brings back at the owner's restore every window it hid at the
+// owner's minimising, although the program may have hidden this one since.
+LRESULT StageWindow::OnShowWindow(HWND target, WPARAM wParam, LPARAM lParam) {
+    if (lParam == SW_PARENTOPENING && !onShow) return 0;
+    return DefWindowProcA(target, WM_SHOWWINDOW, wParam, lParam);
+}
+
+// Shown, by ShowWindow or SetWindowPos.
+LRESULT StageWindow::OnWindowPosChanged(HWND target, LPARAM lParam) {
+    const WINDOWPOS* place = reinterpret_cast<const WINDOWPOS*>(lParam);
+    if (place && (place->flags & SWP_SHOWWINDOW)) onShow = true;
+    return DefWindowProcA(target, WM_WINDOWPOSCHANGED, 0, lParam);
 }
 
 LRESULT StageWindow::HandleMessage(HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE: OnCreate(target); return 0;
         case WM_PAINT: OnPaint(target); return 0;
-        case WM_CLOSE: ShowWindow(target, SW_HIDE); return 0;  // never destroyed while the program runs
+        case WM_CLOSE: Hide(); return 0;  // never destroyed while the program runs
+        case WM_SHOWWINDOW: return OnShowWindow(target, wParam, lParam);
+        case WM_WINDOWPOSCHANGED: return OnWindowPosChanged(target, lParam);
         case WM_COMMAND: OnCommand(target, wParam); return 0;
         case WM_DESTROY: return 0;
         case WM_DPICHANGED: OnDpiChanged(wParam, lParam); return 0;

@@ -1,9 +1,12 @@
 // A whole case by keys alone, as a user presses them: the main window is
-// made the foreground window and the keys go in through SendInput, to
-// wherever the program has put the focus. Tab walks the controls in the
-// order they are seen, Enter confirms, Space ticks, Alt+S/T/N/M show the
-// panes, Ctrl+Enter stages, Esc closes the stage window, Ctrl+N starts a
-// new case; the focus lands on a pane's first field whenever it shows.
+// the foreground window from its start and the keys go in through
+// SendInput, to wherever the program has put the focus. Tab walks the
+// controls in the order they are seen, Enter confirms, Space ticks,
+// Alt+S/T/N/M show the panes, Ctrl+Enter stages, Esc closes the stage
+// window, Ctrl+N starts a new case; the focus lands on a pane's first field
+// whenever it shows. No key in the result box loses the result shown. A
+// case handed over comes in front, and so does its question, which Enter
+// answers.
 #include <algorithm>
 #include <functional>
 
@@ -48,6 +51,45 @@ static void BringToFront(Context& context, HWND window) {
             "the window did not come to the front; the foreground is " + ClassOf(GetForegroundWindow()) +
                 " \"" + Utf8(CaptionOf(GetForegroundWindow())) + "\"");
 }
+
+static std::string DescribeForeground() {
+    HWND foreground = GetForegroundWindow();
+    return foreground ? ClassOf(foreground) + " \"" + Utf8(CaptionOf(foreground)) + "\"" : "no window";
+}
+
+// The program puts the window in front itself: the driver only looks.
+static void WaitForForeground(Context& context, HWND window, const std::string& what) {
+    Require(context, WaitUntil([&] { return GetForegroundWindow() == window; }, keyBound),
+            what + ": the foreground is " + DescribeForeground() + ", wanted " + ClassOf(window) + " \"" +
+                Utf8(CaptionOf(window)) + "\"");
+}
+
+// A window of the driver's in front of the program, as the calling
+// program's window is when it starts a second copy.
+struct CallerWindow {
+    HWND window = nullptr;
+    CallerWindow() {
+        static bool registered = false;
+        if (!registered) {
+            WNDCLASSA windowClass = {};
+            windowClass.lpfnWndProc = DefWindowProcA;
+            windowClass.hInstance = GetModuleHandleA(nullptr);
+            windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
+            windowClass.lpszClassName = "QorvexEndToEndCaller";
+            RegisterClassA(&windowClass);
+            registered = true;
+        }
+        window = CreateWindowExA(0, "QorvexEndToEndCaller", "caller", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100,
+                                 nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    }
+    CallerWindow(const CallerWindow&) = delete;
+    CallerWindow& operator=(const CallerWindow&) = delete;
+    ~CallerWindow() {
+        if (window != nullptr) {
+            DestroyWindow(window);
+        }
+    }
+};
 
 static INPUT Key(WORD key, bool up) {
     INPUT input = {};
@@ -242,11 +284,12 @@ static void PressKeyTimes(Context& context, const std::vector<WORD>& modifiers, 
     }
 }
 
-// A plain start, the main window made the foreground window as a user's
-// click does, the keyboard on the solid diameter.
+// A plain start: the main window is the foreground window without a
+// click (its hidden stage window takes nothing from it), the keyboard on
+// the solid diameter.
 static void StartForKeys(Context& context, Qorvex& qorvex) {
     Start(context, qorvex, "");
-    BringToFront(context, qorvex.main);
+    WaitForForeground(context, qorvex.main, "at start-up");
     CheckOnSolidDiameter(context, qorvex, "at start-up");
 }
 
@@ -373,13 +416,14 @@ void Keyboard(Context& context) {
         CheckOnSolidDiameter(context, qorvex, "after the new case");
         CheckEmptyCaseShown(context, qorvex);
 
-        // A case handed over by a second start shows with the focus on its
-        // solid diameter too.
+        // A case handed over by a second start, with nothing to ask, shows
+        // in the foreground with the focus on its solid diameter too,
+        // without a click.
+        CallerWindow caller;
+        BringToFront(context, caller.window);
         RunSecondCopy(context, "/C=12 /W=25");
         Require(context, WaitForSizes(qorvex, "12", "25", keyBound), "the case handed over is not shown");
-        // Under Wine no window is the foreground one once the second copy
-        // has ended; the user's click on the window makes it so.
-        BringToFront(context, qorvex.main);
+        WaitForForeground(context, qorvex.main, "after a hand-over that asks nothing");
         CheckOnSolidDiameter(context, qorvex, "after a hand-over");
         CloseAndCheckExit(context, qorvex);
     });
@@ -467,25 +511,118 @@ void Keyboard(Context& context) {
                   EditText(context, qorvex, SolidSizeEditControl));
     });
 
-    RunCase(context, "Enter in the result box starts a line and confirms nothing", [&] {
+    RunCase(context, "no key in the result box loses the result or confirms", [&] {
         Qorvex qorvex;
         StartForKeys(context, qorvex);
         TypeDigits(context, "12");
         PressKey(context, VK_TAB, "Tab");
         TypeDigits(context, "25");
-        // Back past the top strip's nine buttons to the result box.
-        HWND resultBox = Control(context, qorvex, ResultBoxControl);
-        PressKeyTimes(context, {VK_SHIFT}, VK_TAB, 11, "Shift+Tab");
-        WaitForFocus(context, qorvex, resultBox, "eleven Shift+Tab from the whole diameter");
-        PressKey(context, VK_RETURN, "Enter in the result box");
+        PressKey(context, VK_RETURN, "Enter");
         WaitForText(
-            context, "result box after Enter in it", [&] { return ResultText(context, qorvex); }, "\r\n");
-        CheckText(context, "categories after Enter in the result box", "N0 M0",
+            context, "result box after Enter", [&] { return ResultText(context, qorvex); }, roadSize);
+        const std::string result =
+            FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", roadSize, "T: ", plainN, plainM);
+        StageByKeysThenEsc(context, qorvex, result);
+        // Read-only, it is still painted as a text box: black text on white.
+        HWND resultBox = Control(context, qorvex, ResultBoxControl);
+        const Area rightOfLines = {"the result box right of its lines", 340, 2, 170, 60};
+        ExpectColour(context, resultBox, rightOfLines, IsWhite, 170 * 60, nullptr, "white");
+        const Area firstLine = {"the result box's first line", 2, 2, 200, 14};
+        ExpectColour(context, resultBox, firstLine, IsBlack, 20, nullptr, "black");
+        ExpectColour(context, resultBox, firstLine, IsWhite, 200 * 14 / 2, nullptr, "white");
+        // 40 typed over the solid diameter and not confirmed: an Enter that
+        // confirmed would make the case T2a.
+        BringToFront(context, qorvex.main);
+        PressKey(context, {VK_MENU}, 'S', "Alt+S");
+        CheckOnSolidDiameter(context, qorvex, "after Alt+S");
+        TypeDigits(context, "40");
+        const std::string categories = TickedCategories(context, qorvex);
+        CheckText(context, "categories before the keys in the result box", "T1 T1b N0 M0", categories);
+
+        // Back past the top strip's nine buttons to the result box. Tab
+        // into it selects its whole text, which a key that could type in it
+        // would replace.
+        HWND lastCategoryBox = CategoryColumn(qorvex).back();
+        PressKeyTimes(context, {VK_SHIFT}, VK_TAB, 10, "Shift+Tab");
+        WaitForFocus(context, qorvex, resultBox, "ten Shift+Tab from the solid diameter");
+        std::string why;
+        Require(context, WriteClipboardText("another program's text", why), "", why);
+        struct EditingKey {
+            std::vector<WORD> modifiers;
+            WORD key;
+            const char* name;
+        };
+        const EditingKey editingKeys[] = {
+            {{}, VK_RETURN, "Enter"},      {{}, '7', "the digit 7"},
+            {{VK_SHIFT}, 'A', "Shift+A"},  {{}, VK_SPACE, "Space"},
+            {{}, VK_BACK, "Backspace"},    {{}, VK_DELETE, "Delete"},
+            {{VK_CONTROL}, 'X', "Ctrl+X"}, {{VK_SHIFT}, VK_DELETE, "Shift+Delete"},
+            {{VK_CONTROL}, 'V', "Ctrl+V"}, {{VK_SHIFT}, VK_INSERT, "Shift+Insert"},
+            {{VK_CONTROL}, 'Z', "Ctrl+Z"}, {{VK_CONTROL}, VK_BACK, "Ctrl+Backspace"},
+        };
+        for (const EditingKey& key : editingKeys) {
+            std::string name = std::string(key.name) + " in the result box";
+            PressKey(context, key.modifiers, key.key, name);
+            // Keys are handled in the order pressed: once Shift+Tab has
+            // moved the focus, the key before it has been handled.
+            PressKey(context, {VK_SHIFT}, VK_TAB, "Shift+Tab after " + name);
+            WaitForFocus(context, qorvex, lastCategoryBox, "Shift+Tab after " + name);
+            CheckText(context, "result box after " + name, result, ResultText(context, qorvex));
+            PressKey(context, VK_TAB, "Tab back to the result box");
+            WaitForFocus(context, qorvex, resultBox, "Tab back to the result box after " + name);
+        }
+        CheckText(context, "categories after the keys in the result box", categories,
                   TickedCategories(context, qorvex));
+        CheckText(context, "solid diameter after the keys in the result box", "40",
+                  EditText(context, qorvex, SolidSizeEditControl));
+
+        // The text selected by Tab is copied as from any text box.
+        PressKey(context, {VK_CONTROL}, 'C', "Ctrl+C in the result box");
+        WaitForText(
+            context, "clipboard after Ctrl+C in the result box", [&] { return Clipboard(context); }, result);
         // Tab leaves the result box for the first button of the top strip.
         PressKey(context, VK_TAB, "Tab in the result box");
         WaitForFocus(context, qorvex, Control(context, qorvex, SizePaneButton), "Tab from the result box");
-        CheckText(context, "result box after Tab in it", "\r\n", ResultText(context, qorvex));
+        CheckText(context, "result box after Tab in it", result, ResultText(context, qorvex));
+        CloseAndCheckExit(context, qorvex);
+    });
+
+    // A hand-over while a case is held asks first. The question comes in
+    // front with the keyboard in it: Enter, its default button Yes, answers
+    // it without a click, and the main window then has the keyboard.
+    RunCase(context, "Enter answers a hand-over's question, in front without a click", [&] {
+        SavedEditionForgotten forgotten;
+        Qorvex qorvex;
+        StartForKeys(context, qorvex);
+        TypeDigits(context, "12");
+        PressKey(context, VK_TAB, "Tab");
+        TypeDigits(context, "25");
+        PressKey(context, VK_RETURN, "Enter");
+        WaitForText(
+            context, "result box after Enter", [&] { return ResultText(context, qorvex); }, roadSize);
+
+        // The calling program is in front when it starts the second copy.
+        CallerWindow caller;
+        BringToFront(context, caller.window);
+        RunSecondCopy(context, "/E=9 /C=40 /W=45 /N=N1");
+        HWND question = WaitForMessageBox(qorvex.process.info.dwProcessId, keyBound);
+        Require(context, question != nullptr, "no question after the hand-over");
+        CheckText(context, "caption of the question", "新しい症例", CaptionOf(question));
+        WaitForForeground(context, question, "the hand-over's question");
+        Require(context, WaitUntil([&] { return IsChild(question, Focus(qorvex)) != 0; }, keyBound),
+                "the keyboard focus is on " + DescribeControl(Focus(qorvex)) + ", not in the question");
+        PressKey(context, VK_RETURN, "Enter on the hand-over's question");
+        Require(context,
+                WaitUntil([&] { return !IsWindow(question) || !IsWindowVisible(question); }, keyBound),
+                "the hand-over's question is still open after Enter");
+        Require(context, WaitForSizes(qorvex, "40", "45", keyBound),
+                "the case received is not shown after Enter on the question");
+        Check(context, EditionShown(qorvex) == 9, "the case received is not shown in the 9th edition");
+        qorvex.edition = 9;
+        CheckText(context, "categories of the case received", "N1 M0", TickedCategories(context, qorvex));
+        WaitForForeground(context, qorvex.main, "after the question");
+        CheckOnSolidDiameter(context, qorvex, "after the question");
+        CloseAndCheckExit(context, qorvex);
     });
 }
 

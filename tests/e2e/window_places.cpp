@@ -1,7 +1,8 @@
 // Windows that keep out of the way: the stage window opens beside the main
 // window where the screen has room for it (on a wide and on a narrow
 // screen), never off the screen; the main window's minimise button
-// minimises it, and a second start restores it, topmost.
+// minimises it, and a second start restores it, topmost; the stage window
+// goes and comes back with it.
 #include <string>
 
 #include "tests/e2e/qorvex_screen.h"
@@ -193,6 +194,14 @@ static void ClickAt(POINT at) {
     SendInput(3, inputs, sizeof(INPUT));
 }
 
+// Returns once the window's thread has handled what it was handling (a
+// restore, say): a message sent to it waits for that.
+static void WaitUntilHandled(Context& context, HWND window, const std::string& what) {
+    DWORD_PTR answer = 0;
+    Require(context, SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &answer) != 0,
+            "the main window does not answer within 10 s after " + what);
+}
+
 static bool IsTopmost(HWND window) {
     return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
@@ -228,6 +237,84 @@ void MinimiseButton(Context& context) {
         RECT after = ScreenRect(qorvex.main);
         Check(context, EqualRect(&before, &after) != 0,
               "the window came back at " + Describe(after) + ", not at " + Describe(before));
+        CloseAndCheckExit(context, qorvex);
+    });
+
+    // Topmost, the stage window would otherwise stay over the record that
+    // the user minimised the main window to see.
+    RunCase(context, "the stage window goes and comes back with the main window", [&] {
+        POINT pointer = {};
+        GetCursorPos(&pointer);
+        Qorvex qorvex;
+        StartStageCase(context, qorvex);
+        RECT stage = StageWindowOpened(context, qorvex);
+        Check(context, IsTopmost(qorvex.stage), "the stage window is not topmost");
+
+        POINT button = {};
+        Require(context, MinimiseButtonPoint(qorvex.main, button),
+                "no point of the title bar " + Describe(ScreenRect(qorvex.main)) + " answers HTMINBUTTON");
+        ClickAt(button);
+        WaitUntil([&] { return IsIconic(qorvex.main) && !IsWindowVisible(qorvex.stage); }, 10000);
+        SetCursorPos(pointer.x, pointer.y);
+        Require(context, IsIconic(qorvex.main),
+                "the main window is not minimised 10 s after its minimise button");
+        Check(context, !IsWindowVisible(qorvex.stage),
+              "the stage window still shows 10 s after the minimise");
+
+        // Restored as a click on its taskbar button restores it.
+        PostMessageA(qorvex.main, WM_SYSCOMMAND, SC_RESTORE, 0);
+        WaitUntil([&] { return !IsIconic(qorvex.main) && IsWindowVisible(qorvex.stage); }, 10000);
+        Require(context, !IsIconic(qorvex.main), "the main window is not restored 10 s after SC_RESTORE");
+        Check(context, IsWindowVisible(qorvex.stage),
+              "the stage window does not show 10 s after the restore");
+        RECT back = ScreenRect(qorvex.stage);
+        Check(context, EqualRect(&stage, &back) != 0,
+              "the stage window came back at " + Describe(back) + ", not at " + Describe(stage));
+        Check(context, IsTopmost(qorvex.stage), "the stage window is not topmost after the restore");
+
+        // Minimised again, by the command the minimise button gives (a
+        // second click there now would make a double click), and restored
+        // by a second start.
+        PostMessageA(qorvex.main, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        WaitUntil([&] { return IsIconic(qorvex.main) && !IsWindowVisible(qorvex.stage); }, 10000);
+        Require(context, IsIconic(qorvex.main), "the main window is not minimised a second time");
+        Check(context, !IsWindowVisible(qorvex.stage), "the stage window shows after the second minimise");
+        RunSecondCopy(context, "");
+        WaitUntil([&] { return !IsIconic(qorvex.main) && IsWindowVisible(qorvex.stage); }, 10000);
+        Require(context, !IsIconic(qorvex.main), "a second start did not restore the minimised window");
+        Check(context, IsWindowVisible(qorvex.stage), "the stage window does not show after a second start");
+
+        // Closed while the main window is minimised, by the command Esc
+        // gives, it stays hidden at the restore: posted after the command,
+        // the restore is handled after it.
+        PostMessageA(qorvex.main, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        WaitUntil([&] { return IsIconic(qorvex.main) && !IsWindowVisible(qorvex.stage); }, 10000);
+        Require(context, IsIconic(qorvex.main), "the main window is not minimised a third time");
+        Check(context, !IsWindowVisible(qorvex.stage), "the stage window shows after the third minimise");
+        const WORD acceleratorNotification = 1;
+        PostMessageA(qorvex.main, WM_COMMAND, MAKEWPARAM(IDCANCEL, acceleratorNotification), 0);
+        PostMessageA(qorvex.main, WM_SYSCOMMAND, SC_RESTORE, 0);
+        Require(context, WaitUntil([&] { return !IsIconic(qorvex.main); }, 10000),
+                "the main window is not restored 10 s after the third SC_RESTORE");
+        // The owned windows that come back do so as the restore is handled.
+        WaitUntilHandled(context, qorvex.main, "the third SC_RESTORE");
+        Check(context, !IsWindowVisible(qorvex.stage), "the stage window closed while minimised shows again");
+        // Closed by its own button, it stays hidden through a minimise and
+        // a restore too.
+        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 after the restore");
+        Require(context, IsWindowVisible(qorvex.stage), "the stage window is not shown after Stage");
+        PressResult pressed =
+            Press(qorvex.process.info.dwProcessId, GetDlgItem(qorvex.stage, StageCloseButton), {});
+        Check(context, pressed.returned && pressed.problem.empty(), "pressing 閉じる: " + pressed.problem);
+        Require(context, !IsWindowVisible(qorvex.stage), "閉じる did not hide the stage window");
+        PostMessageA(qorvex.main, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        Require(context, WaitUntil([&] { return IsIconic(qorvex.main) != 0; }, 10000),
+                "the main window is not minimised a fourth time");
+        PostMessageA(qorvex.main, WM_SYSCOMMAND, SC_RESTORE, 0);
+        Require(context, WaitUntil([&] { return !IsIconic(qorvex.main); }, 10000),
+                "the main window is not restored 10 s after the fourth SC_RESTORE");
+        WaitUntilHandled(context, qorvex.main, "the fourth SC_RESTORE");
+        Check(context, !IsWindowVisible(qorvex.stage), "the stage window closed by 閉じる shows again");
         CloseAndCheckExit(context, qorvex);
     });
 }
