@@ -408,7 +408,6 @@ void MainWindow::ShowNewCase(const Text* commandLine) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowEditionInForce();
     SetWindowTextA(resultBox, "");
-    SetWindowTextA(stage.handle(), stageWindowCaption(staging).c_str());
     CreateCategoryBoxes();
     // A handed-over command line always names a switch: it is never the
     // short case, which would show no pane.
@@ -416,6 +415,8 @@ void MainWindow::ShowNewCase(const Text* commandLine) {
         ReadCommandLine(staging, port, *commandLine);
     else
         setPlainStartDefaults(staging, port);
+    // The stage window names the new case's ID, or none.
+    SetWindowTextA(stage.handle(), stageWindowCaption(staging).c_str());
     // The pane on show was built from the old case; the size pane is built
     // from the new one.
     ShowPane(SizePane);

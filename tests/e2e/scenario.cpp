@@ -114,6 +114,7 @@ static const Scenario scenarios[] = {
     {"minimise_button", MinimiseButton},
     {"high_dpi", HighDpi},
     {"keyboard", Keyboard},
+    {"result_file", ResultFile},
 };
 
 // A scenario that overruns its time ends the driver, and with it (through

@@ -75,5 +75,6 @@ void StageWindowWideScreen(Context& context);
 void MinimiseButton(Context& context);
 void HighDpi(Context& context);
 void Keyboard(Context& context);
+void ResultFile(Context& context);
 
 }  // namespace e2e
