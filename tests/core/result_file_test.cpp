@@ -482,6 +482,22 @@ TEST(ResultFileTest, AHandOverCarriesItsOwnIdAndFileOrNone) {
     EXPECT_TEXT_EQ("", called.staging.state.caseId);
 }
 
+// A Stage that finds no stage group (T1 N1 in the 8th) gives the caller
+// nothing to record: the file goes.
+TEST(ResultFileTest, AStageWithoutAStageGroupDeletesTheFile) {
+    CalledCase called;
+    called.start(eighthEdition, Text("q.exe /O=") + resultPath);
+    called.port.tick(CategoryBox, categoryRow(eighthEdition, "T1"));
+    called.port.tick(CategoryBox, eighthEdition.n0CategoryRow, false);
+    called.port.tick(CategoryBox, categoryRow(eighthEdition, "N1"));
+    called.port.files[resultPath] = "{\"left\":\"by an earlier Stage\"}";
+    called.port.clearRecords();
+    ASSERT_TRUE(called.pressStage());
+    ASSERT_FALSE(stageFound(called.staging.state));
+    EXPECT_TRUE(called.deleted(resultPath));
+    EXPECT_EQ(-1, called.port.callIndex("writeResultFile"));
+}
+
 TEST(ResultFileTest, AFileThatCannotBeWrittenIsToldAndTheClipboardKeepsTheResult) {
     CalledCase called;
     called.start(eighthEdition, Text("q.exe /O=") + resultPath);
