@@ -104,6 +104,9 @@ bool withdrawStaleResult(Staging& staging, Port& port) {
 
 void withdrawResult(Staging& staging, Port& port) {
     StagingState& state = staging.state;
+    // The result box could be copied from too: it no longer shows a result
+    // that is not the case's.
+    if (!state.copiedResult.empty() && state.resultText == state.copiedResult) showResultText(staging, port, "");
     state.tCategory.clear();
     state.nCategory.clear();
     state.mCategory.clear();

@@ -451,6 +451,8 @@ TEST_F(ClinicianRoad, AChangeAfterAStageWithdrawsItsResult) {
         road.tickCategories({14});  // N1 by hand
         EXPECT_TRUE(road.withdrawn);
         EXPECT_FALSE(road.port.clipboardHoldsResult);
+        // Nor is the result left in the result box, to be copied from there.
+        EXPECT_TEXT_EQ("", road.port.resultTexts.back());
     }
 }
 

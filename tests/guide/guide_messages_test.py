@@ -34,6 +34,35 @@ void confirm(Port& port) {
 void warnClipboard(HWND window) {
     MessageBoxA(window, "コピーできませんでした。", CLIPBOARD_CAPTION, MB_OK | MB_ICONWARNING);
 }
+const char* const droppedIntroduction = "次の指定は使われませんでした。\n";
+Text droppedReason(int index) {
+    return "値がありません";
+}
+void tellDropped(Port& port, const std::vector<Text>& words) {
+    Text text = droppedIntroduction;
+    for (size_t i = 0; i < words.size(); i++) text += "\n・" + words[i] + droppedReason(i);
+    refuse(port, "呼び出し元の指定", text);
+}
+struct Reading { const char* caption; const char* text; int row; };
+Reading refusal(Reading reading, const char* caption, const char* text) {
+    reading.caption = caption;
+    reading.text = text;
+    return reading;
+}
+Reading readStage(Port& port) {
+    Reading reading = {NULL, NULL, 0};
+    if (!port.isTicked(1)) return refusal(reading, "Ｍ 項目", "Ｍ項目の　チェックをして下さい");
+    return reading;
+}
+void stage(Port& port) {
+    Reading reading = readStage(port);
+    if (reading.caption) refuse(port, reading.caption, reading.text);
+    copyResult(port, "stage： 結果の文");
+}
+void copyResult(Port& port, const Text& result) {
+    if (!port.copy(result))
+        port.showMessage(MainWindowOwner, "コピー失敗", "もう一度押して下さい。", OkButton, WarningIcon);
+}
 '''
 
 
@@ -57,6 +86,14 @@ class CollectMessages(unittest.TestCase):
                 "入力は消去されます。",
                 "コピーできませんでした。",  # straight to MessageBoxA
                 "クリップボード",  # a #define
+                "次の指定は使われませんでした。",  # a local text built, then passed
+                "・",
+                "値がありません",  # a function composing a part of a local text
+                "呼び出し元の指定",
+                "Ｍ 項目",  # a field, set from a parameter of a helper, passed on
+                "Ｍ項目の　チェックをして下さい",
+                "コピー失敗",  # the result text passed beside it is no message
+                "もう一度押して下さい。",
             },
         )
 
