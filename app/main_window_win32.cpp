@@ -260,8 +260,8 @@ void MainWindow::OnCreate() {
 }
 
 // A start is a new case: the last patient's result goes from the
-// clipboard, and the result file the caller named from its folder. Then the switches that were not taken are
-// named.
+// clipboard, and the result file the caller named from its folder. Then
+// the switches that were not taken are named.
 void MainWindow::OnStartShown() {
     beginCommand(handOverMailbox);
     // The stage window, made after this one, names the case too.
