@@ -1,10 +1,10 @@
 // A calling program that starts Qorvex with its case's ID (/ID=) and the
-// file it reads the result from (/O=), as a record system does: the ID on
-// screen, the file after the clinician's Stage, no file after a new case or
-// a refused Stage, a hand-over with a file of its own, a folder that cannot
-// be written to, and a result kept out of the clipboard history. The files
-// read are kept for the schema check that follows the scenario
-// (check_result_files.py).
+// file it reads the result from (/O=), as a record system does: no file left
+// by an earlier run after the start, the ID on screen, the file after the
+// clinician's Stage, no file after a new case or a refused Stage, a
+// hand-over with a file of its own, a folder that cannot be written to, and
+// a result kept out of the clipboard history. The files read are kept for
+// the schema check that follows the scenario (check_result_files.py).
 #include <algorithm>
 
 #include "tests/e2e/qorvex_screen.h"
@@ -135,8 +135,11 @@ void ResultFile(Context& context) {
         context, "a caller reads the result of its case, then no file after a new case or a refused Stage",
         [&] {
             const std::string path = WrittenFolder(context) + "\\12345.json";
+            // What an earlier run left there is not this start's result.
+            WriteWholeFile(context, path, "{\"left\":\"by an earlier run\"}");
             Qorvex qorvex;
             Start(context, qorvex, "/ID=12345 /O=\"" + path + "\"");
+            CheckNoFile(context, path, "after the start");
             Check(context, CaseIdInk(qorvex) > 0, "the top strip shows no case ID");
             ConfirmRoadSizes(context, qorvex);
             PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
