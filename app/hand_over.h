@@ -20,6 +20,11 @@ const uint32_t handOverIdentifier = 0x58565251;
 // The longest command line Windows passes, in characters.
 const int longestCommandLine = 32767;
 
+// How long a second start waits for the running copy to take its command
+// line: a copy busy for a few seconds (a slow machine, a large paint) still
+// takes it.
+const unsigned handOverWaitMilliseconds = 5000;
+
 // The command line a message carries: its bytes, with no terminating NUL.
 // False, and the message is ignored, for another identifier, no data, a NUL
 // byte inside or a text longer than the longest command line.

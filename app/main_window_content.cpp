@@ -6,6 +6,7 @@
 #include "staging/size_validation.h"
 #include "staging/stage_command.h"
 #include "staging/t_category_rule.h"
+#include "support/display_scale.h"
 
 namespace qorvex {
 
@@ -47,6 +48,11 @@ bool boxesDiffer(Port& port, BoxGroup group, const DescriptorRow* rows, int rowC
         if (port.isTicked(group, row) != rows[row].ticked) return true;
     return false;
 }
+
+// How far left of and above the screen's middle a start puts the main
+// window's corner, at 96 DPI: half the size of an 800 x 600 window.
+const int firstPlaceHalfWidth = 400;
+const int firstPlaceHalfHeight = 300;
 
 // How much lower the last category row stands than in the plain window.
 int categoryListGrowth(const Staging& staging) {
@@ -135,6 +141,24 @@ std::vector<Label> caseIdLabels(const Staging& staging) {
 
 int mainWindowHeight(const Staging& staging) {
     return plainWindowHeight + categoryListGrowth(staging);
+}
+
+ActivationFocus activationFocus(bool activated, bool minimised) {
+    if (!activated) return RememberFocusedControl;
+    if (minimised) return KeepFocusOnWindow;
+    return RestoreFocusedControl;
+}
+
+WindowSize mainWindowSize(const Staging& staging, int dpi) {
+    WindowSize size = {scaled(mainWindowWidth, dpi), scaled(mainWindowHeight(staging), dpi)};
+    return size;
+}
+
+// Computed in halves and truncated, as the window has always been placed.
+ScreenPoint mainWindowFirstPlace(int screenWidth, int screenHeight, int dpi) {
+    ScreenPoint place = {static_cast<int>(screenWidth / 2.0 - scaled(firstPlaceHalfWidth, dpi)),
+                         static_cast<int>(screenHeight / 2.0 - scaled(firstPlaceHalfHeight, dpi))};
+    return place;
 }
 
 int whiteBandBottom(const Staging& staging) {

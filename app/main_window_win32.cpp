@@ -67,12 +67,11 @@ const int categoryBoxX = 630;
 // The top of the white band under the pane area and the category rows.
 const int whiteBandTop = 60;
 
-// Slightly above and left of the middle of the screen: the offsets are
-// those of an 800 x 600 window, scaled.
+// Slightly above and left of the middle of the screen.
 void PlaceOnScreen(HWND window, int dpi) {
-    int x = static_cast<int>(GetSystemMetrics(SM_CXSCREEN) / 2.0 - scaled(400, dpi));
-    int y = static_cast<int>(GetSystemMetrics(SM_CYSCREEN) / 2.0 - scaled(300, dpi));
-    SetWindowPos(window, HWND_TOP, x, y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    ScreenPoint place =
+        mainWindowFirstPlace(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), dpi);
+    SetWindowPos(window, HWND_TOP, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
 }
 
 void FillWhiteBand(HWND window, HDC dc, const Staging& staging, HBRUSH white, int dpi) {
@@ -132,7 +131,7 @@ ScreenPoint StageWindowPlace(HWND mainWindow, HWND stageWindow) {
         SystemParametersInfoA(SPI_GETWORKAREA, 0, &monitor.rcWork, 0);
     return stageWindowPlace(screenRectangle(mainRect), stageRect.right - stageRect.left,
                             stageRect.bottom - stageRect.top, screenRectangle(monitor.rcWork),
-                            scaled(stageWindowOverMainWindowX, windowDpi(mainWindow)));
+                            windowDpi(mainWindow));
 }
 
 }  // namespace
@@ -158,10 +157,9 @@ HWND MainWindow::Create(HINSTANCE instance, const char* className, DWORD extende
     // that it is not resized once its controls exist. The whole window
     // scales, as Windows scales a window that moves to a monitor of another
     // DPI.
-    int dpi = windowDpi(NULL);
+    WindowSize size = mainWindowSize(staging, windowDpi(NULL));
     return CreateWindowExA(extendedStyle, className, QORVEX_WINDOW_TITLE, style, CW_USEDEFAULT, CW_USEDEFAULT,
-                           scaled(mainWindowWidth, dpi), scaled(mainWindowHeight(staging), dpi), NULL, NULL,
-                           instance, this);
+                           size.width, size.height, NULL, NULL, instance, this);
 }
 
 void MainWindow::CreateControls() {
@@ -194,7 +192,7 @@ void MainWindow::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
     PlaceAtSuggestedRect(window, lParam);
     PlaceControls(dpi);
     paneArea.Place(dpi);
-    FollowCategoryRowLabels();
+    FollowCategoryRowLabelsAt(dpi);
     InvalidateRect(window, NULL, TRUE);
 }
 
@@ -316,14 +314,16 @@ void MainWindow::RestoreFocus() {
 }
 
 LRESULT MainWindow::OnActivate(WPARAM wParam, LPARAM lParam) {
-    if (LOWORD(wParam) == WA_INACTIVE) {
-        HWND focus = GetFocus();
-        if (focus && IsChild(window, focus)) focusedControl = focus;
-        return 0;
+    switch (activationFocus(LOWORD(wParam) != WA_INACTIVE, IsIconic(window) != 0)) {
+        case RememberFocusedControl: {
+            HWND focus = GetFocus();
+            if (focus && IsChild(window, focus)) focusedControl = focus;
+            return 0;
+        }
+        // As DefWindowProc has it for a minimised window.
+        case KeepFocusOnWindow: return DefWindowProcA(window, WM_ACTIVATE, wParam, lParam);
+        case RestoreFocusedControl: RestoreFocus(); return 0;
     }
-    // Minimised, the window keeps the focus itself, as DefWindowProc has it.
-    if (IsIconic(window)) return DefWindowProcA(window, WM_ACTIVATE, wParam, lParam);
-    RestoreFocus();
     return 0;
 }
 
@@ -382,7 +382,13 @@ void MainWindow::OnCategoryBoxFocus(HWND box) {
 // A category label or summary that runs past the window's edge shows whole
 // in a tooltip.
 void MainWindow::FollowCategoryRowLabels() {
-    categoryRowTips.Follow(window, categoryRowLabels(staging), drawingResources.labelFontDescription());
+    FollowCategoryRowLabelsAt(windowDpi(window));
+}
+
+// The window being laid out for the DPI: the tools stand where its labels
+// are painted at that DPI.
+void MainWindow::FollowCategoryRowLabelsAt(int dpi) {
+    categoryRowTips.Follow(window, dpi, categoryRowLabels(staging), drawingResources.labelFontDescription());
 }
 
 // The white band, the category rows and the marks, all from the case.
@@ -403,9 +409,8 @@ void MainWindow::OnPaint() {
 void MainWindow::ShowNewCase(const Text* commandLine) {
     stage.Hide();
     DestroyCategoryBoxes();
-    int dpi = windowDpi(window);
-    SetWindowPos(window, NULL, 0, 0, scaled(mainWindowWidth, dpi), scaled(mainWindowHeight(staging), dpi),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    WindowSize size = mainWindowSize(staging, windowDpi(window));
+    SetWindowPos(window, NULL, 0, 0, size.width, size.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowEditionInForce();
     SetWindowTextA(resultBox, "");
     CreateCategoryBoxes();

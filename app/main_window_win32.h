@@ -74,6 +74,7 @@ private:
     void InvalidateMovedMarks(MovedMarks moved);
     void DrawCategoryRowLabels(HDC dc, int dpi);
     void FollowCategoryRowLabels();
+    void FollowCategoryRowLabelsAt(int dpi);
     void ShowNewCase(const Text* commandLine);
     void ShowPane(Pane pane);
     void ArrangeTabOrder();

@@ -25,10 +25,6 @@ const DWORD handleWaitStepMs = 10;
 // Window class names are at most 256 characters long.
 const int longestClassName = 256;
 
-// The first copy takes a hand-over at once, even while one of its message
-// boxes is open: it only keeps the text for later.
-const UINT handOverWaitMs = 5000;
-
 HWND storedWindow(const unsigned char* view) {
     int32_t stored;
     memcpy(&stored, view, handleBytes);
@@ -112,15 +108,17 @@ bool SingleInstanceGuard(HWND window, const char* name, HANDLE& mapping, HWND& f
     return false;
 }
 
+// The first copy takes a hand-over at once, even while one of its message
+// boxes is open: it only keeps the text for later.
 bool HandOverCommandLine(HWND firstCopyWindow, HWND window, const char* commandLine) {
     COPYDATASTRUCT data;
     data.dwData = handOverIdentifier;
     data.cbData = static_cast<DWORD>(strlen(commandLine));
     data.lpData = const_cast<char*>(commandLine);
     DWORD_PTR taken = FALSE;
-    LRESULT answered =
-        SendMessageTimeoutA(firstCopyWindow, WM_COPYDATA, reinterpret_cast<WPARAM>(window),
-                            reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, handOverWaitMs, &taken);
+    LRESULT answered = SendMessageTimeoutA(firstCopyWindow, WM_COPYDATA, reinterpret_cast<WPARAM>(window),
+                                           reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG,
+                                           handOverWaitMilliseconds, &taken);
     return answered != 0 && taken == TRUE;
 }
 

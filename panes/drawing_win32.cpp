@@ -21,10 +21,6 @@ typedef void (*AnyFunction)();
 
 }  // namespace
 
-int scaled(int value, int dpi) {
-    return MulDiv(value, dpi, designDpi);
-}
-
 int windowDpi(HWND window) {
     DpiForWindowFunction dpiForWindow = reinterpret_cast<DpiForWindowFunction>(
         reinterpret_cast<AnyFunction>(GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow")));

@@ -8,17 +8,12 @@
 
 #include <vector>
 
+#include "support/display_scale.h"
 #include "support/port.h"
 #include "support/text.h"
 
 namespace qorvex {
 
-// Every place, size and font height of the windows is written for 96 DPI;
-// a window draws them scaled to its own DPI.
-const int designDpi = 96;
-
-// The value, given at 96 DPI, in pixels of a window of the DPI.
-int scaled(int value, int dpi);
 // The DPI of the window: its monitor's where Windows tells it
 // (GetDpiForWindow), else (or for no window) the system's.
 int windowDpi(HWND window);

@@ -225,7 +225,8 @@ void PaneArea::Show(HWND mainWindow, Pane pane) {
     PlaceControl(paneControls.pane, windowDpi(mainWindow), paneX, paneY, paneWidth, paneShownHeight);
     ShowWindow(paneControls.pane, SW_SHOW);
     // Measured in the pane's shown size.
-    paneTips.Follow(paneControls.pane, paneLabels(staging, pane), drawing.labelFontDescription());
+    paneTips.Follow(paneControls.pane, windowDpi(mainWindow), paneLabels(staging, pane),
+                    drawing.labelFontDescription());
 }
 
 // The pane on show keeps what the user typed and ticked: its controls are
@@ -243,7 +244,7 @@ void PaneArea::Place(int dpi) {
     for (int row = 1; row <= paneTable[pane].rowCount && row <= static_cast<int>(places.size()); row++) {
         PlaceCheckBox(boxes[row], dpi, places[row - 1].x, places[row - 1].y);
     }
-    paneTips.Follow(paneControls.pane, paneLabels(staging, pane), drawing.labelFontDescription());
+    paneTips.Follow(paneControls.pane, dpi, paneLabels(staging, pane), drawing.labelFontDescription());
 }
 
 }  // namespace qorvex

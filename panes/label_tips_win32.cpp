@@ -10,8 +10,6 @@ namespace {
 
 // A long label wraps into lines about this wide.
 const int tipWidth = 400;
-// Long enough to read the longest summary in full.
-const int tipShownMilliseconds = 30000;
 
 HWND CreateTip(HWND window) {
     // TTS_NOPREFIX: a label's "&" is shown as it is painted.
@@ -19,7 +17,7 @@ HWND CreateTip(HWND window) {
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, NULL,
                                instanceOf(window), NULL);
     SendMessageA(tip, TTM_SETMAXTIPWIDTH, 0, tipWidth);
-    SendMessageA(tip, TTM_SETDELAYTIME, TTDT_AUTOPOP, tipShownMilliseconds);
+    SendMessageA(tip, TTM_SETDELAYTIME, TTDT_AUTOPOP, labelTipShownMilliseconds);
     return tip;
 }
 
@@ -53,8 +51,7 @@ RECT labelToolRectangle(HDC dc, int dpi, const Label& label, const RECT& client,
 
 LabelTips::LabelTips() : tip(NULL), toolWindow(NULL), toolDpi(0) {}
 
-void LabelTips::Follow(HWND window, std::vector<Label> labels, const LOGFONTA& labelFont) {
-    int dpi = windowDpi(window);
+void LabelTips::Follow(HWND window, int dpi, std::vector<Label> labels, const LOGFONTA& labelFont) {
     if (window == toolWindow && dpi == toolDpi && labels == toolLabels) return;
     Destroy();
     toolWindow = window;

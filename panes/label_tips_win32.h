@@ -21,11 +21,11 @@ class LabelTips {
 public:
     LabelTips();
 
-    // Gives the tools of the window the labels it paints now: made again
-    // when the window, its DPI or its labels differ from those the tools
-    // were made for, else left as they are. Measured with the label font. The labels
-    // are taken by value and kept, not copied.
-    void Follow(HWND window, std::vector<Label> labels, const LOGFONTA& labelFont);
+    // Gives the tools of the window the labels it paints now, laid out for
+    // the DPI: made again when the window, the DPI or its labels differ from
+    // those the tools were made for, else left as they are. Measured with the
+    // label font. The labels are taken by value and kept, not copied.
+    void Follow(HWND window, int dpi, std::vector<Label> labels, const LOGFONTA& labelFont);
     // Destroys the tooltip and its tools. A child window's tooltip belongs to
     // the top-level window, so it does not go with the child by itself.
     void Destroy();

@@ -38,6 +38,10 @@ struct LabelShown {
     bool cut;
 };
 
+// How long the tooltip of a cut label stays shown while the pointer rests
+// there: long enough to read the longest summary, T4's, in full.
+const int labelTipShownMilliseconds = 30000;
+
 // The label's text painted at its point, textWidth x textHeight, in a client
 // area clientWidth x clientHeight.
 LabelShown labelShown(const Label& label, int textWidth, int textHeight, int clientWidth, int clientHeight);

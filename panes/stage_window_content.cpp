@@ -1,5 +1,6 @@
 #include "panes/stage_window_content.h"
 
+#include "support/display_scale.h"
 #include "support/window_identifiers.h"
 
 namespace qorvex {
@@ -16,6 +17,10 @@ const int tnFoundLabelX = 32;
 const int mFoundLabelX = 35;
 
 const char* const foundMark = "** ";
+
+// How far right of the main window's left edge the stage window opens when
+// neither side has room, at 96 DPI.
+const int stageWindowOverMainWindowX = 100;
 
 void addText(std::vector<ColouredText>& texts, const Staging& staging, int x, int row, const Text& text,
              TextColour colour) {
@@ -91,8 +96,8 @@ std::vector<ColouredText> stageWindowTexts(const Staging& staging) {
 }
 
 ScreenPoint stageWindowPlace(const ScreenRectangle& mainWindow, int width, int height,
-                             const ScreenRectangle& workArea, int overMainWindowX) {
-    int x = mainWindow.left + overMainWindowX;
+                             const ScreenRectangle& workArea, int mainWindowDpi) {
+    int x = mainWindow.left + scaled(stageWindowOverMainWindowX, mainWindowDpi);
     if (workArea.right - mainWindow.right >= width)
         x = mainWindow.right;
     else if (mainWindow.left - workArea.left >= width)

@@ -38,13 +38,10 @@ struct ScreenPoint {
 // Where the stage window, width x height, opens beside a main window at
 // mainWindow on a monitor with that work area, level with the main window's
 // top: on its right when the work area has room there, else on its left,
-// else overMainWindowX pixels right of its left edge. Then moved into the
-// work area, its top left corner first when it is larger.
+// else 100 pixels right of its left edge, scaled to the main window's DPI.
+// Then moved into the work area, its top left corner first when it is
+// larger. Everything in pixels of the screen.
 ScreenPoint stageWindowPlace(const ScreenRectangle& mainWindow, int width, int height,
-                             const ScreenRectangle& workArea, int overMainWindowX);
-
-// How far right of the main window's left edge the stage window opens when
-// neither side has room, at 96 DPI.
-const int stageWindowOverMainWindowX = 100;
+                             const ScreenRectangle& workArea, int mainWindowDpi);
 
 }  // namespace qorvex

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "tests/core/published_wording.h"
 #include "tests/fake_port.h"
 #include "tests/sjis.h"
 
@@ -77,10 +78,10 @@ TEST(CategoryRowLabelsTest, CategoryAndSummaryOfEveryRowAtTheRowsY) {
         const Label& summary = labels[2 * (row - 1) + 1];
         EXPECT_EQ(600, category.x);
         EXPECT_EQ(ys[row - 1], category.y);
-        EXPECT_TEXT_EQ(staging.categoryTable.categoryRows[row].category, category.text);
+        EXPECT_TEXT_EQ(publishedEighthCategoryRows[row - 1].category, category.text);
         EXPECT_EQ(650, summary.x);
         EXPECT_EQ(ys[row - 1], summary.y);
-        EXPECT_TEXT_EQ(staging.categoryTable.categoryRows[row].summary, summary.text);
+        EXPECT_TEXT_EQ(publishedEighthCategoryRows[row - 1].summary, summary.text);
     }
     EXPECT_TEXT_EQ("TX", labels[0].text);
     EXPECT_TEXT_EQ("潜伏癌", labels[1].text);
@@ -145,6 +146,71 @@ TEST(MainWindowLayoutTest, HeightAndWhiteBandFollowTheCategoryList) {
         int lastRowY = staging.categoryTable.categoryRows[cases[i].edition->categoryRowCount].y;
         EXPECT_LE(lastRowY + boxHeight, whiteBandBottom(staging));
     }
+}
+
+// At 150 % every size is 1.5 times the window's 994 x 560 (600 in the 9th):
+// the category column and "終了" at x 896 stay inside the window.
+TEST(MainWindowLayoutTest, SizeScalesWithTheDpiInEachEdition) {
+    struct Case {
+        const Edition* edition;
+        int dpi;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {&eighthEdition, 96, 994, 560}, {&eighthEdition, 144, 1491, 840}, {&eighthEdition, 120, 1243, 700},
+        {&ninthEdition, 96, 994, 600},  {&ninthEdition, 144, 1491, 900},  {&ninthEdition, 192, 1988, 1200},
+    };
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+        SCOPED_TRACE(cases[i].edition->number);
+        SCOPED_TRACE(cases[i].dpi);
+        Staging staging;
+        BuildCatalogue(staging, *cases[i].edition);
+        WindowSize size = mainWindowSize(staging, cases[i].dpi);
+        EXPECT_EQ(cases[i].width, size.width);
+        EXPECT_EQ(cases[i].height, size.height);
+    }
+}
+
+// A start puts the window's corner half an 800 x 600 window, scaled, left
+// of and above the screen's middle: at 150 % on a 1920 x 1200 screen the
+// whole 1491-pixel window is on the screen.
+TEST(MainWindowLayoutTest, FirstPlaceIsLeftOfAndAboveTheMiddleByScaledHalves) {
+    struct Case {
+        int screenWidth;
+        int screenHeight;
+        int dpi;
+        int x;
+        int y;
+    };
+    const Case cases[] = {
+        {1280, 1024, 96, 240, 212},  {1920, 1080, 96, 560, 240},  {1281, 1025, 96, 240, 212},
+        {1920, 1200, 144, 360, 150}, {2560, 1600, 192, 480, 200}, {1600, 1200, 120, 300, 225},
+    };
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.dpi);
+        SCOPED_TRACE(c.screenWidth);
+        ScreenPoint place = mainWindowFirstPlace(c.screenWidth, c.screenHeight, c.dpi);
+        EXPECT_EQ(c.x, place.x);
+        EXPECT_EQ(c.y, place.y);
+    }
+    Staging staging;
+    BuildCatalogue(staging, eighthEdition);
+    ScreenPoint place = mainWindowFirstPlace(1920, 1200, 144);
+    WindowSize size = mainWindowSize(staging, 144);
+    EXPECT_LE(place.x + size.width, 1920);
+    EXPECT_LE(place.y + size.height, 1200);
+}
+
+// Activated while minimised (Alt+Tab without restoring it) the window keeps
+// the focus itself: a key typed then reaches no field of the case it hides.
+// Restored, or activated as it stands, the control left gets it back.
+TEST(ActivationFocusTest, MinimisedTheFocusStaysOffTheFields) {
+    EXPECT_EQ(KeepFocusOnWindow, activationFocus(true, true));
+    EXPECT_EQ(RestoreFocusedControl, activationFocus(true, false));
+    EXPECT_EQ(RememberFocusedControl, activationFocus(false, false));
+    EXPECT_EQ(RememberFocusedControl, activationFocus(false, true));
 }
 
 }  // namespace

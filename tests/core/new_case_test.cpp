@@ -464,6 +464,13 @@ TEST(HandOverTest, NoKeepsTheCase) {
     EXPECT_EQ(-1, running.port.callIndex("forgetCopiedResult"));
 }
 
+// A second start waits up to 5 s for the running copy to take its command
+// line, so that a copy slow to answer (a second or more on a loaded
+// machine) still takes the case rather than the start ending with 2.
+TEST(HandOverTest, ASecondStartWaitsFiveSecondsForTheRunningCopy) {
+    EXPECT_EQ(5000u, handOverWaitMilliseconds);
+}
+
 TEST(HandOverMailboxTest, AHandOverArrivingWhileNoCommandRunsIsDueAtOnce) {
     HandOverMailbox mailbox;
     Text commandLine;

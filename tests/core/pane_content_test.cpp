@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "tests/core/published_wording.h"
 #include "tests/fake_port.h"
 #include "tests/sjis.h"
 
@@ -23,9 +24,9 @@ protected:
 };
 
 // Boxes and labels of one pane against its rows: same y, box x and label x
-// by column, label text the row's.
+// by column, label text the published one (texts[0] is row 1's).
 void expectLayout(const std::vector<PaneBox>& boxes, const std::vector<Label>& labels,
-                  const DescriptorRow* rows, const int* ys, int count, int lastLeftRow, int leftBoxX,
+                  const char* const* texts, const int* ys, int count, int lastLeftRow, int leftBoxX,
                   int rightBoxX) {
     ASSERT_EQ(static_cast<size_t>(count), boxes.size());
     ASSERT_EQ(static_cast<size_t>(count), labels.size());
@@ -36,14 +37,14 @@ void expectLayout(const std::vector<PaneBox>& boxes, const std::vector<Label>& l
         EXPECT_EQ(ys[row - 1], boxes[row - 1].y);
         EXPECT_EQ(boxX + 20, labels[row - 1].x);
         EXPECT_EQ(ys[row - 1], labels[row - 1].y);
-        EXPECT_TEXT_EQ(rows[row].label, labels[row - 1].text);
+        EXPECT_TEXT_EQ(texts[row - 1], labels[row - 1].text);
     }
 }
 
 TEST_F(PaneContentTest, TPaneHasTwoColumns) {
     const int ys[] = {10,  40,  60,  90,  120, 160, 180, 200, 230, 250, 280, 300,
                       330, 360, 160, 180, 200, 230, 250, 280, 300, 330, 360, 380};
-    expectLayout(paneBoxes(staging, TPane), paneLabels(staging, TPane), catalogue().tRows, ys, tRowCount, 14,
+    expectLayout(paneBoxes(staging, TPane), paneLabels(staging, TPane), publishedTLabels, ys, tRowCount, 14,
                  20, 280);
     EXPECT_TEXT_EQ("TX 潜伏癌", paneLabels(staging, TPane)[0].text);
 }
@@ -54,18 +55,18 @@ TEST_F(PaneContentTest, NMAndSizePanesHaveOneColumn) {
     const int sizeYs[] = {70, 100, 130, 150, 170, 200, 220, 250, 280};
     {
         SCOPED_TRACE("N pane");
-        expectLayout(paneBoxes(staging, NPane), paneLabels(staging, NPane), catalogue().nRows, nYs,
+        expectLayout(paneBoxes(staging, NPane), paneLabels(staging, NPane), publishedEighthNLabels, nYs,
                      eighthEdition.nRowCount, eighthEdition.nRowCount, 130, 130);
     }
     {
         SCOPED_TRACE("M pane");
-        expectLayout(paneBoxes(staging, MPane), paneLabels(staging, MPane), catalogue().mRows, mYs,
+        expectLayout(paneBoxes(staging, MPane), paneLabels(staging, MPane), publishedEighthMLabels, mYs,
                      eighthEdition.mRowCount, eighthEdition.mRowCount, 130, 130);
     }
     {
         SCOPED_TRACE("size pane");
-        expectLayout(paneBoxes(staging, SizePane), paneLabels(staging, SizePane), catalogue().sizeRows,
-                     sizeYs, sizeRowCount, sizeRowCount, 130, 130);
+        expectLayout(paneBoxes(staging, SizePane), paneLabels(staging, SizePane), publishedSizeLabels, sizeYs,
+                     sizeRowCount, sizeRowCount, 130, 130);
     }
     // Leading blanks are part of the label and are drawn.
     EXPECT_TEXT_EQ("  _  胸膜の結節", paneLabels(staging, MPane)[2].text);
@@ -81,9 +82,9 @@ TEST_F(PaneContentTest, NinthEditionNPaneSplitsTheMediastinalRowAndMPaneTheM1cRo
     BuildCatalogue(staging, ninthEdition);
     const int nYs[] = {20, 50, 80, 110, 140, 170, 190, 220, 240, 260, 290, 310};
     const int mYs[] = {20, 60, 90, 120, 150, 180, 220, 260, 290};
-    expectLayout(paneBoxes(staging, NPane), paneLabels(staging, NPane), catalogue().nRows, nYs, 12, 12, 130,
-                 130);
-    expectLayout(paneBoxes(staging, MPane), paneLabels(staging, MPane), catalogue().mRows, mYs, 9, 9, 130,
+    expectLayout(paneBoxes(staging, NPane), paneLabels(staging, NPane), publishedNinthNLabels, nYs, 12, 12,
+                 130, 130);
+    expectLayout(paneBoxes(staging, MPane), paneLabels(staging, MPane), publishedNinthMLabels, mYs, 9, 9, 130,
                  130);
 
     const char* const nLabels[] = {"NX 所属リンパ節評価不能",
@@ -252,6 +253,12 @@ TEST(LabelShownTest, ThePartInsideTheClientAreaAndWhetherTheRestIsCut) {
         EXPECT_EQ(c.bottom, shown.bottom) << c.name;
         EXPECT_EQ(c.cut, shown.cut) << c.name;
     }
+}
+
+// A cut label's tooltip stays 30 s, not the 5 s Windows gives a tip by
+// default: the long T4 summary can be read to its end.
+TEST(LabelShownTest, TheTipOfACutLabelStaysThirtySeconds) {
+    EXPECT_EQ(30000, labelTipShownMilliseconds);
 }
 
 }  // namespace

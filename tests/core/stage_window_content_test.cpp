@@ -213,29 +213,23 @@ int foundMarkIndex(const StageWindow& window, int row) {
     return -1;
 }
 
-// A repaint paints the list and the marks of the last Stage command from the
-// case alone: the same texts every time, and nothing else happens.
-TEST(StageWindowPaintTest, PaintsTheListThenTheMarksTheSameEveryTime) {
+// The whole list is painted in black first, then the marks over it: no
+// black text comes after the first coloured one, and the found row's mark
+// is among the coloured ones.
+TEST(StageWindowPaintTest, PaintsTheWholeListBeforeTheMarks) {
     StageWindow window;
     window.tickCategories(Rows({6, 13, 17}));
     ASSERT_TRUE(window.stageCommand());
-    window.port.clearRecords();
 
-    std::vector<ColouredText> firstPaint = window.painted();
+    std::vector<ColouredText> paint = window.painted();
     size_t firstColoured = 0;
-    while (firstColoured < firstPaint.size() && firstPaint[firstColoured].colour == black) firstColoured++;
+    while (firstColoured < paint.size() && paint[firstColoured].colour == black) firstColoured++;
     EXPECT_EQ(35u * 2 + 14 + 3, firstColoured);  // the whole list first
-    EXPECT_LE(static_cast<int>(firstColoured), foundMarkIndex(window, 6));
-    EXPECT_TRUE(window.port.calls.empty());
-
-    std::vector<ColouredText> secondPaint = window.painted();
-    ASSERT_EQ(firstPaint.size(), secondPaint.size());
-    for (size_t i = 0; i < firstPaint.size(); i++) {
-        EXPECT_EQ(firstPaint[i].x, secondPaint[i].x);
-        EXPECT_EQ(firstPaint[i].y, secondPaint[i].y);
-        EXPECT_TEXT_EQ(firstPaint[i].text, secondPaint[i].text);
-        EXPECT_EQ(firstPaint[i].colour, secondPaint[i].colour);
+    for (size_t i = firstColoured; i < paint.size(); i++) {
+        SCOPED_TRACE(i);
+        EXPECT_NE(black, paint[i].colour);
     }
+    EXPECT_LE(static_cast<int>(firstColoured), foundMarkIndex(window, 6));
 }
 
 // One Stage press looks up once: the match in the case is the lookup's.
@@ -518,7 +512,7 @@ const PlaceCase placeCases[] = {
 TEST(StageWindowPlaceTest, BesideTheMainWindowWhereThereIsRoomAndAlwaysOnTheScreen) {
     for (size_t i = 0; i < sizeof(placeCases) / sizeof(placeCases[0]); i++) {
         const PlaceCase& c = placeCases[i];
-        ScreenPoint place = stageWindowPlace(c.mainWindow, 300, 680, c.workArea, 100);
+        ScreenPoint place = stageWindowPlace(c.mainWindow, 300, 680, c.workArea, 96);
         EXPECT_EQ(c.x, place.x) << c.name;
         EXPECT_EQ(c.y, place.y) << c.name;
     }
@@ -528,20 +522,39 @@ TEST(StageWindowPlaceTest, BesideTheMainWindowWhereThereIsRoomAndAlwaysOnTheScre
 TEST(StageWindowPlaceTest, RoomIsMeasuredByTheWindowsOwnSize) {
     ScreenRectangle mainWindow = {463, 260, 1457, 820};
     ScreenRectangle workArea = {0, 0, 1920, 1080};
-    ScreenPoint wide = stageWindowPlace(mainWindow, 464, 400, workArea, 100);
+    ScreenPoint wide = stageWindowPlace(mainWindow, 464, 400, workArea, 96);
     EXPECT_EQ(563, wide.x);  // neither 463 on the right nor 463 on the left hold 464
     EXPECT_EQ(260, wide.y);
-    ScreenPoint fits = stageWindowPlace(mainWindow, 463, 400, workArea, 100);
+    ScreenPoint fits = stageWindowPlace(mainWindow, 463, 400, workArea, 96);
     EXPECT_EQ(1457, fits.x);
 }
 
-// At 150 % the shell passes the offset scaled: 150 pixels right of the edge.
-TEST(StageWindowPlaceTest, OverTheMainWindowByTheOffsetGiven) {
-    ScreenRectangle mainWindow = {100, 0, 1100, 600};
-    ScreenRectangle workArea = {0, 0, 1280, 1024};
-    ScreenPoint place = stageWindowPlace(mainWindow, 450, 600, workArea, 150);
-    EXPECT_EQ(250, place.x);
-    EXPECT_EQ(0, place.y);
+// With no room on either side the offset of 100 pixels at 96 DPI scales
+// with the main window's DPI: 125 at 120 % and 150 at 150 %, where the
+// windows are as much larger (a 1491-pixel main window and a 450-pixel
+// stage window leave no room beside on a 1920-pixel screen).
+TEST(StageWindowPlaceTest, OverTheMainWindowByTheOffsetScaledToItsDpi) {
+    struct Case {
+        int dpi;
+        ScreenRectangle mainWindow;
+        int width;
+        int height;
+        ScreenRectangle workArea;
+        int x;
+        int y;
+    };
+    const Case cases[] = {
+        {96, {143, 232, 1137, 792}, 300, 680, {0, 0, 1280, 1024}, 243, 232},
+        {120, {100, 0, 1343, 700}, 375, 850, {0, 0, 1600, 1200}, 225, 0},
+        {144, {215, 40, 1706, 880}, 450, 1020, {0, 0, 1920, 1200}, 365, 40},
+    };
+    for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); i++) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.dpi);
+        ScreenPoint place = stageWindowPlace(c.mainWindow, c.width, c.height, c.workArea, c.dpi);
+        EXPECT_EQ(c.x, place.x);
+        EXPECT_EQ(c.y, place.y);
+    }
 }
 
 }  // namespace

@@ -119,6 +119,27 @@ void ClipboardHeld(Context& context) {
         CheckUnicodeAndLocale(context, RoadResult());
         CloseAndCheckExit(context, qorvex);
     });
+
+    // Only a result of the program is taken off the clipboard: with another
+    // program's text there, held open by that program, a new case and a
+    // refused Stage leave it without trying, and warn of nothing.
+    RunCase(context, "another program's text held: a new case and a refused Stage warn of nothing", [&] {
+        Qorvex qorvex;
+        Start(context, qorvex, "");
+        HoldClipboardWithText(context);
+        PressResult newCase =
+            Press(qorvex.process.info.dwProcessId, Control(context, qorvex, NewCaseButton), {}, 20000, IDOK);
+        PressResult refused =
+            Press(qorvex.process.info.dwProcessId, Control(context, qorvex, StageButton), {}, 20000, IDOK);
+        ReleaseClipboard();
+        CheckBoxes(context, qorvex, newCase, {}, "the new-case button while another program holds its text");
+        CheckBoxes(context, qorvex, refused,
+                   {{"Ｔ 項目", "Ｔ項目　のチェックをして下さい", "OK", "question", IDOK}},
+                   "the Stage button with no T while another program holds its text");
+        CheckText(context, "clipboard after the new case and the refused Stage", "held by the driver",
+                  Clipboard(context));
+        CloseAndCheckExit(context, qorvex);
+    });
 }
 
 // Run under a locale that is not Japanese: the ANSI code page is another,

@@ -2,8 +2,11 @@
 // DPI-aware, the road of one case with the same result text as at 96 DPI,
 // and every window laid out at 1.5 times its size: no control overlapping
 // another, none outside its window, every caption and every painted label
-// that fits at 96 DPI whole at 144; and the move to a monitor of another
-// DPI.
+// that fits at 96 DPI whole at 144, every label found on the screen beside
+// its box; the main window's first place and the stage window's beside it,
+// the size after a new case; and the move to a monitor of another DPI, with
+// the tooltips following it.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -130,13 +133,78 @@ int InkHeight(HWND window, int x, int y, int width, int height) {
 }
 
 // The glyphs of a font 12 (the controls') or 14 (the labels') pixels high
-// at 96 DPI stand at most that high; at 144 DPI kanji stand higher.
-void CheckInkTallerThan(Context& context, HWND window, const std::string& what, int heightAt96, int x, int y,
-                        int width, int height) {
-    int ink = InkHeight(window, Scaled(x), Scaled(y), Scaled(width), Scaled(height));
+// at 96 DPI stand at most that high; at 144 DPI kanji stand higher. The
+// rectangle, in the window's client area, holds that text and nothing else.
+void CheckInkTallerThan(Context& context, HWND window, const std::string& what, int heightAt96,
+                        const RECT& rect) {
+    int ink = InkHeight(window, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     Check(context, ink > heightAt96,
           what + ": its glyphs stand " + std::to_string(ink) +
               " pixels high, no more than in the font of 96 DPI (" + std::to_string(heightAt96) + ")");
+}
+
+// Inside a push button's edge (3 pixels of it on each side), where its
+// caption is drawn.
+RECT InsideButtonEdge(HWND button) {
+    RECT inside;
+    GetClientRect(button, &inside);
+    InflateRect(&inside, -3, -3);
+    return inside;
+}
+
+// The band of a check box's row right of the box, where the window paints
+// the box's label: from a few pixels right of the box, `width` long at 96
+// DPI, as high as the box and a few pixels more for the glyphs' descent.
+RECT RightOfBox(HWND box, int width, int dpi) {
+    RECT place = RectInParent(box);
+    RECT band = {place.right + MulDiv(4, dpi, 96), place.top, place.right + MulDiv(4 + width, dpi, 96),
+                 place.bottom + MulDiv(2, dpi, 96)};
+    return band;
+}
+
+// The check boxes of the main window's category column at the DPI, top
+// first.
+std::vector<HWND> CategoryBoxesAt(const Qorvex& qorvex, int dpi) {
+    std::vector<HWND> boxes;
+    for (HWND child : ChildWindows(qorvex.main, "")) {
+        if (GetParent(child) == qorvex.main && IsBoxLike(child, BS_AUTOCHECKBOX) &&
+            RectInParent(child).left == MulDiv(630, dpi, 96)) {
+            boxes.push_back(child);
+        }
+    }
+    std::sort(boxes.begin(), boxes.end(),
+              [](HWND a, HWND b) { return RectInParent(a).top < RectInParent(b).top; });
+    return boxes;
+}
+
+// Every category row is painted beside its box, as the window paints it at
+// the DPI: the category's name in the row's band left of the box, its
+// summary right of it. Looked for on the screen, at the places the boxes
+// stand, not where the driver works them out to be.
+void CheckCategoryRowsBesideTheirBoxes(Context& context, const Qorvex& qorvex, int dpi,
+                                       const std::string& what) {
+    std::vector<HWND> boxes = CategoryBoxesAt(qorvex, dpi);
+    Require(context, static_cast<int>(boxes.size()) == CategoryRowCount(qorvex.edition),
+            what + ": " + std::to_string(boxes.size()) + " category boxes at x " +
+                std::to_string(MulDiv(630, dpi, 96)) + ", wanted " +
+                std::to_string(CategoryRowCount(qorvex.edition)));
+    int failuresBefore = context.failures;
+    // One row found away from its box tells enough: the others are not
+    // waited for as well.
+    for (size_t i = 0; i < boxes.size() && context.failures == failuresBefore; ++i) {
+        std::string row = CategoryName(qorvex, static_cast<int>(i) + 1);
+        RECT box = RectInParent(boxes[i]);
+        int bandHeight = box.bottom - box.top + MulDiv(2, dpi, 96);
+        std::string nameWhat = what + ": the name of " + row + " left of its box";
+        std::string summaryWhat = what + ": the summary of " + row + " right of its box";
+        Area name = {nameWhat.c_str(), MulDiv(600, dpi, 96), box.top, box.left - MulDiv(600, dpi, 96),
+                     bandHeight};
+        ExpectColour(context, qorvex.main, name, IsBlack, 5, nullptr, "black");
+        RECT right = RightOfBox(boxes[i], 40, dpi);
+        Area summary = {summaryWhat.c_str(), right.left, right.top, right.right - right.left,
+                        right.bottom - right.top};
+        ExpectColour(context, qorvex.main, summary, IsBlack, 5, nullptr, "black");
+    }
 }
 
 // Every visible child of the window lies inside its client area and
@@ -249,7 +317,41 @@ void CheckPaneLaidOut(Context& context, const Qorvex& qorvex, const qorvex::Stag
                                       : qorvex::MPane;
     CheckLabelsFit(context, window, what, Painted(qorvex::paneLabels(staging, kind)), paneWidthAt96,
                    paneHeightAt96);
+    // Each label painted beside its box, where the box stands; the first
+    // one missing tells enough.
+    int failuresBefore = context.failures;
+    for (HWND box : ChildWindows(window, "")) {
+        if (context.failures != failuresBefore) {
+            break;
+        }
+        if (GetParent(box) != window || !IsBoxLike(box, BS_AUTOCHECKBOX)) {
+            continue;
+        }
+        RECT right = RightOfBox(box, 40, highDpi);
+        std::string labelWhat = what + ": the label right of " + DescribeControl(box);
+        Area label = {labelWhat.c_str(), right.left, right.top, right.right - right.left,
+                      right.bottom - right.top};
+        ExpectColour(context, window, label, IsBlack, 5, nullptr, "black");
+    }
     CheckChildren(context, qorvex.main, "main window with " + what);
+}
+
+// A start puts the window's corner half an 800 x 600 window, scaled, left
+// of and above the screen's middle: at 144 DPI the whole window is on the
+// screen.
+void CheckFirstPlace(Context& context, const Qorvex& qorvex) {
+    RECT window = ScreenRect(qorvex.main);
+    int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    int x = screenWidth / 2 - MulDiv(400, highDpi, 96);
+    int y = screenHeight / 2 - MulDiv(300, highDpi, 96);
+    Check(context, window.left == x && window.top == y,
+          "the main window starts at " + Place(window) + ", wanted its corner at (" + std::to_string(x) +
+              "," + std::to_string(y) + ")");
+    Check(context,
+          window.left >= 0 && window.top >= 0 && window.right <= screenWidth && window.bottom <= screenHeight,
+          "the main window at " + Place(window) + " is not whole on the screen of " +
+              Size(screenWidth, screenHeight));
 }
 
 // The road of one case's stage window and result: 12 and 25 mm, T1b N0 M0.
@@ -262,15 +364,18 @@ void RoadAtHighDpi(Context& context) {
     qorvex::BuildCatalogue(staging, qorvex::eighthEdition);
     CheckLabelsFit(context, qorvex.main, "main window", Painted(qorvex::categoryRowLabels(staging)),
                    mainClientWidthAt96, mainClientHeightAt96);
+    CheckCategoryRowsBesideTheirBoxes(context, qorvex, highDpi, "main window");
+    CheckFirstPlace(context, qorvex);
     for (char pane : std::string("TNMS")) {
         ShowPane(context, qorvex, pane);
         CheckPaneLaidOut(context, qorvex, staging, pane);
     }
     // The fonts scale with the places: the confirm button's "確" and the size
     // pane's label of row 104 ("充実成分径...").
-    CheckInkTallerThan(context, qorvex.main, "the confirm button's caption", 12, 150, 39, 236, 14);
-    CheckInkTallerThan(context, Pane(context, qorvex), "the size pane's label of row 104", 14, 150, 150, 40,
-                       14);
+    HWND confirm = Control(context, qorvex, ConfirmButton);
+    CheckInkTallerThan(context, confirm, "the confirm button's caption", 12, InsideButtonEdge(confirm));
+    CheckInkTallerThan(context, Pane(context, qorvex), "the size pane's label of row 104", 14,
+                       RightOfBox(PaneBox(context, qorvex, 104), 60, highDpi));
 
     // The tools stand where the labels are painted at this scale.
     CheckT4SummaryTip(context, qorvex);
@@ -292,6 +397,15 @@ void RoadAtHighDpi(Context& context) {
         " after Stage at 144 DPI");
     Require(context, IsWindowVisible(qorvex.stage), "the stage window is not shown after Stage");
     CheckScaledClient(context, qorvex.stage, "stage window", stageClientWidthAt96, stageClientHeightAt96);
+    // Neither side of a 1491-pixel main window has room for 450 pixels on a
+    // screen 1920 wide: the stage window opens 100 pixels, scaled, right of
+    // the main window's left edge, level with its top.
+    RECT main = ScreenRect(qorvex.main);
+    RECT stage = ScreenRect(qorvex.stage);
+    Check(context, stage.left == main.left + MulDiv(100, highDpi, 96) && stage.top == main.top,
+          "the stage window at " + Place(stage) + " beside the main window at " + Place(main) +
+              ", wanted its corner at (" + std::to_string(main.left + MulDiv(100, highDpi, 96)) + "," +
+              std::to_string(main.top) + ")");
     CheckChildren(context, qorvex.stage, "stage window");
     CheckLabelsFit(context, qorvex.stage, "stage window", Painted(qorvex::stageWindowTexts(staging)),
                    stageClientWidthAt96, stageClientHeightAt96);
@@ -310,10 +424,36 @@ void NinthEditionAtHighDpi(Context& context) {
     CheckLabelsFit(context, qorvex.main, "main window of the 9th edition",
                    Painted(qorvex::categoryRowLabels(staging)), mainClientWidthAt96,
                    ninthMainClientHeightAt96);
+    CheckCategoryRowsBesideTheirBoxes(context, qorvex, highDpi, "main window of the 9th edition");
     for (char pane : std::string("NM")) {
         ShowPane(context, qorvex, pane);
         CheckPaneLaidOut(context, qorvex, staging, pane);
     }
+    CloseAndCheckExit(context, qorvex);
+}
+
+// The window keeps its scaled size whatever shows a new case in it: the
+// new-case button, a hand-over and an edition switch each give it the size
+// of its edition at this DPI, not the one of 96.
+void NewCasesAtHighDpi(Context& context) {
+    SavedEditionForgotten forgotten;
+    Qorvex qorvex;
+    Start(context, qorvex, "");
+    PressExpecting(context, qorvex, NewCaseButton, {}, "the new-case button with nothing to lose");
+    CheckScaledClient(context, qorvex.main, "main window after a new case", mainClientWidthAt96,
+                      mainClientHeightAt96);
+    RunSecondCopy(context, "/C=12 /W=25");
+    Require(context, WaitForSizes(qorvex, "12", "25", 10000), "the case handed over is not shown");
+    CheckScaledClient(context, qorvex.main, "main window after a hand-over", mainClientWidthAt96,
+                      mainClientHeightAt96);
+    const ExpectedBox toNinth = {"TNM 版", "TNM 第9版に切り替えますか？\n入力中の症例は消去されます。",
+                                 "YESNO", "question", IDYES};
+    PressExpecting(context, qorvex, EditionButton, {toNinth}, "the edition button");
+    qorvex.edition = EditionShown(qorvex);
+    Require(context, qorvex.edition == 9, "the edition button does not name the 9th after Yes");
+    CheckScaledClient(context, qorvex.main, "main window after the switch to the 9th", mainClientWidthAt96,
+                      ninthMainClientHeightAt96);
+    CheckCategoryRowsBesideTheirBoxes(context, qorvex, highDpi, "main window after the switch to the 9th");
     CloseAndCheckExit(context, qorvex);
 }
 
@@ -399,6 +539,8 @@ void FollowDpiChange(Context& context) {
     Check(context, EqualRect(&window, &at96) != FALSE,
           "the main window at " + Place(window) + " after WM_DPICHANGED to 96, wanted " + Place(at96));
     CheckPlacesAt(context, qorvex, 96);
+    // The tools of the cut summaries stand where they are painted now.
+    CheckT4SummaryTipAtDpi(context, qorvex, 96);
     CheckText(context, "solid diameter after WM_DPICHANGED", "12",
               EditText(context, qorvex, SolidSizeEditControl));
     CheckText(context, "whole diameter after WM_DPICHANGED", "25",
@@ -406,6 +548,7 @@ void FollowDpiChange(Context& context) {
 
     Require(context, SendDpiChanged(qorvex, qorvex.main, highDpi, atHighDpi, why), "", why);
     CheckPlacesAt(context, qorvex, highDpi);
+    CheckT4SummaryTipAtDpi(context, qorvex, highDpi);
     CheckChildren(context, qorvex.main, "main window back at 144 DPI");
     CheckChildren(context, Pane(context, qorvex), "size pane back at 144 DPI");
     PressExpecting(context, qorvex, ConfirmButton, {}, "confirming 12 and 25 after the moves");
@@ -462,6 +605,11 @@ void HighDpi(Context& context) {
         Require(context, ScreenDpi() == highDpi,
                 "the display runs at " + std::to_string(ScreenDpi()) + " DPI, not 144 (LogPixels)");
         NinthEditionAtHighDpi(context);
+    });
+    RunCase(context, "a new case, a hand-over and an edition switch at 144 DPI", [&] {
+        Require(context, ScreenDpi() == highDpi,
+                "the display runs at " + std::to_string(ScreenDpi()) + " DPI, not 144 (LogPixels)");
+        NewCasesAtHighDpi(context);
     });
     RunCase(context, "moved to a monitor of 96 DPI and back", [&] {
         Require(context, ScreenDpi() == highDpi,

@@ -284,6 +284,49 @@ static void PressKeyTimes(Context& context, const std::vector<WORD>& modifiers, 
     }
 }
 
+// The driver's folder, where the hook libraries lie.
+static std::string DriverFolder() {
+    char path[MAX_PATH] = {};
+    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path, length);
+    return folder.substr(0, folder.find_last_of("\\/") + 1);
+}
+
+// While it lives, every copy started keeps, as a property of its main
+// window, whether Windows would hide its focus rectangle after the UI state
+// changes the window passed on (the hook library's stand-in for
+// DefWindowProcA; Wine keeps no UI state of its own).
+struct UiStateSeen {
+    HMODULE library = nullptr;
+    HHOOK hook = nullptr;
+    UiStateSeen(Context& context) {
+        std::string libraryPath = DriverFolder() + "qorvex_e2e_windows_ui_state.dll";
+        library = LoadLibraryA(libraryPath.c_str());
+        Require(context, library != nullptr, "the hook library " + libraryPath + " could not be loaded");
+        HOOKPROC procedure =
+            reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(library, "SeeUiState")));
+        Require(context, procedure != nullptr, "the hook library has no SeeUiState");
+        hook = SetWindowsHookExA(WH_CBT, procedure, library, 0);
+        Require(context, hook != nullptr,
+                "the CBT hook could not be set (error " + std::to_string(GetLastError()) + ")");
+    }
+    ~UiStateSeen() {
+        if (hook != nullptr) {
+            UnhookWindowsHookEx(hook);
+        }
+        if (library != nullptr) {
+            FreeLibrary(library);
+        }
+    }
+    UiStateSeen(const UiStateSeen&) = delete;
+    UiStateSeen& operator=(const UiStateSeen&) = delete;
+
+    // 1: hidden, 2: shown, 0: no change seen yet.
+    static UINT_PTR FocusHidden(HWND window) {
+        return reinterpret_cast<UINT_PTR>(GetPropA(window, "QorvexE2EFocusHidden"));
+    }
+};
+
 // A plain start: the main window is the foreground window without a
 // click (its hidden stage window takes nothing from it), the keyboard on
 // the solid diameter.
@@ -622,6 +665,58 @@ void Keyboard(Context& context) {
         CheckText(context, "categories of the case received", "N1 M0", TickedCategories(context, qorvex));
         WaitForForeground(context, qorvex.main, "after the question");
         CheckOnSolidDiameter(context, qorvex, "after the question");
+        CloseAndCheckExit(context, qorvex);
+    });
+
+    // Windows hides the focus rectangle when asked (UIS_SET, or
+    // UIS_INITIALIZE after a mouse activation); the main window never lets
+    // it: whatever it is asked, what it passes on keeps the focus shown.
+    RunCase(context, "the focus stays shown whatever the window is asked", [&] {
+        UiStateSeen seen(context);
+        Qorvex qorvex;
+        StartForKeys(context, qorvex);
+        Require(context, WaitUntil([&] { return UiStateSeen::FocusHidden(qorvex.main) != 0; }, keyBound),
+                "the hook library saw no UI state change of the main window");
+        Check(context, UiStateSeen::FocusHidden(qorvex.main) == 2, "the focus is hidden from the start");
+        for (WORD action : {static_cast<WORD>(UIS_SET), static_cast<WORD>(UIS_INITIALIZE)}) {
+            std::string name = action == UIS_SET ? "UIS_SET" : "UIS_INITIALIZE";
+            DWORD_PTR result = 0;
+            Require(context,
+                    SendMessageTimeoutA(qorvex.main, WM_CHANGEUISTATE, MAKEWPARAM(action, UISF_HIDEFOCUS), 0,
+                                        SMTO_NORMAL, 5000, &result) != 0,
+                    "the main window does not answer WM_CHANGEUISTATE " + name);
+            Check(context, UiStateSeen::FocusHidden(qorvex.main) == 2,
+                  "after WM_CHANGEUISTATE " + name + " with UISF_HIDEFOCUS the focus would be hidden");
+        }
+        CloseAndCheckExit(context, qorvex);
+    });
+
+    // A category box is a check box, not a push button: Enter there runs the
+    // confirm of the pane on show, as everywhere but on a push button, and
+    // leaves the box as it was.
+    RunCase(context, "Enter on a category box confirms the pane on show", [&] {
+        Qorvex qorvex;
+        StartForKeys(context, qorvex);
+        TypeDigits(context, "12");
+        PressKey(context, VK_TAB, "Tab");
+        TypeDigits(context, "25");
+        WaitForText(
+            context, "the diameters typed",
+            [&] {
+                return EditText(context, qorvex, SolidSizeEditControl) + " " +
+                       EditText(context, qorvex, WholeSizeEditControl);
+            },
+            "12 25");
+        // Past the nine size boxes to the first category box, TX.
+        HWND tx = CategoryBox(context, qorvex, CategoryRow("TX"));
+        PressKeyTimes(context, {}, VK_TAB, 10, "Tab");
+        WaitForFocus(context, qorvex, tx, "ten Tab from the whole diameter");
+        PressKey(context, VK_RETURN, "Enter on the TX box");
+        WaitForText(
+            context, "result box after Enter on the TX box", [&] { return ResultText(context, qorvex); },
+            roadSize);
+        CheckText(context, "categories after Enter on the TX box", "T1 T1b N0 M0",
+                  TickedCategories(context, qorvex));
         CloseAndCheckExit(context, qorvex);
     });
 }

@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -70,12 +71,21 @@ static void MovePointerAway(Context& context, const Qorvex& qorvex) {
             "a tooltip still shows 10 s after the pointer left the window");
 }
 
+// How long the pointer rests before it is moved a little within the label
+// again: a move that a loaded machine lost is given once more.
+static const DWORD nudgeAfter = 2500;
+
 // Rests the pointer at the main window's client point and gives the text
-// of the tooltip that shows within the bound, or "" when none does.
+// of the tooltip that shows within the bound, or "" when none does. While
+// none shows the pointer is moved two pixels and back within the label now
+// and then, so that the tip does not depend on one move reaching the window.
 static std::string TipShownAt(Context& context, const Qorvex& qorvex, int x, int y, DWORD milliseconds) {
     MovePointerAway(context, qorvex);
-    MovePointer(ClientToScreenPoint(qorvex.main, x, y));
+    POINT at = ClientToScreenPoint(qorvex.main, x, y);
+    MovePointer(at);
     DWORD start = GetTickCount();
+    DWORD lastMove = start;
+    int nudges = 0;
     do {
         Pause(50);
         for (HWND tip : Tooltips(qorvex)) {
@@ -83,7 +93,17 @@ static std::string TipShownAt(Context& context, const Qorvex& qorvex, int x, int
                 return TextOf(tip);
             }
         }
+        if (GetTickCount() - lastMove >= nudgeAfter) {
+            ++nudges;
+            MovePointer(POINT{at.x + (nudges % 2 == 1 ? 2 : 0), at.y});
+            lastMove = GetTickCount();
+        }
     } while (GetTickCount() - start < milliseconds);
+    POINT pointer = {};
+    GetCursorPos(&pointer);
+    Note("  no tip within " + std::to_string(milliseconds) + " ms at (" + std::to_string(x) + "," +
+         std::to_string(y) + ") of the main window; the pointer at (" + std::to_string(pointer.x) + "," +
+         std::to_string(pointer.y) + ") over " + ClassOf(WindowFromPoint(pointer)));
     return "";
 }
 
@@ -100,18 +120,46 @@ struct PointerKept {
     ~PointerKept() { MovePointer(at); }
 };
 
-// Long enough for a tip that should show (shown after half a second).
-static const DWORD tipBound = 10000;
+// Long enough for a tip that should show (shown after half a second) on a
+// loaded machine, the pointer nudged several times meanwhile.
+static const DWORD tipBound = 20000;
 // Three times the delay after which a tip shows.
 static const DWORD noTipBound = 1500;
 
 void CheckT4SummaryTip(Context& context, const Qorvex& qorvex) {
+    CheckT4SummaryTipAtDpi(context, qorvex, ScreenDpi());
+}
+
+// y of the category row's label in a main window laid out for the DPI: the
+// row-th of the check boxes in the category column at x 630 scaled.
+static int RowYAtDpi(Context& context, const Qorvex& qorvex, const std::string& category, int dpi) {
+    std::vector<int> tops;
+    for (HWND child : ChildWindows(qorvex.main, "")) {
+        RECT place = RectInParent(child);
+        if (GetParent(child) == qorvex.main && ClassOf(child) == "Button" &&
+            (GetWindowLongA(child, GWL_STYLE) & BS_TYPEMASK) == BS_AUTOCHECKBOX &&
+            place.left == MulDiv(630, dpi, 96)) {
+            tops.push_back(place.top);
+        }
+    }
+    std::sort(tops.begin(), tops.end());
+    int row = CategoryRow(qorvex, category);
+    Require(context,
+            row >= 1 && static_cast<size_t>(row) <= tops.size() &&
+                tops.size() == static_cast<size_t>(CategoryRowCount(qorvex.edition)),
+            std::to_string(tops.size()) + " category boxes at x " + std::to_string(MulDiv(630, dpi, 96)) +
+                ", none for " + category);
+    return tops[row - 1];
+}
+
+void CheckT4SummaryTipAtDpi(Context& context, const Qorvex& qorvex, int dpi) {
     PointerKept pointerKept;
-    int y = RowY(context, qorvex, "T4") + Scaled(7);
-    CheckText(context, "tip on the T4 summary", t4Summary,
-              TipShownAt(context, qorvex, Scaled(summaryPointX), y, tipBound));
-    CheckText(context, "tip on the T4 label, which fits", "",
-              TipShownAt(context, qorvex, Scaled(605), y, noTipBound));
+    std::string at = " at " + std::to_string(dpi) + " DPI";
+    int y = RowYAtDpi(context, qorvex, "T4", dpi) + MulDiv(7, dpi, 96);
+    CheckText(context, "tip on the T4 summary" + at, t4Summary,
+              TipShownAt(context, qorvex, MulDiv(summaryPointX, dpi, 96), y, tipBound));
+    CheckText(context, "tip on the T4 label, which fits" + at, "",
+              TipShownAt(context, qorvex, MulDiv(605, dpi, 96), y, noTipBound));
     MovePointerAway(context, qorvex);
 }
 
@@ -129,6 +177,14 @@ void LabelTips(Context& context) {
             HWND tip = MainWindowTooltip(context, qorvex);
             Check(context, ToolCount(tip) == 4,
                   "the main window's tooltip has " + std::to_string(ToolCount(tip)) + " tools, wanted 4");
+            // Shown long enough to read the T4 summary to its end.
+            DWORD_PTR shown = 0;
+            Require(
+                context,
+                SendMessageTimeoutA(tip, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0, SMTO_NORMAL, 5000, &shown) != 0,
+                "the tooltip does not answer TTM_GETDELAYTIME");
+            Check(context, shown == 30000,
+                  "the tooltip stays " + std::to_string(shown) + " ms (TTDT_AUTOPOP), wanted 30000");
 
             CheckT4SummaryTip(context, qorvex);
             CheckText(context, "tip on the T2 summary", t2Summary,

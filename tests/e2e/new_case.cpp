@@ -336,6 +336,63 @@ void NewCase(Context& context) {
         CheckClipboardEmpty(context, "after the case received");
     });
 
+    // A hand-over's question is a command under way: a later hand-over
+    // waits for its answer rather than asking on top of it, and is then
+    // asked about and shown in its turn.
+    RunCase(context, "a hand-over while an earlier one's question is open waits for it", [&] {
+        Qorvex first;
+        Start(context, first, "");
+        RoadCase(context, first);
+        RunSecondCopy(context, "/C=40 /W=45");
+        HWND question = WaitForMessageBox(first.process.info.dwProcessId, 10000);
+        Require(context, question != nullptr, "the first hand-over's question did not open within 10 s");
+        RunSecondCopy(context, "/C=8 /W=20");
+        HWND onTop = WaitForMessageBox(first.process.info.dwProcessId, 2000, question);
+        if (onTop != nullptr) {
+            Fail(context, "a second question \"" + Utf8(CaptionOf(onTop)) +
+                              "\" opened over the first hand-over's, still unanswered");
+            AnswerMessageBox(onTop, IDNO);
+        }
+        Require(context, AnswerMessageBox(question, IDYES),
+                "the first hand-over's question did not take Yes");
+        Require(context, WaitForSizes(first, "40", "45", 5000),
+                "the running copy does not show 40 and 45 within 5 s");
+        // The case received holds sizes: the later hand-over asks in its turn.
+        AnswerHandOverQuestion(context, first, "TNM第8版　充実成分径 8mm　病変全体径 20mm", IDYES, question);
+        Require(context, WaitForSizes(first, "8", "20", 5000),
+                "the running copy does not show the later case, 8 and 20, within 5 s");
+        CheckNoQuestion(context, first, "after the later hand-over");
+    });
+
+    // A running copy busy for a second (a loaded machine) still takes the
+    // case: the second start waits for its answer rather than giving up.
+    RunCase(context, "a running copy that answers a second late still takes the case", [&] {
+        Qorvex first;
+        Start(context, first, "");
+        DWORD threadId = GetWindowThreadProcessId(first.main, nullptr);
+        HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME, FALSE, threadId);
+        Require(context, thread != nullptr,
+                "the running copy's thread could not be opened: error " + std::to_string(GetLastError()));
+        Require(context, SuspendThread(thread) != static_cast<DWORD>(-1),
+                "the running copy's thread did not stop");
+        DWORD stopped = GetTickCount();
+        bool resumed = false;
+        RunSecondCopy(context, "/C=40 /W=45", 0, [&](const Process&) {
+            if (!resumed && GetTickCount() - stopped >= 1000) {
+                ResumeThread(thread);
+                resumed = true;
+            }
+        });
+        if (!resumed) {
+            ResumeThread(thread);
+        }
+        CloseHandle(thread);
+        Check(context, resumed, "the second copy ended before the running copy answered");
+        Require(context, WaitForSizes(first, "40", "45", 5000),
+                "the running copy does not show 40 and 45 within 5 s");
+        CheckNoQuestion(context, first, "a hand-over answered late");
+    });
+
     RunCase(context, "messages that are no hand-over are ignored", [&] {
         Qorvex first;
         Start(context, first, "");

@@ -62,6 +62,8 @@ int Scaled(int value);
 // tooltip shows the whole summary; on the T4 label, which fits, none shows.
 // Places at the screen's DPI.
 void CheckT4SummaryTip(Context& context, const Qorvex& qorvex);
+// The same with the main window laid out for the DPI (after WM_DPICHANGED).
+void CheckT4SummaryTipAtDpi(Context& context, const Qorvex& qorvex, int dpi);
 
 // The edition the edition button names: 8 for "TNM 第8版", 9 for
 // "TNM 第9版", 0 for any other text or no button.

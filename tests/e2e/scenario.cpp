@@ -114,6 +114,7 @@ static const Scenario scenarios[] = {
     {"minimise_button", MinimiseButton},
     {"high_dpi", HighDpi},
     {"keyboard", Keyboard},
+    {"what_is_pasted", WhatIsPasted},
     {"result_file", ResultFile},
 };
 

@@ -75,6 +75,7 @@ void StageWindowWideScreen(Context& context);
 void MinimiseButton(Context& context);
 void HighDpi(Context& context);
 void Keyboard(Context& context);
+void WhatIsPasted(Context& context);
 void ResultFile(Context& context);
 
 }  // namespace e2e

@@ -140,6 +140,33 @@ void StageWindow(Context& context) {
         CloseAndCheckExit(context, qorvex);
     });
 
+    // Topmost, as the main window: the patient's record, brought to the
+    // front after the stage window has opened, stays below it.
+    RunCase(context, "the stage window stays in front of the patient's record", [&] {
+        Qorvex qorvex;
+        ShowStageForRoad(context, qorvex);
+        Check(context, (GetWindowLongA(qorvex.stage, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0,
+              "the stage window has no WS_EX_TOPMOST");
+        HWND record = CreateWindowExA(0, "STATIC", "patient record", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                      600, 800, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+        Require(context, record != nullptr, "the driver could not make a window of its own");
+        bool front = WaitUntil(
+            [&] {
+                SetForegroundWindow(record);
+                return GetForegroundWindow() == record;
+            },
+            10000);
+        bool above = false;
+        for (HWND below = GetWindow(qorvex.stage, GW_HWNDNEXT); below != nullptr;
+             below = GetWindow(below, GW_HWNDNEXT)) {
+            above = above || below == record;
+        }
+        DestroyWindow(record);
+        Require(context, front, "the driver's window did not come to the front");
+        Check(context, above, "the stage window stands below the window brought to the front after it");
+        CloseAndCheckExit(context, qorvex);
+    });
+
     RunCase(context, "close box of the main window ends the program", [&] {
         Qorvex qorvex;
         Start(context, qorvex, "");
