@@ -6,12 +6,12 @@ namespace {
 
 struct SwitchDefinition {
     SwitchName name;
-    char letter;  // upper case; the command line may give either case
+    const char* letters;  // upper case; the command line may give either case
 };
 
 const SwitchDefinition switchDefinitions[] = {
-    {SolidSizeSwitch, 'C'}, {WholeSizeSwitch, 'W'}, {NSwitch, 'N'},
-    {MSwitch, 'M'},         {TSwitch, 'T'},         {EditionSwitch, 'E'},
+    {SolidSizeSwitch, "C"}, {WholeSizeSwitch, "W"}, {NSwitch, "N"},       {MSwitch, "M"},
+    {TSwitch, "T"},         {EditionSwitch, "E"},   {CaseIdSwitch, "ID"}, {ResultFileSwitch, "O"},
 };
 const size_t switchCount = sizeof(switchDefinitions) / sizeof(switchDefinitions[0]);
 
@@ -28,6 +28,7 @@ const char* const notTakenSeparator = "　：　";
 const char* const noDiameterReason = "0 から 999 までの数値ではありません";
 const char* const noEditionReason = "8 または 9 ではありません";
 const char* const givenAgainReason = "2 度目以降の指定です（最初の指定だけを読みます）";
+const char* const noCaseIdReason = "英数字と . _ - の 1 から 64 文字ではありません";
 // A word is shown up to this many bytes, so that a long one does not fill
 // the screen.
 const size_t longestShownWord = 40;
@@ -116,13 +117,14 @@ Text argumentWord(const Text& text, size_t& position) {
     return word;
 }
 
-// A word "/" letter "=" value of one of the switches; false for any other.
+// A word "/" name "=" value of one of the switches; false for any other.
 bool switchOfWord(const Text& word, SwitchName& name, Text& value) {
-    if (word.size() < 3 || word[0] != '/' || word[2] != '=') return false;
+    size_t equals = word.find('=');
+    if (word.empty() || word[0] != '/' || equals == Text::npos) return false;
     for (size_t i = 0; i < switchCount; i++) {
-        if (upperCase(word[1]) != switchDefinitions[i].letter) continue;
+        if (!equalsIgnoringCase(word.substr(1, equals - 1), switchDefinitions[i].letters)) continue;
         name = switchDefinitions[i].name;
-        value = word.substr(3);
+        value = word.substr(equals + 1);
         return true;
     }
     return false;
@@ -142,9 +144,20 @@ const Edition* editionOfValue(const Text& value) {
 }
 
 // Takes the value of the first occurrence of a switch into the case read;
-// false when it is not taken.
-bool takeSwitch(const Edition& edition, SwitchName name, const Text& value, CommandLineCase& read) {
+// false when it is not taken, with why for a path.
+bool takeSwitch(const Edition& edition, SwitchName name, const Text& value, Port* fileSystem,
+                CommandLineCase& read, ResultFilePathRefusal& pathRefusal) {
     switch (name) {
+        case CaseIdSwitch:
+            if (!isCaseId(value)) return false;
+            read.caseId = value;
+            return true;
+        case ResultFileSwitch:
+            pathRefusal =
+                fileSystem ? resultFilePathRefusalOnDisk(value, *fileSystem) : resultFilePathRefusal(value);
+            if (pathRefusal != PathTaken) return false;
+            read.resultFilePath = value;
+            return true;
         case SolidSizeSwitch: read.solid = readDiameter(value); return read.solid.reading == AcceptedDiameter;
         case WholeSizeSwitch: read.whole = readDiameter(value); return read.whole.reading == AcceptedDiameter;
         case TSwitch:
@@ -172,6 +185,8 @@ SwitchRefusal refusalOf(SwitchName name) {
         case SolidSizeSwitch:
         case WholeSizeSwitch: return NoDiameter;
         case EditionSwitch: return NoEdition;
+        case CaseIdSwitch: return NoCaseId;
+        case ResultFileSwitch: return NoResultFilePath;
         case NSwitch:
         case MSwitch:
         case TSwitch: break;
@@ -270,6 +285,8 @@ Text refusalText(const Staging& staging, const DroppedSwitch& dropped) {
         case NoDiameter: return noDiameterReason;
         case NoEdition: return noEditionReason;
         case GivenAgain: return givenAgainReason;
+        case NoCaseId: return noCaseIdReason;
+        case NoResultFilePath: return resultFilePathReason(dropped.pathRefusal);
         case NoCategoryOfEdition: break;
     }
     char letter = dropped.name == TSwitch ? 'T' : dropped.name == NSwitch ? 'N' : 'M';
@@ -294,26 +311,26 @@ std::vector<Text> commandLineArguments(const Text& commandLine) {
     return words;
 }
 
-CommandLineCase readCommandLineCase(const Edition& edition, const Text& commandLine) {
+CommandLineCase readCommandLineCase(const Edition& edition, const Text& commandLine, Port* fileSystem) {
     CommandLineCase read = emptyCommandLineCase();
     if (commandLine.size() <= longestShortCommandLine) {
         read.shortCase = true;
         return read;
     }
-    bool seen[switchCount] = {false, false, false, false, false, false};
+    bool seen[switchCount] = {};
     std::vector<Text> words = commandLineArguments(commandLine);
     for (size_t i = 0; i < words.size(); i++) {
         SwitchName name;
         Text value;
         // An empty value is as no switch: the caller has nothing to say.
         if (!switchOfWord(words[i], name, value) || value.empty()) continue;
-        DroppedSwitch dropped = {name, words[i], GivenAgain};
+        DroppedSwitch dropped = {name, words[i], GivenAgain, PathTaken};
         if (seen[name]) {
             read.dropped.push_back(dropped);
             continue;
         }
         seen[name] = true;
-        if (takeSwitch(edition, name, value, read)) continue;
+        if (takeSwitch(edition, name, value, fileSystem, read, dropped.pathRefusal)) continue;
         dropped.refusal = refusalOf(name);
         read.dropped.push_back(dropped);
     }
@@ -342,12 +359,14 @@ bool commandLineNamesSwitch(const Text& commandLine) {
 }
 
 bool ReadCommandLine(Staging& staging, Port& port, const Text& commandLine) {
-    CommandLineCase read = readCommandLineCase(*staging.edition, commandLine);
+    CommandLineCase read = readCommandLineCase(*staging.edition, commandLine, &port);
     if (read.shortCase) {
         setPlainStartDefaults(staging, port);
         return false;
     }
     StagingState& state = staging.state;
+    state.caseId = read.caseId;
+    state.resultFilePath = read.resultFilePath;
     takeDiameter(read.solid, state.solidSizeText, state.solidSizeMm);
     takeDiameter(read.whole, state.wholeSizeText, state.wholeSizeMm);
     takeNCategory(staging, port, read);
@@ -357,7 +376,7 @@ bool ReadCommandLine(Staging& staging, Port& port, const Text& commandLine) {
 }
 
 void tellSwitchesNotTaken(const Staging& staging, Port& port, const Text& commandLine) {
-    CommandLineCase read = readCommandLineCase(*staging.edition, commandLine);
+    CommandLineCase read = readCommandLineCase(*staging.edition, commandLine, &port);
     if (read.dropped.empty()) return;
     Text text = notTakenIntroduction;
     for (size_t i = 0; i < read.dropped.size(); i++)

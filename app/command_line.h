@@ -1,20 +1,32 @@
 // The switches "/C=", "/W=", "/N=", "/M=", "/T=" with which a calling
-// program pre-fills the case, and "/E=" with which it chooses the edition.
+// program pre-fills the case, "/E=" with which it chooses the edition, and
+// "/ID=" and "/O=" with which it names the case and the file it reads the
+// result from.
 // The command line is split into words as Windows programs split theirs;
-// a switch is a word "/" letter "=" value, its letter and a category value
+// a switch is a word "/" name "=" value, its name and a category value
 // read without regard to case. Other words are the caller's own and are
 // ignored.
 #pragma once
 
 #include <vector>
 
+#include "app/result_file.h"
 #include "staging/catalogue.h"
 #include "staging/size_validation.h"
 #include "support/port.h"
 
 namespace qorvex {
 
-enum SwitchName { SolidSizeSwitch, WholeSizeSwitch, NSwitch, MSwitch, TSwitch, EditionSwitch };
+enum SwitchName {
+    SolidSizeSwitch,
+    WholeSizeSwitch,
+    NSwitch,
+    MSwitch,
+    TSwitch,
+    EditionSwitch,
+    CaseIdSwitch,
+    ResultFileSwitch
+};
 
 // Why a switch that was given was not taken.
 enum SwitchRefusal {
@@ -22,12 +34,15 @@ enum SwitchRefusal {
     NoDiameter,           // /C /W: no number the size confirm takes
     NoEdition,            // /E: neither 8 nor 9
     GivenAgain,           // a later occurrence: only the first is read
+    NoCaseId,             // /ID: not 1 to 64 characters of 0-9 A-Z a-z . _ -
+    NoResultFilePath,     // /O: a path the result file cannot be written to
 };
 
 struct DroppedSwitch {
     SwitchName name;
     Text word;  // as the command line gives it
     SwitchRefusal refusal;
+    ResultFilePathRefusal pathRefusal;  // why, for NoResultFilePath
 };
 
 // What a command line names in the edition of the case, taken or not.
@@ -43,6 +58,8 @@ struct CommandLineCase {
     bool mGiven;
     int mCategoryRow;
     const Edition* chosenEdition;  // by "/E=8" or "/E=9"; null otherwise
+    Text caseId;                   // empty unless given and taken
+    Text resultFilePath;
     std::vector<DroppedSwitch> dropped;
 };
 
@@ -52,8 +69,10 @@ struct CommandLineCase {
 // name unless it begins with "/", as when a caller leaves the name out.
 std::vector<Text> commandLineArguments(const Text& commandLine);
 
-// Reads the command line in the edition, changing nothing.
-CommandLineCase readCommandLineCase(const Edition& edition, const Text& commandLine);
+// Reads the command line in the edition, changing nothing. With a port, a
+// "/O=" path is also checked on the file system (resultFilePathRefusalOnDisk);
+// without one, by its text alone.
+CommandLineCase readCommandLineCase(const Edition& edition, const Text& commandLine, Port* fileSystem = NULL);
 
 // What a start without switches sets: N0 and M0 ticked and in force, and
 // their category boxes ticked. Also the start of a new case after a switch of
@@ -65,11 +84,10 @@ void setPlainStartDefaults(Staging& staging, Port& port);
 const Edition* editionChosenOnCommandLine(const Text& commandLine);
 
 // Reads the process's whole command line (program path included), sets the
-// diameters, flags and in-force flags it names and ticks category boxes of
-// the edition in force. A group whose switch was given and not taken is left
-// without a tick, so that the Stage command asks for it. Returns false in
-// the short case, where only the N0 and M0 defaults are set and no pane is
-// to be shown.
+// diameters, flags and in-force flags, the case ID and the result file it
+// names and ticks category boxes of the edition in force. A group whose switch was given and not taken is
+// left without a tick, so that the Stage command asks for it. Returns false in the short case, where only the
+// N0 and M0 defaults are set and no pane is to be shown.
 bool ReadCommandLine(Staging& staging, Port& port, const Text& commandLine);
 
 // Whether the command line names one of the switches with a value.

@@ -12,6 +12,9 @@ namespace {
 const char* const handOverCaption = "新しい症例";
 const char* const handOverReceived = "呼び出し元から新しい症例を受け取りました。\n\n受け取った症例：";
 const char* const handOverQuestion = "\n\n入力中の症例を消去して、受け取った症例を表示しますか？";
+const char* const openCaseIdPrefix = "\n入力中の症例ID：";
+const char* const receivedCaseIdPrefix = "\n受け取った症例ID：";
+const char* const noCaseId = "なし";
 
 int characterCount(const char* bytes, size_t size) {
     int count = 0;
@@ -20,6 +23,16 @@ int characterCount(const char* bytes, size_t size) {
         count++;
     }
     return count;
+}
+
+Text caseIdOrNone(const Text& caseId) {
+    return caseId.empty() ? Text(noCaseId) : caseId;
+}
+
+// Whose case is open and whose comes, when a calling program named either.
+Text caseIdLines(const Text& openCaseId, const Text& receivedCaseId) {
+    if (openCaseId.empty() && receivedCaseId.empty()) return Text();
+    return openCaseIdPrefix + caseIdOrNone(openCaseId) + receivedCaseIdPrefix + caseIdOrNone(receivedCaseId);
 }
 
 }  // namespace
@@ -38,7 +51,9 @@ bool readHandedOverCommandLine(uint64_t identifier, const void* data, size_t siz
 bool HandOverCommand(Staging& staging, Port& port, EditionSettings& settings, const Text& commandLine) {
     const Edition& edition = editionAtStart(settings, editionChosenOnCommandLine(commandLine));
     // The question names the case as it will be read, in its edition.
-    Text question = handOverReceived + describeCommandLineCase(edition, commandLine) + handOverQuestion;
+    Text question = handOverReceived + describeCommandLineCase(edition, commandLine) +
+                    caseIdLines(staging.state.caseId, readCommandLineCase(edition, commandLine).caseId) +
+                    handOverQuestion;
     if (!mayClearCase(staging, port, handOverCaption, question)) return false;
     startNewCase(staging, port, edition);
     return true;

@@ -32,7 +32,8 @@ bool readHandedOverCommandLine(uint64_t identifier, const void* data, size_t siz
 
 // The command of a hand-over that has arrived. When the case holds anything
 // beyond a plain start, asks (Yes/No, question icon, owner the main window)
-// whether to clear it for the case received, which it names. Yes, or nothing to lose: starts
+// whether to clear it for the case received, which it names, with the case
+// IDs open and received when a calling program gave either. Yes, or nothing to lose: starts
 // a new case in the edition a start with that command line uses ("/E=" for
 // this case only, else the saved one; nothing is saved) and returns true;
 // the caller then reads the command line into it as a start does. No:

@@ -1,5 +1,6 @@
 #include "app/main_window_content.h"
 
+#include "app/result_file.h"
 #include "staging/n_m_category_rules.h"
 #include "staging/result_text.h"
 #include "staging/size_validation.h"
@@ -22,6 +23,13 @@ const int categorySummaryX = 650;
 const int plainWindowHeight = 560;
 const int plainWhiteBandBottom = 530;
 const int plainLastCategoryY = 500;
+
+// The case ID stands in the top strip under the buttons right of the pane
+// buttons' frame, where no control is; up to 64 characters fit before the
+// window's edge.
+const int caseIdX = 462;
+const int caseIdY = 42;
+const char* const caseIdPrefix = "症例ID：";
 
 const char* const unconfirmedCaption = "未確定の入力";
 const char* const unconfirmedText =
@@ -87,7 +95,9 @@ bool StageCommandOnShow(Staging& staging, Port& port, Pane paneOnShow) {
         refuseStage(staging, port, unconfirmedCaption, unconfirmedText);
         return false;
     }
-    return StageCommand(staging, port);
+    if (!StageCommand(staging, port)) return false;
+    writeResultFile(staging, port);
+    return true;
 }
 
 std::vector<ColouredText> categoryMarks(const Staging& staging) {
@@ -118,6 +128,14 @@ std::vector<Label> categoryRowLabels(const Staging& staging) {
         labels.push_back(name);
         labels.push_back(summary);
     }
+    return labels;
+}
+
+std::vector<Label> caseIdLabels(const Staging& staging) {
+    std::vector<Label> labels;
+    if (staging.state.caseId.empty()) return labels;
+    Label label = {caseIdX, caseIdY, caseIdPrefix + staging.state.caseId};
+    labels.push_back(label);
     return labels;
 }
 

@@ -31,6 +31,10 @@ bool StageCommandOnShow(Staging& staging, Port& port, Pane paneOnShow);
 // row of the edition in force.
 std::vector<Label> categoryRowLabels(const Staging& staging);
 
+// The case ID the calling program gave, "症例ID：12345", in the top strip
+// at x 462, y 42; none without one.
+std::vector<Label> caseIdLabels(const Staging& staging);
+
 // The red "**" beside the marked category of each group, at x 580.
 std::vector<ColouredText> categoryMarks(const Staging& staging);
 

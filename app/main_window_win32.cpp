@@ -258,10 +258,13 @@ void MainWindow::OnCreate() {
 }
 
 // A start is a new case: the last patient's result goes from the
-// clipboard. Then the switches that were not taken are named.
+// clipboard, and the result file the caller named from its folder. Then
+// the switches that were not taken are named.
 void MainWindow::OnStartShown() {
     beginCommand(handOverMailbox);
-    forgetEarlierResult(port);
+    // The stage window, made after this one, names the case too.
+    SetWindowTextA(stage.handle(), stageWindowCaption(staging).c_str());
+    forgetEarlierResult(staging, port);
     tellSwitchesNotTaken(staging, port, GetCommandLineA());
     EndCommand();
 }
@@ -395,6 +398,9 @@ void MainWindow::OnPaint() {
     FillWhiteBand(window, paint.dc(), staging, drawingResources.whiteBrush(), dpi);
     LabelFont font(paint.dc(), drawingResources.labelFontDescription(), dpi);
     DrawCategoryRowLabels(paint.dc(), dpi);
+    std::vector<Label> caseId = caseIdLabels(staging);
+    for (size_t i = 0; i < caseId.size(); i++)
+        DrawLabel(paint.dc(), scaled(caseId[i].x, dpi), scaled(caseId[i].y, dpi), caseId[i].text);
     DrawColouredTexts(paint.dc(), dpi, categoryMarks(staging));
 }
 
@@ -414,6 +420,8 @@ void MainWindow::ShowNewCase(const Text* commandLine) {
         ReadCommandLine(staging, port, *commandLine);
     else
         setPlainStartDefaults(staging, port);
+    // The stage window names the new case's ID, or none.
+    SetWindowTextA(stage.handle(), stageWindowCaption(staging).c_str());
     // The pane on show was built from the old case; the size pane is built
     // from the new one.
     ShowPane(SizePane);
@@ -517,6 +525,8 @@ void MainWindow::OnHandOverDue() {
     takeCategoryTicks();
     if (HandOverCommand(staging, port, editionSettings, commandLine)) {
         ShowNewCase(&commandLine);
+        // The result file this case names may hold an earlier one's result.
+        forgetResultFile(staging, port);
         tellSwitchesNotTaken(staging, port, commandLine);
     }
     EndCommand();

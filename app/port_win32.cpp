@@ -7,6 +7,7 @@
 #include "app/port_win32.h"
 
 #include "app/main_window_win32.h"
+#include "app/result_file.h"
 
 namespace qorvex {
 
@@ -21,6 +22,11 @@ const UINT shiftJisCodePage = 932;
 // byte means nothing: the format's presence is the mark. 0 when the name
 // cannot be registered: the copies are then not marked.
 const char* const resultFormatName = "Qorvex result";
+// Windows 10 and 11 leave a copy that carries these, each a DWORD 0, out of
+// the clipboard history (Win+V) and the cloud clipboard; older Windows
+// ignore them.
+const char* const historyFormatName = "CanIncludeInClipboardHistory";
+const char* const cloudFormatName = "CanUploadToCloudClipboard";
 
 // A movable block holding the bytes, for the clipboard; NULL when it could
 // not be made.
@@ -144,6 +150,11 @@ bool Win32Port::copyToClipboard(const Text& text) {
     const char mark = 1;
     UINT resultFormat = clipboardResultFormat();
     HGLOBAL markBlock = resultFormat ? clipboardBlock(&mark, sizeof(mark)) : NULL;
+    const DWORD notAllowed = 0;
+    UINT historyFormat = RegisterClipboardFormatA(historyFormatName);
+    UINT cloudFormat = RegisterClipboardFormatA(cloudFormatName);
+    HGLOBAL historyBlock = historyFormat ? clipboardBlock(&notAllowed, sizeof(notAllowed)) : NULL;
+    HGLOBAL cloudBlock = cloudFormat ? clipboardBlock(&notAllowed, sizeof(notAllowed)) : NULL;
 
     bool taken = false;
     // OpenClipboard does not wait: while another program holds the
@@ -156,6 +167,8 @@ bool Win32Port::copyToClipboard(const Text& text) {
         if (SetClipboardData(CF_UNICODETEXT, unicodeBlock)) unicodeBlock = NULL;
         if (SetClipboardData(CF_LOCALE, localeBlock)) localeBlock = NULL;
         if (markBlock && SetClipboardData(resultFormat, markBlock)) markBlock = NULL;
+        if (historyBlock && SetClipboardData(historyFormat, historyBlock)) historyBlock = NULL;
+        if (cloudBlock && SetClipboardData(cloudFormat, cloudBlock)) cloudBlock = NULL;
         // An unmarked result could not be taken off again by a later case.
         taken = !ansiBlock && !unicodeBlock && !markBlock;
         CloseClipboard();
@@ -164,6 +177,8 @@ bool Win32Port::copyToClipboard(const Text& text) {
     if (unicodeBlock) GlobalFree(unicodeBlock);
     if (localeBlock) GlobalFree(localeBlock);
     if (markBlock) GlobalFree(markBlock);
+    if (historyBlock) GlobalFree(historyBlock);
+    if (cloudBlock) GlobalFree(cloudBlock);
     return taken;
 }
 
@@ -196,6 +211,72 @@ void Win32Port::waitBeforeRetry(int milliseconds) {
         if (passed >= static_cast<DWORD>(milliseconds)) return;
         MsgWaitForMultipleObjects(0, NULL, FALSE, milliseconds - passed, waitedFor);
     }
+}
+
+bool Win32Port::writeResultFile(const Text& path, const Text& text) {
+    const char* hex = "0123456789abcdef";
+    DWORD process = GetCurrentProcessId();
+    Text temporaryName = "~qv";
+    for (int shift = 12; shift >= 0; shift -= 4) temporaryName += hex[(process >> shift) & 15];
+    std::vector<WCHAR> temporary = unicodeOfShiftJis(folderOfPath(path) + temporaryName + ".tmp");
+    std::vector<WCHAR> target = unicodeOfShiftJis(path);
+    std::vector<WCHAR> unicode = unicodeOfShiftJis(text);
+    int unicodeLength = static_cast<int>(unicode.size()) - 1;
+    int size = WideCharToMultiByte(CP_UTF8, 0, &unicode[0], unicodeLength, NULL, 0, NULL, NULL);
+    std::vector<char> utf8(size + 1);
+    WideCharToMultiByte(CP_UTF8, 0, &unicode[0], unicodeLength, &utf8[0], size, NULL, NULL);
+
+    HANDLE file =
+        CreateFileW(&temporary[0], GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, NULL);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    bool whole = WriteFile(file, &utf8[0], size, &written, NULL) && written == static_cast<DWORD>(size);
+    // On the disk before it takes the result file's name.
+    whole = FlushFileBuffers(file) && whole;
+    CloseHandle(file);
+    if (whole && MoveFileExW(&temporary[0], &target[0], MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    DeleteFileW(&temporary[0]);
+    return false;
+}
+
+bool Win32Port::deleteResultFile(const Text& path) {
+    std::vector<WCHAR> target = unicodeOfShiftJis(path);
+    if (DeleteFileW(&target[0])) return true;
+    DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+PathKind Win32Port::pathKind(const Text& path) {
+    std::vector<WCHAR> wide = unicodeOfShiftJis(path);
+    DWORD attributes = GetFileAttributesW(&wide[0]);
+    if (attributes == INVALID_FILE_ATTRIBUTES) return NothingAtPath;
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? FolderAtPath : FileAtPath;
+}
+
+LocalTime Win32Port::localTime() {
+    SYSTEMTIME universal, local;
+    GetSystemTime(&universal);
+    // The offset in force now, daylight saving time included.
+    SystemTimeToTzSpecificLocalTime(NULL, &universal, &local);
+    FILETIME universalFile, localFile;
+    SystemTimeToFileTime(&universal, &universalFile);
+    SystemTimeToFileTime(&local, &localFile);
+    ULARGE_INTEGER universalTicks, localTicks;
+    universalTicks.LowPart = universalFile.dwLowDateTime;
+    universalTicks.HighPart = universalFile.dwHighDateTime;
+    localTicks.LowPart = localFile.dwLowDateTime;
+    localTicks.HighPart = localFile.dwHighDateTime;
+    // In 100-nanosecond ticks; an offset is a whole number of minutes.
+    long long difference = static_cast<long long>(localTicks.QuadPart - universalTicks.QuadPart);
+    LocalTime time = {local.wYear,
+                      local.wMonth,
+                      local.wDay,
+                      local.wHour,
+                      local.wMinute,
+                      local.wSecond,
+                      static_cast<int>(difference / 600000000LL)};
+    return time;
 }
 
 }  // namespace qorvex

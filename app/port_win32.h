@@ -34,8 +34,19 @@ public:
     // the copy does not take. CF_TEXT keeps the Shift-JIS bytes; the
     // Unicode text is converted from code page 932, so that it does not
     // depend on the keyboard layout's locale at copy time. The private
-    // format "Qorvex result" follows CF_LOCALE.
+    // format "Qorvex result" follows CF_LOCALE, then the registered formats
+    // "CanIncludeInClipboardHistory" and "CanUploadToCloudClipboard", each a
+    // DWORD 0, which keep the result out of the clipboard history and the
+    // cloud clipboard.
     bool copyToClipboard(const Text& text) override;
+    // The temporary file is "~qv" and four hexadecimal digits of the
+    // process id, ".tmp", beside the result file; the paths and the text go
+    // through code page 932 to the wide calls.
+    bool writeResultFile(const Text& path, const Text& text) override;
+    bool deleteResultFile(const Text& path) override;
+    PathKind pathKind(const Text& path) override;
+    LocalTime localTime() override;
+
     // Looks for the private format without opening the clipboard; opens it
     // only to empty it, without waiting.
     bool forgetCopiedResult() override;

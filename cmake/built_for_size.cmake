@@ -26,8 +26,18 @@ function(qorvex_build_for_size target)
     # console that a window program does not have, and brings the demangler
     # in. -ffunction-sections and -fdata-sections are left out: on this
     # target the unwind tables keep every function alive, and zero-filled
-    # data would be written into the file.
+    # data would be written into the file. The standard library's throws
+    # that the program can reach (a failed allocation, a string or vector
+    # past its largest size, a position out of range) call abort at once:
+    # nothing catches them, so they ended in abort through the terminate
+    # handler before, and the exception classes, their strings and the
+    # throw machinery are not linked.
     target_link_options(${target} PRIVATE -Wl,--gc-sections
-      -Wl,--defsym=_ZN9__gnu_cxx27__verbose_terminate_handlerEv=abort)
+      -Wl,--defsym=_ZN9__gnu_cxx27__verbose_terminate_handlerEv=abort
+      -Wl,--defsym=_ZSt17__throw_bad_allocv=abort
+      -Wl,--defsym=_ZSt28__throw_bad_array_new_lengthv=abort
+      -Wl,--defsym=_ZSt20__throw_length_errorPKc=abort
+      -Wl,--defsym=_ZSt19__throw_logic_errorPKc=abort
+      -Wl,--defsym=_ZSt24__throw_out_of_range_fmtPKcz=abort)
   endif()
 endfunction()

@@ -1,6 +1,7 @@
 #include "panes/stage_window_content.h"
 
 #include "support/display_scale.h"
+#include "support/window_identifiers.h"
 
 namespace qorvex {
 
@@ -104,6 +105,11 @@ ScreenPoint stageWindowPlace(const ScreenRectangle& mainWindow, int width, int h
     ScreenPoint place = {moveInto(x, width, workArea.left, workArea.right),
                          moveInto(mainWindow.top, height, workArea.top, workArea.bottom)};
     return place;
+}
+
+Text stageWindowCaption(const Staging& staging) {
+    if (staging.state.caseId.empty()) return stageWindowTitle;
+    return stageWindowTitle + Text("　症例ID：") + staging.state.caseId;
 }
 
 }  // namespace qorvex

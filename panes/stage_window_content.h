@@ -18,6 +18,10 @@ int stageRowPosition(const Edition& edition, int row);
 // alone, so that a repaint shows exactly what the Stage command found.
 std::vector<ColouredText> stageWindowTexts(const Staging& staging);
 
+// The stage window's caption: "stageWnd", and the case ID when the calling
+// program gave one ("stageWnd　症例ID：12345").
+Text stageWindowCaption(const Staging& staging);
+
 // A rectangle of the screen in pixels; right and bottom lie just outside it.
 struct ScreenRectangle {
     int left;

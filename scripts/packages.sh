@@ -48,14 +48,17 @@ require_japanese_locale() {
 }
 
 # What building and running the Windows program needs: the program is built
-# with the win32 thread model, the screenshot steps with the posix one.
+# with the win32 thread model, the screenshot steps with the posix one; the
+# result file's scenario makes a folder read-only (chattr, for root) and
+# checks the files read against their schema (jsonschema).
 windows_packages=(g++-mingw-w64-x86-64-win32 g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth locales
-  fonts-ipafont-gothic imagemagick x11-utils libx11-dev)
+  fonts-ipafont-gothic imagemagick x11-utils libx11-dev e2fsprogs python3-jsonschema)
 # What the screenshots need beside: Wine's own fonts, whose Marlett draws the
 # caption buttons.
 screenshot_packages=(fonts-wine)
 # What the native core and its tests need.
-native_packages=(cmake g++ make python3 libgtest-dev libgmock-dev clang libclang-rt-14-dev libbenchmark-dev)
+native_packages=(cmake g++ make python3 libgtest-dev libgmock-dev clang libclang-rt-14-dev libbenchmark-dev
+  nlohmann-json3-dev)
 # What the release package needs: the Windows build, the packaging script
 # with the Markdown library that turns the guide into HTML, and Info-ZIP's
 # unzip, with which the release check reads the package's names back.

@@ -134,6 +134,10 @@ struct StagingState {
     // The result the last Stage command copied, while it is the case's own;
     // empty once it has been withdrawn.
     Text copiedResult;
+    // What the calling program named the case ("/ID=") and where it reads
+    // its result ("/O="); empty when not given. A new case clears both.
+    Text caseId;
+    Text resultFilePath;
 
     StagingState()
         : txInForce(false),

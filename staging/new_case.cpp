@@ -58,8 +58,9 @@ bool mayClearCase(const Staging& staging, Port& port, const Text& caption, const
 }
 
 void startNewCase(Staging& staging, Port& port, const Edition& edition) {
+    // The old case's result file goes before the case that names it.
+    forgetEarlierResult(staging, port);
     BuildCatalogue(staging, edition);
-    forgetEarlierResult(port);
 }
 
 bool NewCaseCommand(Staging& staging, Port& port) {

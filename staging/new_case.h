@@ -19,8 +19,9 @@ bool caseGoesBeyondPlainStart(const Staging& staging, Port& port);
 // question icon, owner the main window).
 bool mayClearCase(const Staging& staging, Port& port, const Text& caption, const Text& question);
 
-// Builds a fresh case in the edition and takes any earlier result off the
-// clipboard. The caller then shows the new case.
+// Takes any earlier result off the clipboard and deletes the case's result
+// file, then builds a fresh case in the edition, without the calling
+// program's ID and result file. The caller then shows the new case.
 void startNewCase(Staging& staging, Port& port, const Edition& edition);
 
 // The new-case button's command. When the case holds anything beyond a plain

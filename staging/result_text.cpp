@@ -113,17 +113,24 @@ bool agreesWithStagedCategory(const DescriptorGroup& group, int row) {
     return addsUp(group, row) ? category <= staged : category == staged;
 }
 
-// The prefix, then every ticked row's label followed by " ,"; beside a
-// staged category only the rows that agree with it.
-Text descriptorLine(const DescriptorGroup& group, bool besideStagedCategory) {
-    Text line = group.prefix;
+// Every ticked row's label as the line names it; beside a staged category
+// only the rows that agree with it.
+std::vector<Text> namedDescriptors(const DescriptorGroup& group, bool besideStagedCategory) {
+    std::vector<Text> named;
     for (int row = 1; row <= group.rowCount; row++) {
         if (!group.rows[row].ticked) continue;
         if (besideStagedCategory && !agreesWithStagedCategory(group, row)) continue;
         const Text& label = group.rows[row].label;
-        line += group.part == WholeLabel ? label : TextAfterLastSpace(label);
-        line += descriptorEnd;
+        named.push_back(group.part == WholeLabel ? label : TextAfterLastSpace(label));
     }
+    return named;
+}
+
+// The prefix, then every descriptor named followed by " ,".
+Text descriptorLine(const DescriptorGroup& group, bool besideStagedCategory) {
+    Text line = group.prefix;
+    std::vector<Text> named = namedDescriptors(group, besideStagedCategory);
+    for (size_t i = 0; i < named.size(); i++) line += named[i] + descriptorEnd;
     return line;
 }
 
@@ -134,8 +141,8 @@ Text stageLine(const Staging& staging) {
     const StagingState& state = staging.state;
     Text line = "stage: ?";
     if (stageFound(state)) {
-        const Text& stage = staging.stageTable.stageRows[state.stageMatch.foundRow].stage;
-        line = "stage： " + stage + " , " + state.tCategory + ", " + state.nCategory + ", " + state.mCategory;
+        line = "stage： " + StageLabel(staging) + " , " + state.tCategory + ", " + state.nCategory + ", " +
+               state.mCategory;
     }
     return line + staging.edition->resultSuffix;
 }
@@ -172,6 +179,18 @@ Text ComposeNLine(const Staging& staging) {
 
 Text ComposeMLine(const Staging& staging) {
     return descriptorLine(mGroup(staging), false);
+}
+
+std::vector<Text> StagedDescriptors(const Staging& staging, DescriptorGroupName name) {
+    DescriptorGroup group = name == TDescriptors   ? tGroup(staging)
+                            : name == NDescriptors ? nGroup(staging)
+                                                   : mGroup(staging);
+    return namedDescriptors(group, true);
+}
+
+Text StageLabel(const Staging& staging) {
+    if (!stageFound(staging.state)) return Text();
+    return staging.stageTable.stageRows[staging.state.stageMatch.foundRow].stage;
 }
 
 Text ComposeResult(const Staging& staging) {

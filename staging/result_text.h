@@ -2,6 +2,8 @@
 // result box and copied to the clipboard for the report.
 #pragma once
 
+#include <vector>
+
 #include "staging/catalogue.h"
 #include "support/port.h"
 
@@ -18,6 +20,15 @@ Text ComposeMLine(const Staging& staging);
 // lookup, then the size, T, N and M lines, each naming only the
 // descriptors that agree with the category staged; every line ends in CR LF.
 Text ComposeResult(const Staging& staging);
+
+// The descriptors of a group that the result's T, N or M line names beside
+// the category staged, each as the line names it.
+enum DescriptorGroupName { TDescriptors, NDescriptors, MDescriptors };
+std::vector<Text> StagedDescriptors(const Staging& staging, DescriptorGroupName name);
+
+// The label of the stage group the last Stage found, as the stage window and
+// the stage line show it ("　ⅠA2期", "ⅡＡ期"); empty when none was found.
+Text StageLabel(const Staging& staging);
 
 // Puts the text into the case as what the result box shows, and into the
 // box.

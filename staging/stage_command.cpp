@@ -112,7 +112,7 @@ void withdrawResult(Staging& staging, Port& port) {
     state.mCategory.clear();
     state.stageMatch = StageMatch();
     state.copiedResult.clear();
-    forgetEarlierResult(port);
+    forgetEarlierResult(staging, port);
 }
 
 void tellWhyNoStage(const Staging& staging, Port& port) {

@@ -39,8 +39,8 @@ void refuseStage(Staging& staging, Port& port, const Text& caption, const Text& 
 bool withdrawStaleResult(Staging& staging, Port& port);
 
 // The case keeps no stage (the stage window shows none as its own), the
-// result box no longer shows the result copied, and any result of the
-// program is taken off the clipboard.
+// result box no longer shows the result copied, any result of the program
+// is taken off the clipboard and the case's result file is deleted.
 void withdrawResult(Staging& staging, Port& port);
 
 // After a Stage command that found no stage group, and after the stage

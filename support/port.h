@@ -25,6 +25,21 @@ enum MessageButtons { OkButton, YesNoButtons };
 enum MessageIcon { NoIcon, WarningIcon, QuestionIcon, InformationIcon };
 enum MessageAnswer { AnsweredOk, AnsweredYes, AnsweredNo };
 
+// The local time of a result, and its offset from UTC in minutes (east
+// positive): Japan is +540.
+struct LocalTime {
+    int year;
+    int month;
+    int day;
+    int hour;
+    int minute;
+    int second;
+    int offsetMinutes;
+};
+
+// What a path names on the file system.
+enum PathKind { NothingAtPath, FileAtPath, FolderAtPath };
+
 // A COLORREF: 0x00BBGGRR.
 typedef uint32_t TextColour;
 const TextColour black = 0x00000000;
@@ -71,6 +86,19 @@ public:
     // an earlier one, it is emptied; anything else is left as it is. False
     // when a result stays on it (another program holds it open).
     virtual bool forgetCopiedResult() = 0;
+
+    // The result file a calling program asked for. Writes the text, given in
+    // Shift-JIS, as UTF-8: first into a temporary file in the same folder,
+    // flushed, then moved over the file, so that a reader sees the old file
+    // or the new one, never a part. False when the file is not the new one.
+    virtual bool writeResultFile(const Text& path, const Text& text) = 0;
+    // Deletes the file; true when no file is left at the path (also when
+    // there was none).
+    virtual bool deleteResultFile(const Text& path) = 0;
+    // What the path names now.
+    virtual PathKind pathKind(const Text& path) = 0;
+    // The clock, for the time a result file gives.
+    virtual LocalTime localTime() = 0;
 
     // Lets about this many milliseconds pass while the windows go on
     // painting and answering other programs, before a copy is tried again.

@@ -38,7 +38,10 @@ std::string describe(MessageOwner owner, const Text& caption, const Text& text, 
 
 }  // namespace
 
-FakePort::FakePort() : clipboardHoldsResult(false), waitedMilliseconds(0) {}
+FakePort::FakePort() : clipboardHoldsResult(false), waitedMilliseconds(0) {
+    LocalTime christmasMorning = {2026, 12, 25, 10, 15, 0, 9 * 60};
+    now = christmasMorning;
+}
 
 FakePort::~FakePort() {
     verifyAllMessagesShown();
@@ -200,6 +203,53 @@ bool FakePort::forgetCopiedResult() {
 void FakePort::waitBeforeRetry(int milliseconds) {
     calls.push_back("waitBeforeRetry " + std::to_string(milliseconds));
     waitedMilliseconds += milliseconds;
+}
+
+void FakePort::addFolder(const Text& folder) {
+    folders.insert(folder);
+}
+
+void FakePort::queueWriteOutcome(bool takes) {
+    writeOutcomes.push_back(takes);
+}
+
+void FakePort::queueDeleteOutcome(bool takes) {
+    deleteOutcomes.push_back(takes);
+}
+
+namespace {
+
+bool nextOutcome(std::deque<bool>& outcomes) {
+    if (outcomes.empty()) return true;
+    bool takes = outcomes.front();
+    outcomes.pop_front();
+    return takes;
+}
+
+}  // namespace
+
+bool FakePort::writeResultFile(const Text& path, const Text& text) {
+    calls.push_back("writeResultFile " + toUtf8(path));
+    if (!nextOutcome(writeOutcomes)) return false;
+    files[path] = text;
+    return true;
+}
+
+bool FakePort::deleteResultFile(const Text& path) {
+    calls.push_back("deleteResultFile " + toUtf8(path));
+    if (files.count(path) == 0) return true;
+    if (!nextOutcome(deleteOutcomes)) return false;
+    files.erase(path);
+    return true;
+}
+
+PathKind FakePort::pathKind(const Text& path) {
+    if (folders.count(path)) return FolderAtPath;
+    return files.count(path) ? FileAtPath : NothingAtPath;
+}
+
+LocalTime FakePort::localTime() {
+    return now;
 }
 
 }  // namespace qorvex

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +59,14 @@ public:
     // queue take.
     void queueForgetOutcome(bool takes);
 
+    // A folder that exists, as pathKind answers: "C:\\Records\\".
+    void addFolder(const Text& folder);
+    // Makes the next writes (or deletes) of a result file fail (false: a
+    // read-only folder, a reader holding the file) or take (true), in order;
+    // those after the queue take.
+    void queueWriteOutcome(bool takes);
+    void queueDeleteOutcome(bool takes);
+
     // Index in `calls` of the first (or the last) call that starts with the
     // prefix; -1 if there is none.
     int callIndex(const std::string& prefix, bool last = false) const;
@@ -73,6 +82,11 @@ public:
     Text clipboard;             // what the clipboard holds now
     bool clipboardHoldsResult;  // it holds a copy of the program, with its private format
     int waitedMilliseconds;     // all the waits before a retry together
+    // The result files by path, as written (the Shift-JIS text the port
+    // turns into UTF-8).
+    std::map<Text, Text> files;
+    // What localTime gives: 2026-12-25 10:15:00 +09:00 unless set.
+    LocalTime now;
 
     // Port: a wait before a retry is recorded; no time passes.
     void waitBeforeRetry(int milliseconds) override;
@@ -89,6 +103,10 @@ public:
     // Empties a clipboard that holds a result, unless the queue says it is
     // held; a clipboard with anything else is left alone and gives true.
     bool forgetCopiedResult() override;
+    bool writeResultFile(const Text& path, const Text& text) override;
+    bool deleteResultFile(const Text& path) override;
+    PathKind pathKind(const Text& path) override;
+    LocalTime localTime() override;
 
 private:
     std::map<std::pair<int, int>, bool> boxes;
@@ -96,6 +114,9 @@ private:
     std::deque<ExpectedMessage> expectedMessages;
     std::deque<bool> copyOutcomes;
     std::deque<bool> forgetOutcomes;
+    std::deque<bool> writeOutcomes;
+    std::deque<bool> deleteOutcomes;
+    std::set<Text> folders;
 };
 
 }  // namespace qorvex

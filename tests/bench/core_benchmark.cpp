@@ -37,6 +37,14 @@ public:
         return true;
     }
     bool forgetCopiedResult() { return true; }
+    // No calling program names a result file here.
+    bool writeResultFile(const Text&, const Text&) { return true; }
+    bool deleteResultFile(const Text&) { return true; }
+    PathKind pathKind(const Text&) { return NothingAtPath; }
+    LocalTime localTime() {
+        LocalTime time = {2026, 12, 25, 10, 15, 0, 540};
+        return time;
+    }
     // Every copy takes: there is never a retry to wait for.
     void waitBeforeRetry(int) {}
 

@@ -157,13 +157,13 @@ TEST(CaseGoesBeyondPlainStartTest, AStageShownIsAResult) {
 TEST(ForgetEarlierResultTest, EmptiesAResultAndLeavesAnythingElse) {
     PlainStart withResult;
     withResult.copyEarlierResult();
-    forgetEarlierResult(withResult.port);
+    forgetEarlierResult(withResult.staging, withResult.port);
     EXPECT_TEXT_EQ("", withResult.port.clipboard);
     EXPECT_FALSE(withResult.port.clipboardHoldsResult);
 
     PlainStart withForeignText;
     withForeignText.port.putForeignText("ID 0012345");
-    forgetEarlierResult(withForeignText.port);
+    forgetEarlierResult(withForeignText.staging, withForeignText.port);
     EXPECT_TEXT_EQ("ID 0012345", withForeignText.port.clipboard);
 }
 
@@ -171,7 +171,7 @@ TEST(ForgetEarlierResultTest, AHeldClipboardIsTriedAgainForAboutASecond) {
     PlainStart start;
     start.copyEarlierResult();
     for (int i = 0; i < 5; i++) start.port.queueForgetOutcome(false);
-    forgetEarlierResult(start.port);
+    forgetEarlierResult(start.staging, start.port);
     EXPECT_TEXT_EQ("", start.port.clipboard);
     EXPECT_EQ(400, start.port.waitedMilliseconds);  // two at once, three after a wait, the sixth takes
 }
@@ -182,7 +182,7 @@ TEST(ForgetEarlierResultTest, AResultThatStaysIsToldToTheUser) {
     for (int i = 0; i < 12; i++) start.port.queueForgetOutcome(false);
     start.port.expectMessage(MainWindowOwner, "クリップボード", resultLeftText, OkButton, WarningIcon,
                              AnsweredOk);
-    forgetEarlierResult(start.port);
+    forgetEarlierResult(start.staging, start.port);
     start.port.verifyAllMessagesShown();
     EXPECT_TEXT_EQ(earlierResult, start.port.clipboard);
     EXPECT_EQ(1000, start.port.waitedMilliseconds);

@@ -115,6 +115,7 @@ static const Scenario scenarios[] = {
     {"high_dpi", HighDpi},
     {"keyboard", Keyboard},
     {"what_is_pasted", WhatIsPasted},
+    {"result_file", ResultFile},
 };
 
 // A scenario that overruns its time ends the driver, and with it (through

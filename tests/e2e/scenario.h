@@ -76,5 +76,6 @@ void MinimiseButton(Context& context);
 void HighDpi(Context& context);
 void Keyboard(Context& context);
 void WhatIsPasted(Context& context);
+void ResultFile(Context& context);
 
 }  // namespace e2e

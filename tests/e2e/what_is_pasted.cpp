@@ -831,6 +831,35 @@ static void DiametersAsConfirmed(Context& context) {
     });
 }
 
+// The other panes: a T confirm after Stage withdraws its result; an M tick
+// not confirmed refuses Stage.
+static void OtherPanes(Context& context) {
+    RunCase(context, "a T confirm after Stage withdraws its result", [&] {
+        Qorvex qorvex;
+        Start(context, qorvex, "");
+        StageRoadCase(context, qorvex);
+        ConfirmPaneTicks(context, qorvex, 'T', "212", "the T confirm of 212");
+        CheckWithdrawn(context, qorvex, RoadResult(8), "after the T confirm");
+        Check(context, !IsWindowVisible(qorvex.stage), "the stage window still shows the earlier stage");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage of T3");
+        CheckText(context, "stage line", "stage： ⅡＢ期 , T3, N0, M0",
+                  FirstLine(ResultText(context, qorvex)));
+    });
+
+    RunCase(context, "Stage refused while an M tick is not confirmed", [&] {
+        Qorvex qorvex;
+        Start(context, qorvex, "");
+        ConfirmSizes(context, qorvex, "12", "25");
+        ShowPane(context, qorvex, 'M');
+        TickCodes(context, qorvex, "402");
+        PressExpecting(context, qorvex, StageButton, {notConfirmed}, "Stage with 402 ticked");
+        Check(context, !IsWindowVisible(qorvex.stage), "the refused Stage showed the stage window");
+        std::vector<UINT> formats = Formats(context);
+        Check(context, formats.empty(),
+              "the refused Stage put the formats" + FormatList(formats) + " on the clipboard");
+    });
+}
+
 void WhatIsPasted(Context& context) {
     StartsAfterClose(context);
     SwitchesNotTaken(context);
@@ -845,6 +874,7 @@ void WhatIsPasted(Context& context) {
         EntriesNotConfirmed(context, edition);
     }
     DiametersAsConfirmed(context);
+    OtherPanes(context);
 }
 
 }  // namespace e2e

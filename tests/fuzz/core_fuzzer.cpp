@@ -10,7 +10,10 @@
 // neither the result box nor the clipboard; a Stage ticks no box; and after
 // every step a result on the clipboard is what a Stage would give for the
 // case now, with the stage line of the boxes ticked and the diameters the
-// size pane shows.
+// size pane shows. A case ID and a result file taken from the command line
+// meet their rules, and the result file is there exactly while the result
+// copied is the case's own and names a stage group, holding the JSON of the
+// case now.
 
 #include <stdint.h>
 #include <stdio.h>
@@ -18,6 +21,7 @@
 
 #include "app/command_line.h"
 #include "app/main_window_content.h"
+#include "app/result_file.h"
 #include "panes/pane_content.h"
 #include "panes/stage_window_content.h"
 #include "staging/size_validation.h"
@@ -396,6 +400,24 @@ void checkClipboardIsTheCasesOwn(Session& session) {
                       readable(stageLine) + "\" and \"" + readable(sizeLine) + "\"");
 }
 
+void checkResultFileIsTheCasesOwn(Session& session) {
+    FuzzPort& port = session.port;
+    const StagingState& state = session.staging.state;
+    if (!state.caseId.empty() && !isCaseId(state.caseId))
+        session.fault("the case ID \"" + readable(state.caseId) + "\" was taken");
+    if (!state.resultFilePath.empty() && resultFilePathRefusal(state.resultFilePath) != PathTaken)
+        session.fault("the result file \"" + readable(state.resultFilePath) + "\" was taken");
+    bool due = !state.resultFilePath.empty() && !state.copiedResult.empty() && stageFound(state);
+    if (port.files.size() > (due ? 1u : 0u))
+        session.fault(std::to_string(port.files.size()) + " result files stand where " +
+                      (due ? "one" : "none") + " should");
+    if (!due) return;
+    std::map<Text, Text>::const_iterator file = port.files.find(state.resultFilePath);
+    if (file == port.files.end()) session.fault("no result file after the Stage");
+    if (file->second != ComposeResultJson(session.staging, port.localTime()))
+        session.fault("the result file holds \"" + readable(file->second) + "\", not the case's own");
+}
+
 void pressStage(Session& session) {
     Staging& staging = session.staging;
     FuzzPort& port = session.port;
@@ -516,6 +538,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Started with no switches (the short case) or with any of them.
     Text commandLine;
     if (input.ConsumeBool()) commandLine = "Qorvex.exe " + withoutNul(input.ConsumeRandomLengthString(48));
+    // A calling program's case ID and result file, often ones that are
+    // taken, else any bytes.
+    const char* const caseIds[] = {"12345", "a.B_c-9", "12/34", ""};
+    const char* const resultFiles[] = {"C:\\Records\\12345.json", "\\\\server\\share\\r.json", "r.json",
+                                       "C:\\Records\\NUL"};
+    if (!commandLine.empty() && input.ConsumeBool())
+        commandLine += " /ID=" + (input.ConsumeBool() ? Text(caseIds[input.ConsumeIntegralInRange<int>(0, 3)])
+                                                      : withoutNul(input.ConsumeRandomLengthString(70)));
+    if (!commandLine.empty() && input.ConsumeBool())
+        commandLine +=
+            " /O=" + (input.ConsumeBool() ? Text(resultFiles[input.ConsumeIntegralInRange<int>(0, 3)])
+                                          : withoutNul(input.ConsumeRandomLengthString(64)));
     trace("command line \"" + readable(commandLine) + "\"");
     if (ReadCommandLine(session.staging, session.port, commandLine)) showPane(session, SizeBox);
 
@@ -524,6 +558,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         session.port.startStep();
         runStep(session, input);
         checkClipboardIsTheCasesOwn(session);
+        checkResultFileIsTheCasesOwn(session);
     }
     return 0;
 }

@@ -154,4 +154,24 @@ bool FuzzPort::forgetCopiedResult() {
     return true;
 }
 
+bool FuzzPort::writeResultFile(const Text& path, const Text& text) {
+    files[path] = text;
+    return true;
+}
+
+bool FuzzPort::deleteResultFile(const Text& path) {
+    files.erase(path);
+    return true;
+}
+
+PathKind FuzzPort::pathKind(const Text& path) {
+    if (!path.empty() && (path[path.size() - 1] == '\\' || path[path.size() - 1] == '/')) return FolderAtPath;
+    return files.count(path) ? FileAtPath : NothingAtPath;
+}
+
+LocalTime FuzzPort::localTime() {
+    LocalTime time = {2026, 12, 25, 10, 15, 0, 540};
+    return time;
+}
+
 }  // namespace qorvex

@@ -76,6 +76,14 @@ public:
     bool clipboardHoldsResult;
     Text clipboard;
 
+    // The result files by path, as last written; a write never fails here.
+    // A folder is a path that ends in a separator; it exists.
+    bool writeResultFile(const Text& path, const Text& text) override;
+    bool deleteResultFile(const Text& path) override;
+    PathKind pathKind(const Text& path) override;
+    LocalTime localTime() override;
+    std::map<Text, Text> files;
+
 private:
     bool exists(BoxGroup group) const { return group == CategoryBox || group == paneGroup; }
     void checkRow(const char* call, BoxGroup group, int row) const;

@@ -1,0 +1,573 @@
+// The result file a calling program names with "/O=" and the case ID it
+// names with "/ID=": the rules of the path and the ID, the JSON text read
+// back with a real JSON parser, and the file deleted at every event that
+// takes a result off the clipboard.
+
+#include "app/result_file.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/edition_switch.h"
+#include "app/hand_over.h"
+#include "app/main_window_content.h"
+#include "app/version.h"
+#include "panes/pane_content.h"
+#include "panes/stage_window_content.h"
+#include "staging/earlier_result.h"
+#include "staging/new_case.h"
+#include "staging/stage_command.h"
+#include "tests/fake_port.h"
+#include "tests/sjis.h"
+
+namespace qorvex {
+namespace {
+
+using nlohmann::json;
+
+typedef std::vector<int> Rows;
+
+const BoxGroup paneGroups[paneCount] = {SizeBox, TBox, NBox, MBox};
+const char* const recordsFolder = "C:\\Records\\";
+const char* const resultPath = "C:\\Records\\12345.json";
+const char* const otherResultPath = "C:\\Records\\67890.json";
+
+// The row of the category named, in the edition.
+int categoryRow(const Edition& edition, const Text& name) {
+    for (int row = 1; row <= edition.categoryRowCount; row++)
+        if (name == categoryOfRow(edition, row)) return row;
+    ADD_FAILURE() << "no category " << name;
+    return 0;
+}
+
+json parsed(const Text& shiftJisJson) {
+    return json::parse(toUtf8(shiftJisJson));
+}
+
+class NoSettings : public EditionSettings {
+public:
+    bool readSavedEdition(uint32_t&) override { return false; }
+    void saveEdition(uint32_t) override {}
+};
+
+// A case started by a calling program and entered as a clinician does.
+struct CalledCase {
+    CalledCase() : paneOnShow(NoPane) { port.addFolder(recordsFolder); }
+
+    void start(const Edition& edition, const Text& commandLine) {
+        BuildCatalogue(staging, edition);
+        ReadCommandLine(staging, port, commandLine);
+        forgetEarlierResult(staging, port);
+        show(SizePane);
+    }
+
+    void show(Pane pane) {
+        for (int group = 0; group < paneCount; group++)
+            for (int row = 1; row <= 24; row++) port.tick(paneGroups[group], row, false);
+        if (pane == SizePane) buildSizePane(staging, port);
+        if (pane == TPane) buildTPane(staging, port);
+        if (pane == NPane) buildNPane(staging, port);
+        if (pane == MPane) buildMPane(staging, port);
+        paneOnShow = pane;
+    }
+
+    void command() {
+        ConfirmCommand(staging, port, paneOnShow);
+        withdrawStaleResult(staging, port);
+    }
+
+    void confirmSizes(const Text& solid, const Text& whole) {
+        show(SizePane);
+        port.type(SolidSizeEdit, solid);
+        port.type(WholeSizeEdit, whole);
+        command();
+    }
+
+    // Shows the pane, sets the rows given, confirms.
+    void confirm(Pane pane, const Rows& ticked, const Rows& unticked = Rows()) {
+        show(pane);
+        for (size_t i = 0; i < ticked.size(); i++) port.tick(paneGroups[pane], ticked[i]);
+        for (size_t i = 0; i < unticked.size(); i++) port.tick(paneGroups[pane], unticked[i], false);
+        command();
+    }
+
+    bool pressStage() { return StageCommandOnShow(staging, port, paneOnShow); }
+
+    // 12/25 staged: T1b N0 M0.
+    void stageT1b(const Edition& edition, const Text& switches) {
+        start(edition, "q.exe " + switches);
+        confirmSizes("12", "25");
+        ASSERT_TRUE(pressStage());
+    }
+
+    bool deleted(const Text& path) const {
+        return port.files.count(path) == 0 && port.callIndex("deleteResultFile " + path, true) >= 0;
+    }
+
+    Staging staging;
+    FakePort port;
+    Pane paneOnShow;
+};
+
+// ---- the rules of the path
+
+struct PathCase {
+    const char* path;
+    ResultFilePathRefusal refusal;
+};
+
+TEST(ResultFilePathTest, TheRulesOfThePathText) {
+    const Text longName(256, 'a');    // C:\ and 256 characters: 259 in all
+    const Text longFolder(245, 'f');  // C:\ , 245 and \ : a folder of 249 characters
+    const Text fittingFolder(244, 'f');
+    const Text longPath = "C:\\" + longName;
+    const Text tooLongPath = longPath + "a";
+    const Text folderTooLong = "C:\\" + longFolder + "\\r.json";
+    const Text folderFits = "C:\\" + fittingFolder + "\\r.json";
+    const PathCase cases[] = {
+        {"C:\\Records\\12345.json", PathTaken},
+        {"c:/records/12345.json", PathTaken},
+        {"\\\\server\\share\\12345.json", PathTaken},
+        {"//server/share/records/12345.json", PathTaken},
+        {"C:\\記録\\表.json", PathTaken},  // the second byte of 表 is no separator
+        {"C:\\Records\\COM10.json", PathTaken},
+        {"C:\\Records\\nulls.json", PathTaken},
+        {"12345.json", NotFullPath},
+        {"Records\\12345.json", NotFullPath},
+        {"\\Records\\12345.json", NotFullPath},
+        {"C:12345.json", NotFullPath},
+        {"\\\\server", NotFullPath},
+        {"\\\\\\share\\r.json", NotFullPath},
+        {"", NotFullPath},
+        {"\\\\?\\C:\\Records\\12345.json", DevicePrefix},
+        {"\\\\.\\COM1", DevicePrefix},
+        {"//?/C:/r.json", DevicePrefix},
+        {"C:\\Records\\a<b.json", ForbiddenCharacter},
+        {"C:\\Records\\a|b.json", ForbiddenCharacter},
+        {"C:\\Records\\a?.json", ForbiddenCharacter},
+        {"C:\\Records\\r.json:stream", ForbiddenCharacter},
+        {"C:\\Records\\a\tb.json", ForbiddenCharacter},
+        {"C:\\Records\\", FolderNotFile},
+        {"C:\\", FolderNotFile},
+        {"C:\\Records\\.", FolderNotFile},
+        {"C:\\Records\\..", FolderNotFile},
+        {"\\\\server\\share", FolderNotFile},
+        {"\\\\server\\share\\", FolderNotFile},
+        {"C:\\Records\\NUL", DeviceName},
+        {"C:\\Records\\nul.json", DeviceName},
+        {"C:\\Records\\COM1", DeviceName},
+        {"C:\\Records\\lpt9.txt", DeviceName},
+        {"C:\\Records\\CON .json", DeviceName},
+        {"C:\\Records\\aux", DeviceName},
+        {longPath.c_str(), PathTaken},
+        {tooLongPath.c_str(), PathTooLong},
+        {folderFits.c_str(), PathTaken},
+        {folderTooLong.c_str(), PathTooLong},
+    };
+    for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); i++)
+        EXPECT_EQ(cases[i].refusal, resultFilePathRefusal(cases[i].path)) << toUtf8(cases[i].path);
+}
+
+TEST(ResultFilePathTest, TheFolderMustExistAndThePathNameNoFolder) {
+    FakePort port;
+    port.addFolder("C:\\Records\\");
+    port.addFolder("C:\\Records\\Old");
+    EXPECT_EQ(PathTaken, resultFilePathRefusalOnDisk("C:\\Records\\12345.json", port));
+    EXPECT_EQ(FolderNotFile, resultFilePathRefusalOnDisk("C:\\Records\\Old", port));
+    EXPECT_EQ(NoSuchFolder, resultFilePathRefusalOnDisk("C:\\Missing\\12345.json", port));
+    // The text's rules first: no file system call decides a relative path.
+    EXPECT_EQ(NotFullPath, resultFilePathRefusalOnDisk("Records\\12345.json", port));
+}
+
+TEST(ResultFilePathTest, TheFolderOfAPath) {
+    EXPECT_TEXT_EQ("C:\\Records\\", folderOfPath("C:\\Records\\12345.json"));
+    EXPECT_TEXT_EQ("C:\\", folderOfPath("C:\\12345.json"));
+    EXPECT_TEXT_EQ("\\\\server\\share\\", folderOfPath("\\\\server\\share\\12345.json"));
+    EXPECT_TEXT_EQ("C:\\記録\\", folderOfPath("C:\\記録\\表"));
+}
+
+// ---- the case ID
+
+TEST(CaseIdTest, OneToSixtyFourCharactersOfDigitsLettersPointUnderscoreHyphen) {
+    const struct {
+        Text id;
+        bool taken;
+    } cases[] = {
+        {"12345", true}, {"a.B_c-9", true},  {Text(64, 'x'), true}, {"Z", true},    {Text(65, 'x'), false},
+        {"", false},     {"12 34", false},   {"１２３", false},     {"a/b", false}, {"a\"b", false},
+        {"a\\b", false}, {"12345\n", false}, {"患者1", false},      {"a+b", false},
+    };
+    for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); i++)
+        EXPECT_EQ(cases[i].taken, isCaseId(cases[i].id)) << toUtf8(cases[i].id);
+}
+
+// ---- the JSON text
+
+TEST(ResultJsonTest, EveryKindOfCharacterIsEscapedOrLeftWhole) {
+    const struct {
+        Text text;
+        Text json;
+    } cases[] = {
+        {"T1b", "\"T1b\""},     {"a\"b", "\"a\\\"b\""},
+        {"a\\b", "\"a\\\\b\""}, {"l1\r\nl2", "\"l1\\r\\nl2\""},
+        {"a\tb", "\"a\\tb\""},  {Text("\x01\x1f", 2), "\"\\u0001\\u001f\""},
+        {"表ソ", "\"表ソ\""},  // their second bytes are backslashes in ASCII, and stay
+        {"", "\"\""},
+    };
+    for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); i++) {
+        EXPECT_TEXT_EQ(cases[i].json, jsonString(cases[i].text));
+        EXPECT_EQ(toUtf8(cases[i].text), parsed(jsonString(cases[i].text)).get<std::string>());
+    }
+}
+
+TEST(ResultJsonTest, EveryTextOfBothEditionsReadsBackWhole) {
+    const Edition* editions[] = {&eighthEdition, &ninthEdition};
+    for (int e = 0; e < 2; e++) {
+        Staging staging;
+        BuildCatalogue(staging, *editions[e]);
+        std::vector<Text> texts;
+        const DescriptorCatalogue& catalogue = staging.catalogue;
+        for (int row = 1; row <= tRowCount; row++) texts.push_back(catalogue.tRows[row].label);
+        for (int row = 1; row <= editions[e]->nRowCount; row++) texts.push_back(catalogue.nRows[row].label);
+        for (int row = 1; row <= editions[e]->mRowCount; row++) texts.push_back(catalogue.mRows[row].label);
+        for (int row = 1; row <= editions[e]->stageRowCount; row++)
+            texts.push_back(staging.stageTable.stageRows[row].stage);
+        for (size_t i = 0; i < texts.size(); i++)
+            EXPECT_EQ(toUtf8(texts[i]), parsed(jsonString(texts[i])).get<std::string>()) << toUtf8(texts[i]);
+    }
+}
+
+TEST(ResultJsonTest, EveryStageLabelHasACodeOfTheClosedList) {
+    const char* const closedList[] = {"0",   "IA",   "IA1",  "IA2",  "IA3", "IB",  "IIA",
+                                      "IIB", "IIIA", "IIIB", "IIIC", "IVA", "IVB", "occult"};
+    const Edition* editions[] = {&eighthEdition, &ninthEdition};
+    for (int e = 0; e < 2; e++) {
+        Staging staging;
+        BuildCatalogue(staging, *editions[e]);
+        for (int row = 1; row <= editions[e]->stageRowCount; row++) {
+            Text code = stageCode(staging.stageTable.stageRows[row].stage);
+            bool listed = false;
+            for (size_t i = 0; i < sizeof(closedList) / sizeof(closedList[0]); i++)
+                listed |= code == closedList[i];
+            EXPECT_TRUE(listed) << toUtf8(staging.stageTable.stageRows[row].stage) << " gives " << code;
+        }
+    }
+    EXPECT_TEXT_EQ("occult", stageCode("潜伏癌"));
+    EXPECT_TEXT_EQ("0", stageCode("　０期"));
+    EXPECT_TEXT_EQ("IA2", stageCode("　ⅠA2期"));
+    EXPECT_TEXT_EQ("IIA", stageCode("ⅡＡ期"));
+    EXPECT_TEXT_EQ("IVB", stageCode("ⅣB期"));
+}
+
+// The issue's example: 9th, 12 and 25 mm, T1b, the hilar node N1, M0.
+TEST(ResultJsonTest, TheNinthEditionCaseOfTheExample) {
+    CalledCase called;
+    called.start(ninthEdition, Text("q.exe /ID=12345 /O=") + resultPath + " /E=9 /C=12 /W=25");
+    called.confirmSizes("12", "25");
+    called.confirm(NPane, Rows(1, 6), Rows(1, 2));  // "N1 同側の肺門", without N0
+    ASSERT_TRUE(called.pressStage());
+    ASSERT_EQ(1u, called.port.files.count(resultPath));
+    json result = parsed(called.port.files[resultPath]);
+    const Text resultText =
+        "stage： ⅡＡ期 , T1b, N1, M0 (TNM第9版)\r\nSize:充実成分径:12(mm)  ,全体径:25(mm)\r\nT: \r\n"
+        "N: 同側の肺門 ,\r\nM: 遠隔転移なし ,\r\n";
+    json expected = {
+        {"format", "qorvex-result"},
+        {"version", 1},
+        {"program",
+         "Qorvex " QORVEX_VERSION_STRINGIFY(QORVEX_VERSION_MAJOR.QORVEX_VERSION_MINOR.QORVEX_VERSION_PATCH)},
+        {"id", "12345"},
+        {"edition", 9},
+        {"t", "T1b"},
+        {"n", "N1"},
+        {"m", "M0"},
+        {"stage", "IIA"},
+        {"stageText", toUtf8("ⅡＡ期")},
+        {"solidMm", 12},
+        {"wholeMm", 25},
+        {"descriptors",
+         {{"t", json::array()}, {"n", {toUtf8("同側の肺門")}}, {"m", {toUtf8("遠隔転移なし")}}}},
+        {"resultText", toUtf8(resultText)},
+        {"time", "2026-12-25T10:15:00+09:00"},
+    };
+    EXPECT_EQ(expected, result) << result.dump();
+    EXPECT_TEXT_EQ(resultText, called.port.clipboard);
+    // The fields in the order of the example.
+    EXPECT_EQ(0u, toUtf8(called.port.files[resultPath]).find("{\"format\":\"qorvex-result\",\"version\":1,"));
+}
+
+// The 8th, without an ID, the whole diameter not given, at a time west of
+// UTC.
+TEST(ResultJsonTest, AnEighthEditionCaseWithoutIdNorWholeDiameter) {
+    CalledCase called;
+    LocalTime newYork = {2027, 1, 5, 8, 3, 9, -5 * 60};
+    called.port.now = newYork;
+    called.start(eighthEdition, Text("q.exe /O=") + resultPath);
+    called.port.tick(CategoryBox, categoryRow(eighthEdition, "T3"));
+    ASSERT_TRUE(called.pressStage());
+    json result = parsed(called.port.files[resultPath]);
+    EXPECT_TRUE(result["id"].is_null());
+    EXPECT_EQ(8, result["edition"]);
+    EXPECT_EQ("T3", result["t"]);
+    EXPECT_EQ("IIB", result["stage"]);
+    EXPECT_EQ(toUtf8("ⅡＢ期"), result["stageText"]);
+    EXPECT_TRUE(result["solidMm"].is_null());
+    EXPECT_TRUE(result["wholeMm"].is_null());
+    EXPECT_EQ(toUtf8(called.port.clipboard), result["resultText"]);
+    EXPECT_EQ("2027-01-05T08:03:09-05:00", result["time"]);
+}
+
+TEST(ResultJsonTest, TheEighthEditionsLeadingBlankIsNotPartOfTheStageText) {
+    CalledCase called;
+    called.stageT1b(eighthEdition, Text("/ID=A-1 /O=") + resultPath);
+    json result = parsed(called.port.files[resultPath]);
+    EXPECT_EQ("A-1", result["id"]);
+    EXPECT_EQ("IA2", result["stage"]);
+    EXPECT_EQ(toUtf8("ⅠA2期"), result["stageText"]);
+    EXPECT_EQ(toUtf8("stage： 　ⅠA2期 , T1b, N0, M0\r\n"),
+              result["resultText"].get<std::string>().substr(0, 36));
+}
+
+// ---- when the file is written and when it goes
+
+TEST(ResultFileTest, WithoutOSwitchNoFileIsTouched) {
+    CalledCase called;
+    called.stageT1b(eighthEdition, "/ID=12345");
+    EXPECT_TRUE(called.port.files.empty());
+    EXPECT_EQ(-1, called.port.callIndex("writeResultFile"));
+    EXPECT_EQ(-1, called.port.callIndex("deleteResultFile"));
+}
+
+TEST(ResultFileTest, AStartDeletesAFileAnEarlierRunLeft) {
+    CalledCase called;
+    called.port.files[resultPath] = "{}";
+    called.start(eighthEdition, Text("q.exe /O=") + resultPath);
+    EXPECT_TRUE(called.deleted(resultPath));
+}
+
+// Each event that takes a result off the clipboard deletes the file.
+TEST(ResultFileTest, EveryEventThatTakesTheResultAwayDeletesTheFile) {
+    NoSettings settings;
+    const struct {
+        const char* event;
+        void (*run)(CalledCase&, EditionSettings&);
+    } events[] = {
+        {"refused Stage (no M ticked)",
+         [](CalledCase& c, EditionSettings&) {
+             c.port.tick(CategoryBox, eighthEdition.m0CategoryRow, false);
+             c.port.expectMessage(MainWindowOwner, "Ｍ 項目", "Ｍ項目の　チェックをして下さい", OkButton,
+                                  QuestionIcon, AnsweredOk);
+             EXPECT_FALSE(c.pressStage());
+         }},
+        {"refused Stage (entries not confirmed)",
+         [](CalledCase& c, EditionSettings&) {
+             c.show(SizePane);
+             c.port.type(SolidSizeEdit, "45");
+             c.port.expectMessage(
+                 MainWindowOwner, "未確定の入力",
+                 "確定されていない入力があります。\n表示中の入力欄の内容を「確　　定　：　チェック」"
+                 "で確定してから、もう一度「Stage　表示」を押して下さい。",
+                 OkButton, QuestionIcon, AnsweredOk);
+             EXPECT_FALSE(c.pressStage());
+         }},
+        {"new case",
+         [](CalledCase& c, EditionSettings&) {
+             c.port.expectMessage(MainWindowOwner, "新規症例",
+                                  "入力中の症例を消去して、新しい症例を始めますか？", YesNoButtons,
+                                  QuestionIcon, AnsweredYes);
+             EXPECT_TRUE(NewCaseCommand(c.staging, c.port));
+         }},
+        {"edition switch",
+         [](CalledCase& c, EditionSettings& s) {
+             c.port.expectMessage(MainWindowOwner, "TNM 版",
+                                  "TNM 第9版に切り替えますか？\n入力中の症例は消去されます。", YesNoButtons,
+                                  QuestionIcon, AnsweredYes);
+             EXPECT_TRUE(SwitchEditionCommand(c.staging, c.port, s));
+         }},
+        {"hand-over",
+         [](CalledCase& c, EditionSettings& s) {
+             c.port.expectMessage(MainWindowOwner, "新しい症例",
+                                  "呼び出し元から新しい症例を受け取りました。\n\n受け取った症例：TNM第8版　T3"
+                                  "\n入力中の症例ID：12345\n受け取った症例ID：なし"
+                                  "\n\n入力中の症例を消去して、受け取った症例を表示しますか？",
+                                  YesNoButtons, QuestionIcon, AnsweredYes);
+             EXPECT_TRUE(HandOverCommand(c.staging, c.port, s, "q.exe /T=T3"));
+         }},
+        {"confirm that changes the case",
+         [](CalledCase& c, EditionSettings&) { c.confirmSizes("55", "60"); }},
+    };
+    for (size_t i = 0; i < sizeof(events) / sizeof(events[0]); i++) {
+        CalledCase called;
+        called.stageT1b(eighthEdition, Text("/ID=12345 /O=") + resultPath);
+        ASSERT_EQ(1u, called.port.files.count(resultPath)) << events[i].event;
+        called.port.clearRecords();
+        events[i].run(called, settings);
+        called.port.verifyAllMessagesShown();
+        EXPECT_TRUE(called.deleted(resultPath)) << events[i].event;
+        EXPECT_FALSE(called.port.clipboardHoldsResult) << events[i].event;
+    }
+}
+
+TEST(ResultFileTest, ANewCaseAndAnEditionSwitchClearTheIdAndTheFile) {
+    CalledCase called;
+    called.stageT1b(eighthEdition, Text("/ID=12345 /O=") + resultPath);
+    EXPECT_EQ(1u, caseIdLabels(called.staging).size());
+    EXPECT_TEXT_EQ("stageWnd　症例ID：12345", stageWindowCaption(called.staging));
+    called.port.expectMessage(MainWindowOwner, "新規症例", "入力中の症例を消去して、新しい症例を始めますか？",
+                              YesNoButtons, QuestionIcon, AnsweredYes);
+    ASSERT_TRUE(NewCaseCommand(called.staging, called.port));
+    EXPECT_TEXT_EQ("", called.staging.state.caseId);
+    EXPECT_TEXT_EQ("", called.staging.state.resultFilePath);
+    EXPECT_TRUE(caseIdLabels(called.staging).empty());
+    EXPECT_TEXT_EQ("stageWnd", stageWindowCaption(called.staging));
+    // The next Stage writes no file: the caller's case has gone.
+    setPlainStartDefaults(called.staging, called.port);
+    called.confirmSizes("12", "25");
+    called.port.clearRecords();
+    ASSERT_TRUE(called.pressStage());
+    EXPECT_EQ(-1, called.port.callIndex("writeResultFile"));
+}
+
+TEST(ResultFileTest, TheIdIsShownInTheTopStripAndTheStageWindowsCaption) {
+    CalledCase called;
+    called.start(ninthEdition, "q.exe /ID=2026-0042_b");
+    std::vector<Label> labels = caseIdLabels(called.staging);
+    ASSERT_EQ(1u, labels.size());
+    EXPECT_TEXT_EQ("症例ID：2026-0042_b", labels[0].text);
+    EXPECT_EQ(462, labels[0].x);
+    EXPECT_EQ(42, labels[0].y);
+    EXPECT_TEXT_EQ("stageWnd　症例ID：2026-0042_b", stageWindowCaption(called.staging));
+}
+
+TEST(ResultFileTest, AHandOverCarriesItsOwnIdAndFileOrNone) {
+    NoSettings settings;
+    CalledCase called;
+    called.port.files[otherResultPath] = "{\"left\":\"by an earlier run\"}";
+    called.stageT1b(eighthEdition, Text("/ID=12345 /O=") + resultPath);
+    Text handedOver = Text("q.exe /ID=67890 /O=") + otherResultPath + " /C=30 /W=35";
+    called.port.expectMessage(
+        MainWindowOwner, "新しい症例",
+        "呼び出し元から新しい症例を受け取りました。\n\n受け取った症例：TNM第8版　"
+        "充実成分径 30mm　病変全体径 35mm\n入力中の症例ID：12345\n受け取った症例ID：67890"
+        "\n\n入力中の症例を消去して、受け取った症例を表示しますか？",
+        YesNoButtons, QuestionIcon, AnsweredYes);
+    ASSERT_TRUE(HandOverCommand(called.staging, called.port, settings, handedOver));
+    EXPECT_TRUE(called.deleted(resultPath));
+    // The shell reads the command line into the new case, then deletes what
+    // its file may hold.
+    ReadCommandLine(called.staging, called.port, handedOver);
+    forgetResultFile(called.staging, called.port);
+    EXPECT_TRUE(called.deleted(otherResultPath));
+    EXPECT_TEXT_EQ("67890", called.staging.state.caseId);
+    called.confirmSizes("30", "35");
+    ASSERT_TRUE(called.pressStage());
+    EXPECT_EQ(0u, called.port.files.count(resultPath));
+    ASSERT_EQ(1u, called.port.files.count(otherResultPath));
+    EXPECT_EQ("67890", parsed(called.port.files[otherResultPath])["id"]);
+
+    // A hand-over without /O= leaves no file to write to.
+    called.port.expectMessage(MainWindowOwner, "新しい症例",
+                              "呼び出し元から新しい症例を受け取りました。\n\n受け取った症例：TNM第8版　T1b"
+                              "\n入力中の症例ID：67890\n受け取った症例ID：なし"
+                              "\n\n入力中の症例を消去して、受け取った症例を表示しますか？",
+                              YesNoButtons, QuestionIcon, AnsweredYes);
+    ASSERT_TRUE(HandOverCommand(called.staging, called.port, settings, "q.exe /T=T1b"));
+    ReadCommandLine(called.staging, called.port, "q.exe /T=T1b");
+    EXPECT_TRUE(called.deleted(otherResultPath));
+    EXPECT_TEXT_EQ("", called.staging.state.resultFilePath);
+    EXPECT_TEXT_EQ("", called.staging.state.caseId);
+}
+
+// A Stage that finds no stage group (T1 N1 in the 8th) gives the caller
+// nothing to record: the file goes.
+TEST(ResultFileTest, AStageWithoutAStageGroupDeletesTheFile) {
+    CalledCase called;
+    called.start(eighthEdition, Text("q.exe /O=") + resultPath);
+    called.port.tick(CategoryBox, categoryRow(eighthEdition, "T1"));
+    called.port.tick(CategoryBox, eighthEdition.n0CategoryRow, false);
+    called.port.tick(CategoryBox, categoryRow(eighthEdition, "N1"));
+    called.port.files[resultPath] = "{\"left\":\"by an earlier Stage\"}";
+    called.port.clearRecords();
+    ASSERT_TRUE(called.pressStage());
+    ASSERT_FALSE(stageFound(called.staging.state));
+    EXPECT_TRUE(called.deleted(resultPath));
+    EXPECT_EQ(-1, called.port.callIndex("writeResultFile"));
+}
+
+TEST(ResultFileTest, AFileThatCannotBeWrittenIsToldAndTheClipboardKeepsTheResult) {
+    CalledCase called;
+    called.start(eighthEdition, Text("q.exe /O=") + resultPath);
+    called.confirmSizes("12", "25");
+    for (int i = 0; i < 6; i++) called.port.queueWriteOutcome(false);
+    called.port.expectMessage(MainWindowOwner, "結果ファイル",
+                              Text("結果ファイルに書き込めませんでした。\n") + resultPath +
+                                  "\n\n呼び出し元のシステムは、この結果をファイルから受け取れません。"
+                                  "クリップボードの結果を貼り付けて記録して下さい。",
+                              OkButton, WarningIcon, AnsweredOk);
+    called.port.clearRecords();
+    ASSERT_TRUE(called.pressStage());
+    called.port.verifyAllMessagesShown();
+    EXPECT_EQ(500, called.port.waitedMilliseconds);  // at once, then five times after a wait
+    EXPECT_TRUE(called.port.clipboardHoldsResult);
+    EXPECT_TEXT_EQ(called.staging.state.copiedResult, called.port.clipboard);
+    EXPECT_EQ(0u, called.port.files.count(resultPath));
+}
+
+TEST(ResultFileTest, AFileHeldOpenIsTriedAgainThenTold) {
+    CalledCase called;
+    called.stageT1b(eighthEdition, Text("/O=") + resultPath);
+    for (int i = 0; i < 3; i++) called.port.queueDeleteOutcome(false);
+    called.port.clearRecords();
+    forgetResultFile(called.staging, called.port);
+    EXPECT_EQ(300, called.port.waitedMilliseconds);
+    EXPECT_EQ(0u, called.port.files.count(resultPath));
+
+    called.stageT1b(eighthEdition, Text("/O=") + resultPath);
+    for (int i = 0; i < 6; i++) called.port.queueDeleteOutcome(false);
+    called.port.expectMessage(MainWindowOwner, "結果ファイル",
+                              Text("結果ファイルを削除できませんでした。\n") + resultPath +
+                                  "\n\nこのファイルには前の結果が残っています。呼び出し元のシステムが、"
+                                  "この結果を表示中の症例の結果として記録していないか確かめて下さい。",
+                              OkButton, WarningIcon, AnsweredOk);
+    forgetResultFile(called.staging, called.port);
+    called.port.verifyAllMessagesShown();
+}
+
+// ---- the start message names the /ID= and /O= values refused
+
+TEST(ResultFileTest, RefusedIdsAndPathsAreNamedInTheStartMessage) {
+    CalledCase called;
+    const Text commandLine =
+        "q.exe /ID=12/34 /O=records.json /O=C:\\Records\\second.json /o=C:\\Missing\\r.json";
+    called.start(eighthEdition, commandLine);
+    EXPECT_TEXT_EQ("", called.staging.state.caseId);
+    EXPECT_TEXT_EQ("", called.staging.state.resultFilePath);
+    called.port.expectMessage(
+        MainWindowOwner, "呼び出し元の指定",
+        "呼び出し元から渡された次の指定は使われませんでした。\n"
+        "\n・/ID=12/34　：　英数字と . _ - の 1 から 64 文字ではありません"
+        "\n・/O=records.json　：　ドライブ名（C:\\ など）か \\\\サーバー名\\共有名\\ "
+        "で始まるパスではありません"
+        "\n・/O=C:\\Records\\second.json　：　2 度目以降の指定です（最初の指定だけを読みます）"
+        "\n・/o=C:\\Missing\\r.json　：　2 度目以降の指定です（最初の指定だけを読みます）"
+        "\n\n使われなかった項目を入力して確定して下さい。",
+        OkButton, WarningIcon, AnsweredOk);
+    tellSwitchesNotTaken(called.staging, called.port, commandLine);
+
+    CalledCase missing;
+    missing.start(eighthEdition, "q.exe /O=C:\\Missing\\r.json /O=x");
+    missing.port.expectMessage(MainWindowOwner, "呼び出し元の指定",
+                               "呼び出し元から渡された次の指定は使われませんでした。\n"
+                               "\n・/O=C:\\Missing\\r.json　：　保存先のフォルダーがありません"
+                               "\n・/O=x　：　2 度目以降の指定です（最初の指定だけを読みます）"
+                               "\n\n使われなかった項目を入力して確定して下さい。",
+                               OkButton, WarningIcon, AnsweredOk);
+    tellSwitchesNotTaken(missing.staging, missing.port, "q.exe /O=C:\\Missing\\r.json /O=x");
+}
+
+}  // namespace
+}  // namespace qorvex

@@ -1,0 +1,247 @@
+// A calling program that starts Qorvex with its case's ID (/ID=) and the
+// file it reads the result from (/O=), as a record system does: no file left
+// by an earlier run after the start, the ID on screen, the file after the
+// clinician's Stage, no file after a new case or a refused Stage, a
+// hand-over with a file of its own, a folder that cannot be written to, and
+// a result kept out of the clipboard history. The files read are kept for
+// the schema check that follows the scenario (check_result_files.py).
+#include <algorithm>
+
+#include "tests/e2e/qorvex_screen.h"
+
+namespace e2e {
+
+static const char* const plainN = "N: 所属リンパ節転移なし ,";
+static const char* const plainM = "M: 遠隔転移なし ,";
+static const char* const roadSize = "Size:充実成分径:12(mm)  ,全体径:25(mm)";
+
+// Made afresh by result_file.sh before the scenario runs.
+static std::string WrittenFolder(const Context& context) {
+    return context.outputFolder + "\\result_file";
+}
+static std::string ReadFolder(const Context& context) {
+    return context.outputFolder + "\\result_file_read";
+}
+static std::string ReadOnlyFolder(const Context& context) {
+    return context.outputFolder + "\\result_file_read_only";
+}
+
+static bool FileExists(const std::string& path) {
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+static bool ReadWholeFile(const std::string& path, std::string& bytes) {
+    HANDLE file =
+        CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    bytes.clear();
+    char buffer[4096];
+    DWORD got = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) bytes.append(buffer, got);
+    CloseHandle(file);
+    return true;
+}
+
+static void WriteWholeFile(Context& context, const std::string& path, const std::string& bytes) {
+    HANDLE file =
+        CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    Require(context, file != INVALID_HANDLE_VALUE, "the driver could not write " + path);
+    DWORD written = 0;
+    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    CloseHandle(file);
+}
+
+// The Shift-JIS text in UTF-8, every byte of it (Utf8 shows line breaks as
+// escapes).
+static std::string Utf8Bytes(const std::string& shiftJis) {
+    int length = MultiByteToWideChar(932, 0, shiftJis.data(), static_cast<int>(shiftJis.size()), nullptr, 0);
+    std::wstring wide(length, L'\0');
+    MultiByteToWideChar(932, 0, shiftJis.data(), static_cast<int>(shiftJis.size()), &wide[0], length);
+    int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string utf8(size, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, &utf8[0], size, nullptr, nullptr);
+    return utf8;
+}
+
+// As a caller reads it: waits for the file (at most 10 s), reads it whole,
+// and keeps it with the ID given and the clipboard's text for the schema
+// check.
+static std::string ReadResultFile(Context& context, const std::string& path, const std::string& name,
+                                  const std::string& caseId) {
+    Require(context, WaitUntil([&] { return FileExists(path); }, 10000),
+            "no result file " + path + " within 10 s of the Stage");
+    std::string bytes;
+    Require(context, ReadWholeFile(path, bytes), "the result file " + path + " could not be read");
+    WriteWholeFile(context, ReadFolder(context) + "\\" + name + ".json", bytes);
+    WriteWholeFile(context, ReadFolder(context) + "\\" + name + ".id", caseId);
+    WriteWholeFile(context, ReadFolder(context) + "\\" + name + ".clipboard", Utf8Bytes(Clipboard(context)));
+    return bytes;
+}
+
+static void CheckContains(Context& context, const std::string& text, const std::string& part,
+                          const std::string& what) {
+    Check(context, text.find(part) != std::string::npos, what + " does not hold " + part + ": " + text);
+}
+
+static void CheckNoFile(Context& context, const std::string& path, const std::string& when) {
+    Check(context, WaitUntil([&] { return !FileExists(path); }, 5000),
+          "the result file " + path + " is still there 5 s " + when);
+}
+
+// The black pixels of the top strip where the case ID stands (x 462 to
+// 890, y 41 to 59): the strip holds nothing else there.
+static int CaseIdInk(const Qorvex& qorvex) {
+    POINT topLeft = ClientToScreenPoint(qorvex.main, Scaled(462), Scaled(41));
+    POINT bottomRight = ClientToScreenPoint(qorvex.main, Scaled(890), Scaled(59));
+    RECT rect = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+    Pixels pixels;
+    if (!CaptureScreen(rect, pixels)) return -1;
+    return CountPixels(pixels, IsBlack);
+}
+
+// Every control of the main window with its place, in one text.
+static std::string ControlPlaces(const Qorvex& qorvex) {
+    std::vector<std::string> places;
+    for (HWND child : ChildWindows(qorvex.main, "")) {
+        RECT rect = RectInParent(child);
+        places.push_back(ClassOf(child) + " " + std::to_string(GetDlgCtrlID(child)) + " " +
+                         std::to_string(rect.left) + "," + std::to_string(rect.top) + "," +
+                         std::to_string(rect.right) + "," + std::to_string(rect.bottom));
+    }
+    std::sort(places.begin(), places.end());
+    std::string all;
+    for (const std::string& place : places) all += place + "\n";
+    return all;
+}
+
+// Both registered formats on the clipboard, each a DWORD 0.
+static void CheckKeptOutOfHistory(Context& context) {
+    for (const char* name : {"CanIncludeInClipboardHistory", "CanUploadToCloudClipboard"}) {
+        UINT format = RegisterClipboardFormatA(name);
+        std::string bytes, why;
+        Require(context, format != 0 && ReadClipboardData(format, bytes, why),
+                std::string("the clipboard holds no ") + name + ": ", why);
+        DWORD value = 1;
+        Check(context, bytes.size() == sizeof value,
+              std::string(name) + " holds " + std::to_string(bytes.size()) + " bytes, not a DWORD");
+        if (bytes.size() >= sizeof value) memcpy(&value, bytes.data(), sizeof value);
+        Check(context, value == 0, std::string(name) + " is " + std::to_string(value) + ", not 0");
+    }
+}
+
+void ResultFile(Context& context) {
+    RunCase(
+        context, "a caller reads the result of its case, then no file after a new case or a refused Stage",
+        [&] {
+            const std::string path = WrittenFolder(context) + "\\12345.json";
+            // What an earlier run left there is not this start's result.
+            WriteWholeFile(context, path, "{\"left\":\"by an earlier run\"}");
+            Qorvex qorvex;
+            Start(context, qorvex, "/ID=12345 /O=\"" + path + "\"");
+            CheckNoFile(context, path, "after the start");
+            Check(context, CaseIdInk(qorvex) > 0, "the top strip shows no case ID");
+            ConfirmRoadSizes(context, qorvex);
+            PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
+            CheckResultAndClipboard(
+                context, qorvex, FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", roadSize, "T: ", plainN, plainM),
+                "");
+            CheckText(context, "the stage window's caption", "stageWnd　症例ID：12345",
+                      CaptionOf(qorvex.stage));
+            CheckKeptOutOfHistory(context);
+            std::string json = ReadResultFile(context, path, "eighth", "12345");
+            CheckContains(context, json, "{\"format\":\"qorvex-result\",\"version\":1,", "the result file");
+            CheckContains(context, json, "\"id\":\"12345\",\"edition\":8,\"t\":\"T1b\",\"n\":\"N0\"",
+                          "the result file");
+            CheckContains(context, json, "\"stage\":\"IA2\"", "the result file");
+            std::string placesWithId = ControlPlaces(qorvex);
+
+            PressExpecting(context, qorvex, NewCaseButton,
+                           {{"新規症例", "入力中の症例を消去して、新しい症例を始めますか？", "YESNO",
+                             "question", IDYES}},
+                           "新規症例");
+            CheckNoFile(context, path, "after the new case");
+            Check(context, CaseIdInk(qorvex) == 0, "the top strip still shows a case ID after the new case");
+            CheckText(context, "the stage window's caption after the new case", "stageWnd",
+                      CaptionOf(qorvex.stage));
+            CheckText(context, "controls with the case ID and without it", placesWithId,
+                      ControlPlaces(qorvex));
+            CloseAndCheckExit(context, qorvex);
+
+            // The same case again, then a Stage refused because the
+            // size pane shows a diameter not confirmed.
+            Qorvex again;
+            Start(context, again, "/ID=12345 /O=" + path);
+            ConfirmRoadSizes(context, again);
+            PressExpecting(context, again, StageButton, {}, "Stage　表示 of the second start");
+            Require(context, WaitUntil([&] { return FileExists(path); }, 10000),
+                    "no result file within 10 s of the second start's Stage");
+            TypeSizes(context, again, "45", "50");
+            PressExpecting(
+                context, again, StageButton,
+                {{"未確定の入力",
+                  "確定されていない入力があります。\n表示中の入力欄の内容を「確　　定　：　チェック」で"
+                  "確定してから、もう一度「Stage　表示」を押して下さい。",
+                  "OK", "question", IDOK}},
+                "Stage　表示 with 45 not confirmed");
+            CheckNoFile(context, path, "after the refused Stage");
+            CloseAndCheckExit(context, again);
+        });
+
+    RunCase(context, "a hand-over carries its own ID and result file", [&] {
+        const std::string first = WrittenFolder(context) + "\\A1.json";
+        const std::string second = WrittenFolder(context) + "\\B2.json";
+        Qorvex qorvex;
+        Start(context, qorvex, "/E=9 /ID=A1 /O=" + first);
+        ConfirmRoadSizes(context, qorvex);
+        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
+        Require(context, WaitUntil([&] { return FileExists(first); }, 10000),
+                "no result file A1.json within 10 s of the Stage");
+
+        RunSecondCopy(context, "/E=9 /ID=B2 /O=" + second + " /C=31 /W=35");
+        HWND box = WaitForMessageBox(qorvex.process.info.dwProcessId, 10000);
+        Require(context, box != nullptr, "no hand-over question within 10 s");
+        MessageBoxSeen seen = ReadMessageBox(box);
+        Require(context, AnswerMessageBox(box, IDYES), "the hand-over question did not take Yes");
+        CheckText(context, "the hand-over question",
+                  "呼び出し元から新しい症例を受け取りました。\n\n受け取った症例：TNM第9版　充実成分径 31mm　"
+                  "病変全体径 35mm\n入力中の症例ID：A1\n受け取った症例ID：B2\n\n"
+                  "入力中の症例を消去して、受け取った症例を表示しますか？",
+                  seen.text);
+        Require(context, WaitForSizes(qorvex, "31", "35", 5000), "the case received is not shown within 5 s");
+        CheckNoFile(context, first, "after the hand-over");
+        Check(context, WaitUntil([&] { return CaptionOf(qorvex.stage) == "stageWnd　症例ID：B2"; }, 5000),
+              "the stage window's caption is \"" + Utf8(CaptionOf(qorvex.stage)) + "\", not the ID received");
+        PressExpecting(context, qorvex, ConfirmButton, {}, "confirming 31 and 35");
+        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 of the case received");
+        CheckText(context, "stage line", "stage： ⅠＢ期 , T2a, N0, M0 (TNM第9版)",
+                  ResultText(context, qorvex).substr(0, ResultText(context, qorvex).find("\r\n")));
+        std::string json = ReadResultFile(context, second, "ninth", "B2");
+        CheckContains(context, json, "\"id\":\"B2\",\"edition\":9", "the result file of the case received");
+        CheckContains(context, json, "\"stage\":\"IB\"", "the result file of the case received");
+        Check(context, !FileExists(first), "A1.json came back with the case received");
+        CloseAndCheckExit(context, qorvex);
+    });
+
+    RunCase(
+        context, "a folder that cannot be written to: the message, and the clipboard keeps the result", [&] {
+            const std::string path = ReadOnlyFolder(context) + "\\12345.json";
+            Qorvex qorvex;
+            Start(context, qorvex, "/ID=12345 /O=" + path);
+            ConfirmRoadSizes(context, qorvex);
+            std::string text = "結果ファイルに書き込めませんでした。\n" + path +
+                               "\n\n呼び出し元のシステムは、この結果をファイルから受け取れません。"
+                               "クリップボードの結果を貼り付けて記録して下さい。";
+            PressExpecting(context, qorvex, StageButton,
+                           {{"結果ファイル", text.c_str(), "OK", "warning", IDOK}},
+                           "Stage　表示 into a read-only folder");
+            CheckResultAndClipboard(
+                context, qorvex, FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", roadSize, "T: ", plainN, plainM),
+                " after the message");
+            CheckKeptOutOfHistory(context);
+            Check(context, !FileExists(path), "a result file stands in the read-only folder");
+            CloseAndCheckExit(context, qorvex);
+        });
+}
+
+}  // namespace e2e
