@@ -17,7 +17,7 @@ struct CommandLineCase {
     const char* nPane;
     const char* mPane;
     // The lines of the message about the switches not taken; none when null.
-    const char* notTaken;
+    const char* notTaken = nullptr;
 };
 
 static const CommandLineCase commandLineCases[] = {

@@ -23,8 +23,8 @@ static const ExpectedBox sameAsSolidNo = {"？　病変全体径　？", "充実
 struct EarlierSizeConfirm {
     const char* solid;
     const char* whole;
-    const ExpectedBox* box;      // the first message box it shows (none when null)
-    const ExpectedBox* thenBox;  // the one after it (none when null)
+    const ExpectedBox* box;                // the first message box it shows (none when null)
+    const ExpectedBox* thenBox = nullptr;  // the one after it (none when null)
 };
 
 static std::vector<ExpectedBox> Boxes(const ExpectedBox* box) {
