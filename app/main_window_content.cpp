@@ -131,6 +131,11 @@ std::vector<Label> categoryRowLabels(const Staging& staging) {
     return labels;
 }
 
+Text categoryBoxName(const Staging& staging, int row) {
+    const CategoryRow& category = staging.categoryTable.categoryRows[row];
+    return category.category + " " + category.summary;
+}
+
 std::vector<Label> caseIdLabels(const Staging& staging) {
     std::vector<Label> labels;
     if (staging.state.caseId.empty()) return labels;

@@ -30,6 +30,9 @@ bool StageCommandOnShow(Staging& staging, Port& port, Pane paneOnShow);
 // The category labels at x 600 and the summaries at x 650, every category
 // row of the edition in force.
 std::vector<Label> categoryRowLabels(const Staging& staging);
+// What a screen reader speaks for the box of a category row (1 first): the
+// category and its summary, as painted beside the box, a space between.
+Text categoryBoxName(const Staging& staging, int row);
 
 // The case ID the calling program gave, "症例ID：12345", in the top strip
 // at x 462, y 42; none without one.

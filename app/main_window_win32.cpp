@@ -10,6 +10,7 @@
 #include "app/main_window_content.h"
 #include "app/single_instance_win32.h"
 #include "app/version.h"
+#include "panes/accessible_win32.h"
 #include "panes/stage_window_content.h"
 #include "staging/earlier_result.h"
 #include "staging/new_case.h"
@@ -172,6 +173,7 @@ void MainWindow::CreateCategoryBoxes() {
     for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
         int y = staging.categoryTable.categoryRows[row].y;
         categoryBoxes[row] = CreateCheckBox(window, categoryBoxX, y);
+        AnswerForScreenReaders(categoryBoxes[row], categoryBoxName(staging, row));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "panes/drawing_win32.h"
 
+#include "panes/accessible_win32.h"
+
 namespace qorvex {
 
 namespace {
@@ -54,6 +56,11 @@ void CreateTableControls(HWND parent, const ControlDefinition* definitions, size
                                      definition.style, definition.extendedStyle, dpi, definition.x,
                                      definition.y, definition.width, definition.height);
         SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
+        // Buttons by their captions; the window names its edits.
+        bool groupBox = (definition.style & BS_TYPEMASK) == BS_GROUPBOX;
+        if ((lstrcmpiA(definition.className, "BUTTON") == 0 && !groupBox) ||
+            lstrcmpiA(definition.className, "EDIT") == 0)
+            AnswerForScreenReaders(control, Text());
     }
 }
 

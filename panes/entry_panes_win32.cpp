@@ -5,6 +5,8 @@
 
 #include "panes/entry_panes_win32.h"
 
+#include "panes/accessible_win32.h"
+
 #include "support/window_identifiers.h"
 
 namespace qorvex {
@@ -47,10 +49,21 @@ HWND* boxesOf(PaneControls& controls, Pane pane) {
     return NULL;
 }
 
-void CreatePaneBoxes(HWND pane, const std::vector<PaneBox>& places, HWND* boxes, int rowCount) {
+// Each box named, for a screen reader, by the label painted beside it.
+void CreatePaneBoxes(HWND pane, const std::vector<PaneBox>& places, const std::vector<Label>& labels,
+                     HWND* boxes, int rowCount) {
     for (int row = 1; row <= rowCount && row <= static_cast<int>(places.size()); row++) {
         boxes[row] = CreateCheckBox(pane, places[row - 1].x, places[row - 1].y);
+        if (row <= static_cast<int>(labels.size())) AnswerForScreenReaders(boxes[row], labels[row - 1].text);
     }
+}
+
+// The text of the table's control: a caption the window shows.
+const char* tableText(const ControlDefinition* definitions, size_t count, int id) {
+    for (size_t i = 0; i < count; i++) {
+        if (definitions[i].id == id) return definitions[i].text;
+    }
+    return "";
 }
 
 // The row whose box is the window given, 0 for none.
@@ -135,7 +148,8 @@ void PaneArea::ForgetPane(HWND window, HWND* boxes, int rowCount) {
 // their labels, built from the case.
 void PaneArea::BuildDescriptorPane(Pane pane, HWND window) {
     const PaneDefinition& definition = paneTable[pane];
-    CreatePaneBoxes(window, paneBoxes(staging, pane), boxesOf(paneControls, pane), definition.rowCount);
+    CreatePaneBoxes(window, paneBoxes(staging, pane), paneLabels(staging, pane), boxesOf(paneControls, pane),
+                    definition.rowCount);
     definition.build(staging, port);
 }
 
@@ -157,7 +171,13 @@ void PaneArea::BuildSizePane(HWND window) {
     CreateTableControls(window, sizePaneControls, sizePaneControlCount, dpi, drawing.controlFont(dpi));
     paneControls.solidSizeEdit = GetDlgItem(window, SolidSizeEditControl);
     paneControls.wholeSizeEdit = GetDlgItem(window, WholeSizeEditControl);
-    CreatePaneBoxes(window, paneBoxes(staging, SizePane), paneControls.sizeBoxes, sizeRowCount);
+    // The edits by the captions above them.
+    AnswerForScreenReaders(paneControls.solidSizeEdit,
+                           tableText(sizePaneControls, sizePaneControlCount, SolidSizeCaption));
+    AnswerForScreenReaders(paneControls.wholeSizeEdit,
+                           tableText(sizePaneControls, sizePaneControlCount, WholeSizeCaption));
+    CreatePaneBoxes(window, paneBoxes(staging, SizePane), paneLabels(staging, SizePane),
+                    paneControls.sizeBoxes, sizeRowCount);
     buildSizePane(staging, port);
 }
 
