@@ -18,6 +18,7 @@ const char* const controlProperty = "QorvexAccessibleControl";
 typedef HRESULT(WINAPI* CreateStdAccessibleObjectFunction)(HWND, LONG, REFIID, void**);
 typedef LRESULT(WINAPI* LresultFromObjectFunction)(REFIID, WPARAM, LPUNKNOWN);
 typedef BSTR(WINAPI* SysAllocStringFunction)(const OLECHAR*);
+typedef HRESULT(WINAPI* InitializeComFunction)(LPVOID, DWORD);
 typedef void (*AnyFunction)();
 
 // oleacc and oleaut32, loaded when a client first asks, so that a start
@@ -39,6 +40,11 @@ AnyFunction functionOf(const char* library, const char* name) {
 const Accessibility& loadedAccessibility() {
     if (!accessibility.tried) {
         accessibility.tried = true;
+        // The object crosses to the client's process through COM, which this
+        // thread, the windows' own, joins once as a single apartment.
+        InitializeComFunction initializeCom =
+            reinterpret_cast<InitializeComFunction>(functionOf("ole32.dll", "CoInitializeEx"));
+        if (initializeCom) initializeCom(NULL, COINIT_APARTMENTTHREADED);
         accessibility.createStandardObject = reinterpret_cast<CreateStdAccessibleObjectFunction>(
             functionOf("oleacc.dll", "CreateStdAccessibleObject"));
         accessibility.resultFromObject =

@@ -115,6 +115,7 @@ static const Scenario scenarios[] = {
     {"high_dpi", HighDpi},
     {"keyboard", Keyboard},
     {"what_is_pasted", WhatIsPasted},
+    {"accessible_names", AccessibleNames},
     {"result_file", ResultFile},
 };
 

@@ -76,6 +76,7 @@ void MinimiseButton(Context& context);
 void HighDpi(Context& context);
 void Keyboard(Context& context);
 void WhatIsPasted(Context& context);
+void AccessibleNames(Context& context);
 void ResultFile(Context& context);
 
 }  // namespace e2e
