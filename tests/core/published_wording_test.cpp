@@ -75,5 +75,26 @@ TEST(PublishedWordingTest, EveryCategoryNameAndSummaryOfBothEditions) {
     }
 }
 
+// A screen reader speaks each category box as its row reads beside it: the
+// name, a space, the summary.
+TEST(PublishedWordingTest, EveryCategoryBoxNameOfBothEditions) {
+    const CategoryWording editions[] = {
+        {&eighthEdition, publishedEighthCategoryRows, COUNT_OF(publishedEighthCategoryRows)},
+        {&ninthEdition, publishedNinthCategoryRows, COUNT_OF(publishedNinthCategoryRows)},
+    };
+    for (size_t i = 0; i < COUNT_OF(editions); i++) {
+        const CategoryWording& wording = editions[i];
+        SCOPED_TRACE(wording.edition->number);
+        Staging staging;
+        BuildCatalogue(staging, *wording.edition);
+        ASSERT_EQ(static_cast<int>(wording.count), staging.edition->categoryRowCount);
+        for (size_t row = 0; row < wording.count; row++) {
+            SCOPED_TRACE(wording.rows[row].category);
+            EXPECT_TEXT_EQ(std::string(wording.rows[row].category) + " " + wording.rows[row].summary,
+                           categoryBoxName(staging, static_cast<int>(row) + 1));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qorvex
