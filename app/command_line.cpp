@@ -41,21 +41,6 @@ const char* const caseSolidPrefix = "充実成分径 ";
 const char* const caseWholePrefix = "病変全体径 ";
 const char* const caseMillimetres = "mm";
 
-bool isBlank(char byte) {
-    return byte == ' ' || byte == '\t';
-}
-
-char upperCase(char byte) {
-    return byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 'a' + 'A') : byte;
-}
-
-bool equalsIgnoringCase(const Text& a, const Text& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); i++)
-        if (upperCase(a[i]) != upperCase(b[i])) return false;
-    return true;
-}
-
 size_t skipBlanks(const Text& text, size_t position) {
     while (position < text.size() && isBlank(text[position])) position++;
     return position;

@@ -46,10 +46,6 @@ bool isSeparator(char byte) {
     return byte == '\\' || byte == '/';
 }
 
-char upperCase(char byte) {
-    return byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 'a' + 'A') : byte;
-}
-
 bool isLetter(char byte) {
     return upperCase(byte) >= 'A' && upperCase(byte) <= 'Z';
 }
@@ -81,13 +77,6 @@ bool forbiddenCharacter(const Text& text, size_t from) {
             if (byte == static_cast<unsigned char>(*forbidden)) return true;
     }
     return false;
-}
-
-bool equalsIgnoringCase(const Text& text, const char* name) {
-    size_t i = 0;
-    for (; i < text.size() && name[i]; i++)
-        if (upperCase(text[i]) != name[i]) return false;
-    return i == text.size() && !name[i];
 }
 
 // The file's name before its first point, blanks at its end left out, is a

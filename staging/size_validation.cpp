@@ -40,10 +40,6 @@ Text withAsciiForms(const Text& typed) {
     return narrowed;
 }
 
-bool isBlank(char byte) {
-    return byte == ' ' || byte == '\t';
-}
-
 Text withoutSurroundingBlanks(const Text& text) {
     size_t first = 0;
     size_t end = text.size();

@@ -106,6 +106,21 @@ bool isLeadByte(char byte) {
     return (value >= 0x81 && value <= 0x9F) || (value >= 0xE0 && value <= 0xFC);
 }
 
+bool isBlank(char byte) {
+    return byte == ' ' || byte == '\t';
+}
+
+char upperCase(char byte) {
+    return byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 'a' + 'A') : byte;
+}
+
+bool equalsIgnoringCase(const Text& a, const Text& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); i++)
+        if (upperCase(a[i]) != upperCase(b[i])) return false;
+    return true;
+}
+
 size_t characterLength(const Text& text, size_t position) {
     return isLeadByte(text[position]) && position + 1 < text.size() ? 2 : 1;
 }

@@ -33,6 +33,16 @@ Text midText(const Text& text, int start, int length);
 // may look like an ASCII one (the "\\" of "表").
 bool isLeadByte(char byte);
 
+// A blank or a tab: what separates words on a command line and what the
+// size pane drops around a number.
+bool isBlank(char byte);
+
+// The ASCII letter in upper case; any other byte as it is.
+char upperCase(char byte);
+
+// Equal texts, ASCII letters compared without regard to case.
+bool equalsIgnoringCase(const Text& a, const Text& b);
+
 // The length in bytes of the character that starts at the position: 2 for a
 // lead byte with a byte after it, else 1.
 size_t characterLength(const Text& text, size_t position);
