@@ -141,10 +141,8 @@ MainWindow::MainWindow()
     : port(*this),
       paneArea(staging, port, drawingResources),
       stage(staging, drawingResources),
-      window(NULL),
       resultBox(NULL),
       focusedControl(NULL),
-      guardMapping(NULL),
       foundAnotherCopy(false),
       caseNotHandedOver(false),
       minimised(false) {
@@ -160,7 +158,7 @@ HWND MainWindow::Create(HINSTANCE instance, const char* className, DWORD extende
     // DPI.
     WindowSize size = mainWindowSize(staging, windowDpi(NULL));
     return CreateWindowExA(extendedStyle, className, QORVEX_WINDOW_TITLE, style, CW_USEDEFAULT, CW_USEDEFAULT,
-                           size.width, size.height, NULL, NULL, instance, this);
+                           size.width, size.height, NULL, NULL, instance, static_cast<WindowObject*>(this));
 }
 
 void MainWindow::CreateControls() {
@@ -564,11 +562,14 @@ void MainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
 // until the object goes, after the message loop.
 void MainWindow::OnDestroy() {
     resultBox = NULL;
-    if (guardMapping) {
-        CloseHandle(guardMapping);
-        guardMapping = NULL;
-    }
+    guardMapping.Close();
     PostQuitMessage(0);
+}
+
+// The focus rectangle is never hidden: whatever a key or the mouse asks
+// for, the focus stays shown.
+LRESULT MainWindow::OnChangeUiState() {
+    return DefWindowProcA(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
 }
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -588,19 +589,9 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case DM_GETDEFID: return OnGetDefaultId();
         case WM_NEXTDLGCTL: OnNextDialogControl(wParam, lParam); return 0;
         case WM_CTLCOLORSTATIC: return OnStaticColour(wParam, lParam);
-        // The focus rectangle is never hidden: whatever a key or the mouse
-        // asks for, the focus stays shown.
-        case WM_CHANGEUISTATE:
-            return DefWindowProcA(window, message, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+        case WM_CHANGEUISTATE: return OnChangeUiState();
     }
     return DefWindowProcA(window, message, wParam, lParam);
-}
-
-LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    MainWindow* mainWindow = static_cast<MainWindow*>(WindowObject(window, message, lParam));
-    if (!mainWindow) return DefWindowProcA(window, message, wParam, lParam);
-    if (message == WM_NCCREATE) mainWindow->window = window;
-    return mainWindow->HandleMessage(message, wParam, lParam);
 }
 
 }  // namespace qorvex

@@ -13,7 +13,9 @@
 #include "panes/drawing_win32.h"
 #include "panes/entry_panes_win32.h"
 #include "panes/label_tips_win32.h"
+#include "panes/scoped_win32.h"
 #include "panes/stage_window_win32.h"
+#include "panes/window_object_win32.h"
 #include "staging/catalogue.h"
 #include "staging/category_marks.h"
 
@@ -23,7 +25,7 @@ namespace qorvex {
 // copy that runs.
 const UINT handOverFailed = 2;
 
-class MainWindow {
+class MainWindow : public WindowObject {
 public:
     MainWindow();
 
@@ -42,15 +44,13 @@ public:
     // over to the copy that runs.
     UINT exitCode() const { return caseNotHandedOver ? handOverFailed : 0; }
 
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
 private:
     friend class Win32Port;
 
     MainWindow(const MainWindow&);
     MainWindow& operator=(const MainWindow&);
 
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnCreate();
     void OnPaint();
     void OnCommand(WPARAM wParam, LPARAM lParam);
@@ -65,6 +65,7 @@ private:
     LRESULT OnGetDefaultId();
     void OnNextDialogControl(WPARAM wParam, LPARAM lParam);
     LRESULT OnStaticColour(WPARAM wParam, LPARAM lParam);
+    LRESULT OnChangeUiState();
 
     void CreateControls();
     void CreateCategoryBoxes();
@@ -98,7 +99,6 @@ private:
     HandOverMailbox handOverMailbox;
     LabelTips categoryRowTips;
 
-    HWND window;     // NULL until WM_NCCREATE
     HWND resultBox;  // NULL until the window has its controls
     // The control with the focus when the window was last left, or the
     // field the focus was last put on; it gets the focus back.
@@ -108,7 +108,7 @@ private:
     HWND categoryBoxes[maxCategoryRowCount + 1];
 
     // The first copy's mapping, open until the window is destroyed.
-    HANDLE guardMapping;
+    ScopedHandle guardMapping;
     bool foundAnotherCopy;
     bool caseNotHandedOver;
     // Set from its minimising until it is restored.

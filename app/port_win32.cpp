@@ -8,6 +8,7 @@
 
 #include "app/main_window_win32.h"
 #include "app/result_file.h"
+#include "panes/scoped_win32.h"
 
 namespace qorvex {
 
@@ -31,16 +32,14 @@ const char* const cloudFormatName = "CanUploadToCloudClipboard";
 // A movable block holding the bytes, for the clipboard; NULL when it could
 // not be made.
 HGLOBAL clipboardBlock(const void* bytes, size_t size) {
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
-    if (!block) return NULL;
-    void* locked = GlobalLock(block);
-    if (!locked) {
-        GlobalFree(block);
-        return NULL;
+    ScopedGlobalMemory block(GlobalAlloc(GMEM_MOVEABLE, size));
+    if (!block.get()) return NULL;
+    {
+        ScopedGlobalLock locked(block.get());
+        if (!locked.get()) return NULL;
+        memcpy(locked.get(), bytes, size);
     }
-    memcpy(locked, bytes, size);
-    GlobalUnlock(block);
-    return block;
+    return block.Detach();
 }
 
 // The text in UTF-16, NUL included.
@@ -142,54 +141,45 @@ Text Win32Port::editText(EditBox box) {
 }
 
 bool Win32Port::copyToClipboard(const Text& text) {
-    HGLOBAL ansiBlock = clipboardBlock(text.c_str(), text.size() + 1);
+    ScopedGlobalMemory ansiBlock(clipboardBlock(text.c_str(), text.size() + 1));
     std::vector<WCHAR> unicode = unicodeOfShiftJis(text);
-    HGLOBAL unicodeBlock = clipboardBlock(&unicode[0], unicode.size() * sizeof(WCHAR));
+    ScopedGlobalMemory unicodeBlock(clipboardBlock(&unicode[0], unicode.size() * sizeof(WCHAR)));
     LCID japanese = japaneseLocale;
-    HGLOBAL localeBlock = clipboardBlock(&japanese, sizeof(japanese));
+    ScopedGlobalMemory localeBlock(clipboardBlock(&japanese, sizeof(japanese)));
     const char mark = 1;
     UINT resultFormat = clipboardResultFormat();
-    HGLOBAL markBlock = resultFormat ? clipboardBlock(&mark, sizeof(mark)) : NULL;
+    ScopedGlobalMemory markBlock(resultFormat ? clipboardBlock(&mark, sizeof(mark)) : NULL);
     const DWORD notAllowed = 0;
     UINT historyFormat = RegisterClipboardFormatA(historyFormatName);
     UINT cloudFormat = RegisterClipboardFormatA(cloudFormatName);
-    HGLOBAL historyBlock = historyFormat ? clipboardBlock(&notAllowed, sizeof(notAllowed)) : NULL;
-    HGLOBAL cloudBlock = cloudFormat ? clipboardBlock(&notAllowed, sizeof(notAllowed)) : NULL;
+    ScopedGlobalMemory historyBlock(historyFormat ? clipboardBlock(&notAllowed, sizeof(notAllowed)) : NULL);
+    ScopedGlobalMemory cloudBlock(cloudFormat ? clipboardBlock(&notAllowed, sizeof(notAllowed)) : NULL);
 
-    bool taken = false;
+    if (!ansiBlock.get() || !unicodeBlock.get() || !localeBlock.get() || (!markBlock.get() && resultFormat))
+        return false;
     // OpenClipboard does not wait: while another program holds the
     // clipboard it fails at once and the copy does not take.
-    if (ansiBlock && unicodeBlock && localeBlock && (markBlock || !resultFormat) &&
-        OpenClipboard(mainWindow.window)) {
-        EmptyClipboard();
-        // Each block the clipboard takes belongs to it from then on.
-        if (SetClipboardData(CF_TEXT, ansiBlock)) ansiBlock = NULL;
-        if (SetClipboardData(CF_UNICODETEXT, unicodeBlock)) unicodeBlock = NULL;
-        if (SetClipboardData(CF_LOCALE, localeBlock)) localeBlock = NULL;
-        if (markBlock && SetClipboardData(resultFormat, markBlock)) markBlock = NULL;
-        if (historyBlock && SetClipboardData(historyFormat, historyBlock)) historyBlock = NULL;
-        if (cloudBlock && SetClipboardData(cloudFormat, cloudBlock)) cloudBlock = NULL;
-        // An unmarked result could not be taken off again by a later case.
-        taken = !ansiBlock && !unicodeBlock && !markBlock;
-        CloseClipboard();
-    }
-    if (ansiBlock) GlobalFree(ansiBlock);
-    if (unicodeBlock) GlobalFree(unicodeBlock);
-    if (localeBlock) GlobalFree(localeBlock);
-    if (markBlock) GlobalFree(markBlock);
-    if (historyBlock) GlobalFree(historyBlock);
-    if (cloudBlock) GlobalFree(cloudBlock);
-    return taken;
+    ScopedClipboard clipboard(mainWindow.window);
+    if (!clipboard.opened()) return false;
+    EmptyClipboard();
+    // Each block the clipboard takes belongs to it from then on.
+    if (SetClipboardData(CF_TEXT, ansiBlock.get())) ansiBlock.Detach();
+    if (SetClipboardData(CF_UNICODETEXT, unicodeBlock.get())) unicodeBlock.Detach();
+    if (SetClipboardData(CF_LOCALE, localeBlock.get())) localeBlock.Detach();
+    if (markBlock.get() && SetClipboardData(resultFormat, markBlock.get())) markBlock.Detach();
+    if (historyBlock.get() && SetClipboardData(historyFormat, historyBlock.get())) historyBlock.Detach();
+    if (cloudBlock.get() && SetClipboardData(cloudFormat, cloudBlock.get())) cloudBlock.Detach();
+    // An unmarked result could not be taken off again by a later case.
+    return !ansiBlock.get() && !unicodeBlock.get() && !markBlock.get();
 }
 
 bool Win32Port::forgetCopiedResult() {
     UINT resultFormat = clipboardResultFormat();
     if (!resultFormat || !IsClipboardFormatAvailable(resultFormat)) return true;
-    if (!OpenClipboard(mainWindow.window)) return false;
+    ScopedClipboard clipboard(mainWindow.window);
+    if (!clipboard.opened()) return false;
     // Another program may have put its own content there meanwhile.
-    bool forgotten = !IsClipboardFormatAvailable(resultFormat) || EmptyClipboard();
-    CloseClipboard();
-    return forgotten;
+    return !IsClipboardFormatAvailable(resultFormat) || EmptyClipboard();
 }
 
 void Win32Port::waitBeforeRetry(int milliseconds) {
@@ -226,14 +216,15 @@ bool Win32Port::writeResultFile(const Text& path, const Text& text) {
     std::vector<char> utf8(size + 1);
     WideCharToMultiByte(CP_UTF8, 0, &unicode[0], unicodeLength, &utf8[0], size, NULL, NULL);
 
-    HANDLE file =
-        CreateFileW(&temporary[0], GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, NULL);
-    if (file == INVALID_HANDLE_VALUE) return false;
+    ScopedHandle file(
+        CreateFileW(&temporary[0], GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, NULL));
+    if (!file.valid()) return false;
     DWORD written = 0;
-    bool whole = WriteFile(file, &utf8[0], size, &written, NULL) && written == static_cast<DWORD>(size);
-    // On the disk before it takes the result file's name.
-    whole = FlushFileBuffers(file) && whole;
-    CloseHandle(file);
+    bool whole = WriteFile(file.get(), &utf8[0], size, &written, NULL) && written == static_cast<DWORD>(size);
+    // On the disk before it takes the result file's name, and closed, or
+    // the name could not move to it.
+    whole = FlushFileBuffers(file.get()) && whole;
+    file.Close();
     if (whole && MoveFileExW(&temporary[0], &target[0], MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return true;
     DeleteFileW(&temporary[0]);

@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include "app/main_window_win32.h"
+#include "panes/scoped_win32.h"
 #include "support/window_identifiers.h"
 
 namespace qorvex {
@@ -63,12 +64,12 @@ const ACCEL mainWindowKeys[] = {sizePaneKey, tPaneKey,   nPaneKey,           mPa
 // keys (Tab, Enter, Esc) of the window it is for, then to its window.
 // Keys pressed while a message box is open go to the box's own loop.
 void RunMessageLoop(HWND mainWindow, HWND stageWindow) {
-    HACCEL keys = CreateAcceleratorTableA(const_cast<ACCEL*>(mainWindowKeys),
-                                          sizeof(mainWindowKeys) / sizeof(mainWindowKeys[0]));
+    ScopedAcceleratorTable keys(CreateAcceleratorTableA(const_cast<ACCEL*>(mainWindowKeys),
+                                                        sizeof(mainWindowKeys) / sizeof(mainWindowKeys[0])));
     MSG message;
     // GetMessageA gives -1 on an error, which ends the loop like WM_QUIT.
     while (GetMessageA(&message, NULL, 0, 0) > 0) {
-        if (keys && TranslateAcceleratorA(mainWindow, keys, &message)) continue;
+        if (keys.get() && TranslateAcceleratorA(mainWindow, keys.get(), &message)) continue;
         // Each answers only for keys to itself and its children. Only key
         // strokes go there, all it acts on here since no caption names a
         // mnemonic; the characters go to their window as GetMessageA gave them.
@@ -78,7 +79,6 @@ void RunMessageLoop(HWND mainWindow, HWND stageWindow) {
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
-    if (keys) DestroyAcceleratorTable(keys);
 }
 
 }  // namespace
@@ -95,17 +95,17 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     {
         MainWindow mainWindow;
         const DrawingResources& drawing = mainWindow.drawing();
-        RegisterWindowClassOrEnd(instance, paneClassName, PaneArea::Procedure, drawing.buttonFaceBrush());
+        RegisterWindowClassOrEnd(instance, paneClassName, WindowObject::Procedure, drawing.buttonFaceBrush());
         InitialiseCommonControls(ICC_BAR_CLASSES);
 
-        RegisterWindowClassOrEnd(instance, mainWindowClassName, MainWindow::Procedure,
+        RegisterWindowClassOrEnd(instance, mainWindowClassName, WindowObject::Procedure,
                                  drawing.buttonFaceBrush());
         HWND window = mainWindow.Create(instance, mainWindowClassName, WS_EX_TOPMOST, mainWindowStyle);
         // A second copy's main window closes during its creation, as it
         // should; any other missing main window is a failed start.
         if (!window && !mainWindow.anotherCopyRuns()) ExitProcess(startUpFailed);
 
-        RegisterWindowClassOrEnd(instance, stageWindowClassName, StageWindow::Procedure,
+        RegisterWindowClassOrEnd(instance, stageWindowClassName, WindowObject::Procedure,
                                  static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
         // Owned by the main window: it leaves the screen while the main
         // window is minimised, rather than stay over the patient's record.

@@ -2,6 +2,8 @@
 
 #include "app/settings_win32.h"
 
+#include "panes/scoped_win32.h"
+
 namespace qorvex {
 
 namespace {
@@ -12,14 +14,15 @@ const char* const editionValue = "Edition";
 }  // namespace
 
 bool RegistryEditionSettings::readSavedEdition(uint32_t& number) {
-    HKEY key;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, settingsKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+    HKEY opened;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, settingsKey, 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
         return false;
+    ScopedRegistryKey key(opened);
     DWORD type = 0;
     DWORD data = 0;
     DWORD size = sizeof(data);
-    LONG status = RegQueryValueExA(key, editionValue, NULL, &type, reinterpret_cast<BYTE*>(&data), &size);
-    RegCloseKey(key);
+    LONG status =
+        RegQueryValueExA(key.get(), editionValue, NULL, &type, reinterpret_cast<BYTE*>(&data), &size);
     // A value of another type or length is no saved edition.
     if (status != ERROR_SUCCESS || type != REG_DWORD || size != sizeof(data)) return false;
     number = data;
@@ -27,13 +30,13 @@ bool RegistryEditionSettings::readSavedEdition(uint32_t& number) {
 }
 
 void RegistryEditionSettings::saveEdition(uint32_t number) {
-    HKEY key;
+    HKEY opened;
     if (RegCreateKeyExA(HKEY_CURRENT_USER, settingsKey, 0, NULL, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, NULL,
-                        &key, NULL) != ERROR_SUCCESS)
+                        &opened, NULL) != ERROR_SUCCESS)
         return;
+    ScopedRegistryKey key(opened);
     DWORD data = number;
-    RegSetValueExA(key, editionValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof(data));
-    RegCloseKey(key);
+    RegSetValueExA(key.get(), editionValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof(data));
 }
 
 }  // namespace qorvex

@@ -8,6 +8,8 @@
 #include "app/hand_over.h"
 #include "app/single_instance_win32.h"
 
+#include "panes/scoped_win32.h"
+
 namespace qorvex {
 
 namespace {
@@ -78,33 +80,36 @@ void BringToFront(HWND window) {
 
 }  // namespace
 
-bool SingleInstanceGuard(HWND window, const char* name, HANDLE& mapping, HWND& firstCopyWindow) {
+bool SingleInstanceGuard(HWND window, const char* name, ScopedHandle& mapping, HWND& firstCopyWindow) {
     firstCopyWindow = NULL;
-    mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, NULL, PAGE_READWRITE, 0, mappingSize, name);
+    HANDLE created = CreateFileMappingA(INVALID_HANDLE_VALUE, NULL, PAGE_READWRITE, 0, mappingSize, name);
     // The name may be taken by another program's mutex or event: this copy
     // then runs without the guard rather than not at all.
-    if (!mapping) return true;
+    if (!created) return true;
     bool mappingExisted = GetLastError() == ERROR_ALREADY_EXISTS;
+    mapping.Reset(created);
 
     HWND otherWindow = NULL;
-    unsigned char* view = static_cast<unsigned char*>(MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, 0));
-    if (view) {
-        if (mappingExisted) otherWindow = waitForStoredWindow(view);
-        if (!isFirstCopyWindow(otherWindow, window)) {
-            // No first copy after all: this one takes its place, so that
-            // later copies find it.
-            otherWindow = NULL;
-            storeWindow(view, window);
+    {
+        ScopedMappedView mapped(MapViewOfFile(mapping.get(), FILE_MAP_WRITE, 0, 0, 0));
+        unsigned char* view = static_cast<unsigned char*>(mapped.get());
+        if (view) {
+            if (mappingExisted) otherWindow = waitForStoredWindow(view);
+            if (!isFirstCopyWindow(otherWindow, window)) {
+                // No first copy after all: this one takes its place, so that
+                // later copies find it.
+                otherWindow = NULL;
+                storeWindow(view, window);
+            }
+            FlushViewOfFile(view, handleBytes);
         }
-        FlushViewOfFile(view, handleBytes);
-        UnmapViewOfFile(view);
     }
     if (!otherWindow) return true;
 
     firstCopyWindow = otherWindow;
     BringToFront(otherWindow);
     // This copy's handle to the mapping ends with its process.
-    mapping = NULL;
+    mapping.Detach();
     return false;
 }
 

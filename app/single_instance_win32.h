@@ -4,15 +4,17 @@
 
 #include <windows.h>
 
+#include "panes/scoped_win32.h"
+
 namespace qorvex {
 
 // True when this copy carries on as the first; the mapping it then keeps
-// open goes into mapping, NULL when the mapping cannot be made (another
+// open goes into mapping, which holds none when the mapping cannot be made (another
 // program's object may bear the name): the guard is then not in force.
 // False when another copy runs; that copy's window has been brought forward,
 // that copy let take the foreground, and the window goes into
 // firstCopyWindow.
-bool SingleInstanceGuard(HWND window, const char* name, HANDLE& mapping, HWND& firstCopyWindow);
+bool SingleInstanceGuard(HWND window, const char* name, ScopedHandle& mapping, HWND& firstCopyWindow);
 
 // Sends the command line to the first copy's window (WM_COPYDATA with the
 // hand-over identifier, from window). Waits a few seconds at most, and not

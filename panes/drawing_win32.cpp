@@ -31,9 +31,8 @@ int windowDpi(HWND window) {
         if (dpi) return static_cast<int>(dpi);
     }
     // A system-aware program: every window has the system's DPI.
-    HDC screen = GetDC(NULL);
-    int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(NULL, screen);
+    ScopedGetDC screen(NULL);
+    int dpi = GetDeviceCaps(screen.get(), LOGPIXELSY);
     return dpi > 0 ? dpi : designDpi;
 }
 
@@ -82,29 +81,20 @@ void PlaceAtSuggestedRect(HWND window, LPARAM suggestedRect) {
 
 DrawingResources::DrawingResources()
     : buttonFace(CreateSolidBrush(GetSysColor(COLOR_BTNFACE))), white(CreateSolidBrush(whiteColour)) {
-    ZeroMemory(fonts, sizeof(fonts));
     ZeroMemory(&labelFont, sizeof(labelFont));
     labelFont.lfHeight = 14;
     labelFont.lfCharSet = DEFAULT_CHARSET;
 }
 
-DrawingResources::~DrawingResources() {
-    for (size_t i = 0; i < sizeof(fonts) / sizeof(fonts[0]); i++) {
-        if (fonts[i].font) DeleteObject(fonts[i].font);
-    }
-    if (buttonFace) DeleteObject(buttonFace);
-    if (white) DeleteObject(white);
-}
-
 HFONT DrawingResources::controlFont(int dpi) const {
     const size_t slots = sizeof(fonts) / sizeof(fonts[0]);
     size_t slot = 0;
-    while (slot + 1 < slots && fonts[slot].font && fonts[slot].dpi != dpi) slot++;
-    if (!fonts[slot].font) {
+    while (slot + 1 < slots && fonts[slot].font.get() && fonts[slot].dpi != dpi) slot++;
+    if (!fonts[slot].font.get()) {
         fonts[slot].dpi = dpi;
-        fonts[slot].font = CreateControlFont(dpi);
+        fonts[slot].font.Reset(CreateControlFont(dpi));
     }
-    return fonts[slot].font;
+    return fonts[slot].font.get();
 }
 
 void DrawLabel(HDC dc, int x, int y, const Text& text) {
@@ -137,19 +127,20 @@ PaintContext::~PaintContext() {
     EndPaint(window, &paint);
 }
 
-LabelFont::LabelFont(HDC dc, const LOGFONTA& description, int dpi) : dc(dc), font(NULL), previousFont(NULL) {
+LabelFont::LabelFont(HDC dc, const LOGFONTA& description, int dpi) : dc(dc), previousFont(NULL) {
     LOGFONTA atDpi = description;
     atDpi.lfHeight = scaled(description.lfHeight, dpi);
-    font = CreateFontIndirectA(&atDpi);
+    font.Reset(CreateFontIndirectA(&atDpi));
     SetBkColor(dc, whiteColour);
     SetTextColor(dc, black);
     SetBkMode(dc, OPAQUE);
-    if (font) previousFont = SelectObject(dc, font);
+    if (font.get()) previousFont = SelectObject(dc, font.get());
 }
 
+// The former font goes back into the context before the label font is
+// deleted, as the font's owner does once this has run.
 LabelFont::~LabelFont() {
     if (previousFont) SelectObject(dc, previousFont);
-    if (font) DeleteObject(font);
 }
 
 HINSTANCE instanceOf(HWND window) {
@@ -171,15 +162,6 @@ void PlaceCheckBox(HWND box, int dpi, int x, int y) {
 bool AnswerBoxNotification(WPARAM wParam, LPARAM lParam) {
     if (HIWORD(wParam) == BN_DOUBLECLICKED) SendMessageA(reinterpret_cast<HWND>(lParam), BM_CLICK, 0, 0);
     return HIWORD(wParam) == BN_SETFOCUS || HIWORD(wParam) == BN_KILLFOCUS;
-}
-
-void* WindowObject(HWND window, UINT message, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        void* object = reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams;
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(object));
-        return object;
-    }
-    return reinterpret_cast<void*>(GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
 }  // namespace qorvex

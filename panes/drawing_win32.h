@@ -1,13 +1,15 @@
 // What the main window, the panes and the stage window all draw and make
 // their controls with: the fonts and brushes of the run, the scoped
 // resources of a paint, the label painters and the check box of every list.
-// It includes nothing of the shell, so the main window and the panes share it.
+// It includes only support/ and the scoped owners, so the main window and
+// the panes share it.
 #pragma once
 
 #include <windows.h>
 
 #include <vector>
 
+#include "panes/scoped_win32.h"
 #include "support/display_scale.h"
 #include "support/port.h"
 #include "support/text.h"
@@ -53,26 +55,26 @@ void PlaceAtSuggestedRect(HWND window, LPARAM suggestedRect);
 class DrawingResources {
 public:
     DrawingResources();
-    ~DrawingResources();
 
     // Made at the first call for a DPI and kept to the end, since controls
     // on another monitor may still use the font of another DPI.
     HFONT controlFont(int dpi) const;
-    HBRUSH buttonFaceBrush() const { return buttonFace; }
-    HBRUSH whiteBrush() const { return white; }
+    HBRUSH buttonFaceBrush() const { return buttonFace.get(); }
+    HBRUSH whiteBrush() const { return white.get(); }
     const LOGFONTA& labelFontDescription() const { return labelFont; }
 
 private:
     DrawingResources(const DrawingResources&);
     DrawingResources& operator=(const DrawingResources&);
     struct ControlFont {
+        ControlFont() : dpi(0) {}
         int dpi;
-        HFONT font;
+        ScopedGdiObject<HFONT> font;  // none until a window shows at the DPI
     };
     // More DPIs than monitors are rare; past the last slot its font serves.
     mutable ControlFont fonts[4];
-    HBRUSH buttonFace;
-    HBRUSH white;
+    ScopedGdiObject<HBRUSH> buttonFace;
+    ScopedGdiObject<HBRUSH> white;
     LOGFONTA labelFont;
 };
 
@@ -103,7 +105,7 @@ private:
     LabelFont(const LabelFont&);
     LabelFont& operator=(const LabelFont&);
     HDC dc;
-    HFONT font;
+    ScopedGdiObject<HFONT> font;
     HGDIOBJ previousFont;
 };
 
@@ -134,10 +136,5 @@ void PlaceCheckBox(HWND box, int dpi, int x, int y);
 // ticks the box twice, as two clicks do. True when the box gained or lost
 // the focus, which the parent then paints anew.
 bool AnswerBoxNotification(WPARAM wParam, LPARAM lParam);
-
-// The object a window keeps with itself: taken from CREATESTRUCT's
-// lpCreateParams on WM_NCCREATE and kept in GWLP_USERDATA. Null for the
-// messages that come before WM_NCCREATE.
-void* WindowObject(HWND window, UINT message, LPARAM lParam);
 
 }  // namespace qorvex

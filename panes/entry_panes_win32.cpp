@@ -96,15 +96,12 @@ PaneArea::PaneArea(Staging& staging, Port& port, const DrawingResources& drawing
     : staging(staging), port(port), drawing(drawing) {
     ZeroMemory(&paneControls, sizeof(paneControls));
     paneControls.paneOnShow = NoPane;
-    for (int pane = 0; pane < paneCount; pane++) {
-        paneWindows[pane].area = this;
-        paneWindows[pane].pane = static_cast<Pane>(pane);
-    }
 }
 
 // White under the labels, then the labels, and the focus of a box around
 // its label.
-void PaneArea::PaintPane(Pane pane, HWND window) {
+void PaneArea::OnPaint() {
+    Pane pane = paneControls.paneOnShow;
     int dpi = windowDpi(window);
     std::vector<Label> labels = paneLabels(staging, pane);
     PaintContext paint(window);
@@ -121,8 +118,9 @@ void PaneArea::PaintPane(Pane pane, HWND window) {
 }
 
 // A box that gains or loses the focus has its row painted again, from the
-// box to the pane's right edge: its label stands right of it.
-void PaneArea::OnBoxNotification(HWND window, WPARAM wParam, LPARAM lParam) {
+// box to the pane's right edge: its label stands right of it. The edits'
+// notifications change nothing.
+void PaneArea::OnBoxNotification(WPARAM wParam, LPARAM lParam) {
     if (!AnswerBoxNotification(wParam, lParam)) return;
     RECT row;
     GetWindowRect(reinterpret_cast<HWND>(lParam), &row);
@@ -135,7 +133,7 @@ void PaneArea::OnBoxNotification(HWND window, WPARAM wParam, LPARAM lParam) {
 }
 
 // The boxes die with the pane; the rules must no longer reach them.
-void PaneArea::ForgetPane(HWND window, HWND* boxes, int rowCount) {
+void PaneArea::ForgetPane(HWND* boxes, int rowCount) {
     for (int row = 1; row <= rowCount; row++) {
         boxes[row] = NULL;
     }
@@ -146,26 +144,14 @@ void PaneArea::ForgetPane(HWND window, HWND* boxes, int rowCount) {
 
 // The T, N and M panes share one design: a column of descriptor boxes with
 // their labels, built from the case.
-void PaneArea::BuildDescriptorPane(Pane pane, HWND window) {
+void PaneArea::BuildDescriptorPane(Pane pane) {
     const PaneDefinition& definition = paneTable[pane];
     CreatePaneBoxes(window, paneBoxes(staging, pane), paneLabels(staging, pane), boxesOf(paneControls, pane),
                     definition.rowCount);
     definition.build(staging, port);
 }
 
-LRESULT PaneArea::HandleDescriptorPaneMessage(Pane pane, HWND window, UINT message, WPARAM wParam,
-                                              LPARAM lParam) {
-    switch (message) {
-        case WM_CREATE: BuildDescriptorPane(pane, window); return 0;
-        case WM_PAINT: PaintPane(pane, window); return 0;
-        case WM_COMMAND: OnBoxNotification(window, wParam, lParam); return 0;
-        case WM_CLOSE: ShowWindow(window, SW_HIDE); return 0;
-        case WM_DESTROY: ForgetPane(window, boxesOf(paneControls, pane), paneTable[pane].rowCount); return 0;
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
-void PaneArea::BuildSizePane(HWND window) {
+void PaneArea::BuildSizePane() {
     paneControls.sizePane = window;
     int dpi = windowDpi(window);
     CreateTableControls(window, sizePaneControls, sizePaneControlCount, dpi, drawing.controlFont(dpi));
@@ -181,34 +167,48 @@ void PaneArea::BuildSizePane(HWND window) {
     buildSizePane(staging, port);
 }
 
-void PaneArea::ForgetSizePane(HWND window) {
+void PaneArea::ForgetSizePane() {
     paneControls.solidSizeEdit = NULL;
     paneControls.wholeSizeEdit = NULL;
     paneControls.sizePane = NULL;
-    ForgetPane(window, paneControls.sizeBoxes, sizeRowCount);
+    ForgetPane(paneControls.sizeBoxes, sizeRowCount);
 }
 
-LRESULT PaneArea::HandleSizePaneMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+void PaneArea::OnCreate() {
+    Pane pane = paneControls.paneOnShow;
+    if (pane == SizePane)
+        BuildSizePane();
+    else
+        BuildDescriptorPane(pane);
+}
+
+// The size pane goes; a descriptor pane only hides.
+void PaneArea::OnClose() {
+    if (paneControls.paneOnShow == SizePane)
+        DestroyWindow(window);
+    else
+        ShowWindow(window, SW_HIDE);
+}
+
+void PaneArea::OnDestroy() {
+    Pane pane = paneControls.paneOnShow;
+    if (pane == SizePane)
+        ForgetSizePane();
+    else
+        ForgetPane(boxesOf(paneControls, pane), paneTable[pane].rowCount);
+}
+
+// The pane window is the pane on show: Show sets its kind before it makes
+// the window, and destroys the window before it sets another.
+LRESULT PaneArea::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_CREATE: BuildSizePane(window); return 0;
-        case WM_PAINT: PaintPane(SizePane, window); return 0;
-        case WM_CLOSE: DestroyWindow(window); return 0;
-        case WM_DESTROY: ForgetSizePane(window); return 0;
-        // The edits' notifications change nothing.
-        case WM_COMMAND: OnBoxNotification(window, wParam, lParam); return 0;
+        case WM_CREATE: OnCreate(); return 0;
+        case WM_PAINT: OnPaint(); return 0;
+        case WM_COMMAND: OnBoxNotification(wParam, lParam); return 0;
+        case WM_CLOSE: OnClose(); return 0;
+        case WM_DESTROY: OnDestroy(); return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
-}
-
-LRESULT PaneArea::HandleMessage(Pane pane, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (pane == SizePane) return HandleSizePaneMessage(window, message, wParam, lParam);
-    return HandleDescriptorPaneMessage(pane, window, message, wParam, lParam);
-}
-
-LRESULT CALLBACK PaneArea::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    PaneWindow* paneWindow = static_cast<PaneWindow*>(WindowObject(window, message, lParam));
-    if (!paneWindow) return DefWindowProcA(window, message, wParam, lParam);
-    return paneWindow->area->HandleMessage(paneWindow->pane, window, message, wParam, lParam);
 }
 
 // Created hidden: the pane builds itself on WM_CREATE, and is moved and
@@ -222,7 +222,7 @@ HWND PaneArea::CreatePane(HWND parent, Pane pane) {
     return CreateWindowExA(WS_EX_CONTROLPARENT, paneClassName, windowText, WS_CHILD, CW_USEDEFAULT,
                            CW_USEDEFAULT, scaled(definition.creationWidth, dpi),
                            scaled(paneCreationHeight, dpi), parent, NULL, instanceOf(parent),
-                           &paneWindows[pane]);
+                           static_cast<WindowObject*>(this));
 }
 
 HWND PaneArea::firstField() const {

@@ -8,6 +8,7 @@
 #include "panes/drawing_win32.h"
 #include "panes/label_tips_win32.h"
 #include "panes/pane_content.h"
+#include "panes/window_object_win32.h"
 #include "staging/catalogue.h"
 #include "support/port.h"
 
@@ -28,15 +29,9 @@ struct PaneControls {
     HWND sizePane;  // the size pane while it is open, the owner of its messages
 };
 
-class PaneArea;
-
-// What a pane window keeps with itself: its kind and the area it shows in.
-struct PaneWindow {
-    PaneArea* area;
-    Pane pane;
-};
-
-class PaneArea {
+// The object of the pane window on show, one at a time: each pane answers
+// as the kind on show does.
+class PaneArea : public WindowObject {
 public:
     // The panes read and change the case through the port, and draw with
     // the resources; all three outlive the area.
@@ -53,29 +48,26 @@ public:
     // Places the pane on show and its controls again for the DPI.
     void Place(int dpi);
 
-    // The procedure of the pane class: each pane answers as its kind does.
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
 private:
     PaneArea(const PaneArea&);
     PaneArea& operator=(const PaneArea&);
 
-    LRESULT HandleMessage(Pane pane, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT HandleDescriptorPaneMessage(Pane pane, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT HandleSizePaneMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    void BuildDescriptorPane(Pane pane, HWND window);
-    void BuildSizePane(HWND window);
-    void PaintPane(Pane pane, HWND window);
-    void OnBoxNotification(HWND window, WPARAM wParam, LPARAM lParam);
-    void ForgetPane(HWND window, HWND* boxes, int rowCount);
-    void ForgetSizePane(HWND window);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnCreate();
+    void OnPaint();
+    void OnBoxNotification(WPARAM wParam, LPARAM lParam);
+    void OnClose();
+    void OnDestroy();
+    void BuildDescriptorPane(Pane pane);
+    void BuildSizePane();
+    void ForgetPane(HWND* boxes, int rowCount);
+    void ForgetSizePane();
     HWND CreatePane(HWND parent, Pane pane);
 
     Staging& staging;
     Port& port;
     const DrawingResources& drawing;
     PaneControls paneControls;
-    PaneWindow paneWindows[paneCount];
     LabelTips paneTips;  // of the pane on show
 };
 

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "panes/drawing_win32.h"
+#include "panes/scoped_win32.h"
 
 namespace qorvex {
 
@@ -59,18 +60,15 @@ void LabelTips::Follow(HWND window, int dpi, std::vector<Label> labels, const LO
     toolLabels.swap(labels);
     RECT client;
     GetClientRect(window, &client);
-    HDC dc = GetDC(window);
-    {
-        LabelFont font(dc, labelFont, dpi);
-        for (size_t i = 0; i < toolLabels.size(); i++) {
-            bool cut = false;
-            RECT rect = labelToolRectangle(dc, dpi, toolLabels[i], client, cut);
-            if (!cut) continue;
-            if (!tip) tip = CreateTip(window);
-            AddTool(tip, window, static_cast<UINT>(i), rect, toolLabels[i].text);
-        }
+    ScopedGetDC dc(window);
+    LabelFont font(dc.get(), labelFont, dpi);
+    for (size_t i = 0; i < toolLabels.size(); i++) {
+        bool cut = false;
+        RECT rect = labelToolRectangle(dc.get(), dpi, toolLabels[i], client, cut);
+        if (!cut) continue;
+        if (!tip) tip = CreateTip(window);
+        AddTool(tip, window, static_cast<UINT>(i), rect, toolLabels[i].text);
     }
-    ReleaseDC(window, dc);
 }
 
 void LabelTips::Destroy() {

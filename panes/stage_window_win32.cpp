@@ -20,7 +20,7 @@ const size_t stageWindowControlCount = sizeof(stageWindowControls) / sizeof(stag
 }  // namespace
 
 StageWindow::StageWindow(const Staging& staging, const DrawingResources& drawing)
-    : staging(staging), drawing(drawing), window(NULL), onShow(false) {}
+    : staging(staging), drawing(drawing), onShow(false) {}
 
 HWND StageWindow::Create(HINSTANCE instance, const char* className, DWORD extendedStyle, DWORD style,
                          HWND owner) {
@@ -28,7 +28,7 @@ HWND StageWindow::Create(HINSTANCE instance, const char* className, DWORD extend
     int dpi = windowDpi(NULL);
     return CreateWindowExA(extendedStyle, className, stageWindowTitle, style, CW_USEDEFAULT, CW_USEDEFAULT,
                            scaled(stageWindowWidth, dpi), scaled(stageWindowHeight, dpi), owner, NULL,
-                           instance, this);
+                           instance, static_cast<WindowObject*>(this));
 }
 
 // The close button at its place and in its font for the DPI.
@@ -36,8 +36,7 @@ void StageWindow::PlaceForDpi(int dpi) {
     PlaceTableControls(window, stageWindowControls, stageWindowControlCount, dpi, drawing.controlFont(dpi));
 }
 
-void StageWindow::OnCreate(HWND created) {
-    window = created;
+void StageWindow::OnCreate() {
     int dpi = windowDpi(window);
     CreateTableControls(window, stageWindowControls, stageWindowControlCount, dpi, drawing.controlFont(dpi));
     // Hidden, it takes neither the activation nor the foreground: in a
@@ -55,9 +54,9 @@ void StageWindow::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
 
 // The list and the marks of the last Stage command, from the case; only the
 // Stage command writes the result box and the clipboard.
-void StageWindow::OnPaint(HWND painted) {
-    int dpi = windowDpi(painted);
-    PaintContext paint(painted);
+void StageWindow::OnPaint() {
+    int dpi = windowDpi(window);
+    PaintContext paint(window);
     LabelFont font(paint.dc(), drawing.labelFontDescription(), dpi);
     DrawColouredTexts(paint.dc(), dpi, stageWindowTexts(staging));
 }
@@ -67,42 +66,36 @@ void StageWindow::Hide() {
     ShowWindow(window, SW_HIDE);
 }
 
-void StageWindow::OnCommand(HWND, WPARAM wParam) {
+void StageWindow::OnCommand(WPARAM wParam) {
     if (LOWORD(wParam) == StageCloseButton && HIWORD(wParam) == BN_CLICKED) Hide();
 }
 
 // Windows brings back at the owner's restore every window it hid at the
 // owner's minimising, although the program may have hidden this one since.
-LRESULT StageWindow::OnShowWindow(HWND target, WPARAM wParam, LPARAM lParam) {
+LRESULT StageWindow::OnShowWindow(WPARAM wParam, LPARAM lParam) {
     if (lParam == SW_PARENTOPENING && !onShow) return 0;
-    return DefWindowProcA(target, WM_SHOWWINDOW, wParam, lParam);
+    return DefWindowProcA(window, WM_SHOWWINDOW, wParam, lParam);
 }
 
 // Shown, by ShowWindow or SetWindowPos.
-LRESULT StageWindow::OnWindowPosChanged(HWND target, LPARAM lParam) {
+LRESULT StageWindow::OnWindowPosChanged(LPARAM lParam) {
     const WINDOWPOS* place = reinterpret_cast<const WINDOWPOS*>(lParam);
     if (place && (place->flags & SWP_SHOWWINDOW)) onShow = true;
-    return DefWindowProcA(target, WM_WINDOWPOSCHANGED, 0, lParam);
+    return DefWindowProcA(window, WM_WINDOWPOSCHANGED, 0, lParam);
 }
 
-LRESULT StageWindow::HandleMessage(HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT StageWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_CREATE: OnCreate(target); return 0;
-        case WM_PAINT: OnPaint(target); return 0;
+        case WM_CREATE: OnCreate(); return 0;
+        case WM_PAINT: OnPaint(); return 0;
         case WM_CLOSE: Hide(); return 0;  // never destroyed while the program runs
-        case WM_SHOWWINDOW: return OnShowWindow(target, wParam, lParam);
-        case WM_WINDOWPOSCHANGED: return OnWindowPosChanged(target, lParam);
-        case WM_COMMAND: OnCommand(target, wParam); return 0;
+        case WM_SHOWWINDOW: return OnShowWindow(wParam, lParam);
+        case WM_WINDOWPOSCHANGED: return OnWindowPosChanged(lParam);
+        case WM_COMMAND: OnCommand(wParam); return 0;
         case WM_DESTROY: return 0;
         case WM_DPICHANGED: OnDpiChanged(wParam, lParam); return 0;
     }
-    return DefWindowProcA(target, message, wParam, lParam);
-}
-
-LRESULT CALLBACK StageWindow::Procedure(HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
-    StageWindow* stageWindow = static_cast<StageWindow*>(WindowObject(target, message, lParam));
-    if (!stageWindow) return DefWindowProcA(target, message, wParam, lParam);
-    return stageWindow->HandleMessage(target, message, wParam, lParam);
+    return DefWindowProcA(window, message, wParam, lParam);
 }
 
 }  // namespace qorvex
