@@ -1,13 +1,11 @@
 #include "staging/earlier_result.h"
 
+#include "staging/clipboard.h"
+
 namespace qorvex {
 
 namespace {
 
-// As long as a copy is tried: at once, once more, then ten times after a
-// short wait.
-const int forgetRetries = 10;
-const int forgetRetryWaitMilliseconds = 100;
 const char* const forgetFailedCaption = "クリップボード";
 const char* const forgetFailedText =
     "クリップボードに前の結果が残っています。貼り付ける前に、クリップボードの内容を確かめて下さい。";
@@ -22,11 +20,7 @@ const char* const deleteFailedMeaning =
     "この結果を表示中の症例の結果として記録していないか確かめて下さい。";
 
 void forgetClipboardResult(Port& port) {
-    if (port.forgetCopiedResult() || port.forgetCopiedResult()) return;
-    for (int retry = 1; retry <= forgetRetries; retry++) {
-        port.waitBeforeRetry(forgetRetryWaitMilliseconds);
-        if (port.forgetCopiedResult()) return;
-    }
+    if (forgetCopiedResultRetrying(port)) return;
     port.showMessage(MainWindowOwner, forgetFailedCaption, forgetFailedText, OkButton, WarningIcon);
 }
 

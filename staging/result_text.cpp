@@ -1,15 +1,13 @@
 #include "staging/result_text.h"
 
+#include "staging/clipboard.h"
+
 namespace qorvex {
 
 namespace {
 
 const char* const lineBreak = "\r\n";
 
-// Another program may hold the clipboard open for a moment: after the
-// second try, ten more, each after a short wait, about a second in all.
-const int clipboardRetries = 10;
-const int clipboardRetryWaitMilliseconds = 100;
 const char* const copyFailedCaption = "クリップボード";
 const char* const copyFailedText =
     "結果をクリップボードにコピーできませんでした。もう一度「Stage　表示」を押して下さい。";
@@ -151,11 +149,7 @@ Text stageLine(const Staging& staging) {
 // again after short waits for about a second; tells the user when the copy
 // never took, so that no earlier result is pasted unknowingly.
 void copyResultToClipboard(Port& port, const Text& text) {
-    if (port.copyToClipboard(text) || port.copyToClipboard(text)) return;
-    for (int retry = 1; retry <= clipboardRetries; retry++) {
-        port.waitBeforeRetry(clipboardRetryWaitMilliseconds);
-        if (port.copyToClipboard(text)) return;
-    }
+    if (copyToClipboardRetrying(port, text)) return;
     port.showMessage(MainWindowOwner, copyFailedCaption, copyFailedText, OkButton, WarningIcon);
 }
 
