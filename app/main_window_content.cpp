@@ -1,6 +1,7 @@
 #include "app/main_window_content.h"
 
 #include "app/result_file.h"
+#include "panes/main_window_places.h"
 #include "staging/n_m_category_rules.h"
 #include "staging/result_text.h"
 #include "staging/size_validation.h"
@@ -12,10 +13,6 @@ namespace qorvex {
 
 namespace {
 
-const int markX = 580;
-// The mark column reaches to the category boxes; a row is a label high.
-const int markColumnRight = 630;
-const int categoryRowHeight = 16;
 const int categoryLabelX = 600;
 const int categorySummaryX = 650;
 
@@ -105,7 +102,7 @@ std::vector<ColouredText> categoryMarks(const Staging& staging) {
     for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
         const CategoryRow& category = staging.categoryTable.categoryRows[row];
         if (!category.marked) continue;
-        ColouredText mark = {markX, category.y, markText, red};
+        ColouredText mark = {markColumnLeft, category.y, markText, red};
         marks.push_back(mark);
     }
     return marks;
@@ -113,8 +110,8 @@ std::vector<ColouredText> categoryMarks(const Staging& staging) {
 
 MarkColumn markColumn(const Staging& staging, int firstCategoryRow, int lastCategoryRow) {
     const CategoryRow* rows = staging.categoryTable.categoryRows;
-    MarkColumn column = {markX, rows[firstCategoryRow].y, markColumnRight,
-                         rows[lastCategoryRow].y + categoryRowHeight};
+    MarkColumn column = {markColumnLeft, rows[firstCategoryRow].y, categoryBoxX,
+                         rows[lastCategoryRow].y + labelRowHeight};
     return column;
 }
 

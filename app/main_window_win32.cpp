@@ -11,6 +11,7 @@
 #include "app/single_instance_win32.h"
 #include "app/version.h"
 #include "panes/accessible_win32.h"
+#include "panes/main_window_places.h"
 #include "panes/stage_window_content.h"
 #include "staging/earlier_result.h"
 #include "staging/new_case.h"
@@ -64,10 +65,6 @@ const size_t mainWindowControlCount = sizeof(mainWindowControls) / sizeof(mainWi
 const int topStripTabOrder[] = {SizePaneButton, TPaneButton,   NPaneButton,   MPaneButton, ConfirmButton,
                                 StageButton,    EditionButton, NewCaseButton, ExitButton};
 
-const int categoryBoxX = 630;
-// The top of the white band under the pane area and the category rows.
-const int whiteBandTop = 60;
-
 // Slightly above and left of the middle of the screen.
 void PlaceOnScreen(HWND window, int dpi) {
     ScreenPoint place =
@@ -78,7 +75,8 @@ void PlaceOnScreen(HWND window, int dpi) {
 void FillWhiteBand(HWND window, HDC dc, const Staging& staging, HBRUSH white, int dpi) {
     RECT band;
     GetClientRect(window, &band);
-    band.top = scaled(whiteBandTop, dpi);
+    // Under the pane area and the category rows, from the pane area's top.
+    band.top = scaled(paneAreaY, dpi);
     band.bottom = scaled(whiteBandBottom(staging), dpi);
     FillRect(dc, &band, white);
 }

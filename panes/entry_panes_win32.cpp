@@ -6,6 +6,7 @@
 #include "panes/entry_panes_win32.h"
 
 #include "panes/accessible_win32.h"
+#include "panes/main_window_places.h"
 
 #include "support/window_identifiers.h"
 
@@ -14,14 +15,9 @@ namespace qorvex {
 namespace {
 
 const int paneCreationHeight = 380;
-const int paneX = 0;
-const int paneY = 60;
-const int paneWidth = 580;
 // Shown down to the top of the result box (y 454): the last row of the T pane
 // stands at y 380 with a 14-pixel box, which a pane of 380 would cut off.
 const int paneShownHeight = 394;
-// A label's row, its focus rectangle included.
-const int labelRowHeight = 16;
 
 struct PaneDefinition {
     int creationWidth;
@@ -128,7 +124,7 @@ void PaneArea::OnBoxNotification(WPARAM wParam, LPARAM lParam) {
     int dpi = windowDpi(window);
     row.top -= 1;
     row.bottom = row.top + scaled(labelRowHeight, dpi) + 1;
-    row.right = scaled(paneWidth, dpi);
+    row.right = scaled(paneAreaWidth, dpi);
     InvalidateRect(window, &row, FALSE);
 }
 
@@ -242,7 +238,8 @@ void PaneArea::Show(HWND mainWindow, Pane pane) {
     paneControls.paneOnShow = pane;
     paneControls.pane = CreatePane(mainWindow, pane);
     if (!paneControls.pane) return;  // the pane could not be made: the pane area stays empty
-    PlaceControl(paneControls.pane, windowDpi(mainWindow), paneX, paneY, paneWidth, paneShownHeight);
+    PlaceControl(paneControls.pane, windowDpi(mainWindow), paneAreaX, paneAreaY, paneAreaWidth,
+                 paneShownHeight);
     ShowWindow(paneControls.pane, SW_SHOW);
     // Measured in the pane's shown size.
     paneTips.Follow(paneControls.pane, windowDpi(mainWindow), paneLabels(staging, pane),
@@ -255,7 +252,7 @@ void PaneArea::Show(HWND mainWindow, Pane pane) {
 void PaneArea::Place(int dpi) {
     Pane pane = paneControls.paneOnShow;
     if (!paneControls.pane || pane == NoPane) return;
-    PlaceControl(paneControls.pane, dpi, paneX, paneY, paneWidth, paneShownHeight);
+    PlaceControl(paneControls.pane, dpi, paneAreaX, paneAreaY, paneAreaWidth, paneShownHeight);
     if (paneControls.sizePane)
         PlaceTableControls(paneControls.sizePane, sizePaneControls, sizePaneControlCount, dpi,
                            drawing.controlFont(dpi));
