@@ -560,7 +560,7 @@ void MainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
 // until the object goes, after the message loop.
 void MainWindow::OnDestroy() {
     resultBox = NULL;
-    guardMapping.Close();
+    guardMapping.close();
     PostQuitMessage(0);
 }
 

@@ -39,7 +39,7 @@ HGLOBAL clipboardBlock(const void* bytes, size_t size) {
         if (!locked.get()) return NULL;
         memcpy(locked.get(), bytes, size);
     }
-    return block.Detach();
+    return block.detach();
 }
 
 // The text in UTF-16, NUL included.
@@ -163,12 +163,12 @@ bool Win32Port::copyToClipboard(const Text& text) {
     if (!clipboard.opened()) return false;
     EmptyClipboard();
     // Each block the clipboard takes belongs to it from then on.
-    if (SetClipboardData(CF_TEXT, ansiBlock.get())) ansiBlock.Detach();
-    if (SetClipboardData(CF_UNICODETEXT, unicodeBlock.get())) unicodeBlock.Detach();
-    if (SetClipboardData(CF_LOCALE, localeBlock.get())) localeBlock.Detach();
-    if (markBlock.get() && SetClipboardData(resultFormat, markBlock.get())) markBlock.Detach();
-    if (historyBlock.get() && SetClipboardData(historyFormat, historyBlock.get())) historyBlock.Detach();
-    if (cloudBlock.get() && SetClipboardData(cloudFormat, cloudBlock.get())) cloudBlock.Detach();
+    if (SetClipboardData(CF_TEXT, ansiBlock.get())) ansiBlock.detach();
+    if (SetClipboardData(CF_UNICODETEXT, unicodeBlock.get())) unicodeBlock.detach();
+    if (SetClipboardData(CF_LOCALE, localeBlock.get())) localeBlock.detach();
+    if (markBlock.get() && SetClipboardData(resultFormat, markBlock.get())) markBlock.detach();
+    if (historyBlock.get() && SetClipboardData(historyFormat, historyBlock.get())) historyBlock.detach();
+    if (cloudBlock.get() && SetClipboardData(cloudFormat, cloudBlock.get())) cloudBlock.detach();
     // An unmarked result could not be taken off again by a later case.
     return !ansiBlock.get() && !unicodeBlock.get() && !markBlock.get();
 }
@@ -224,7 +224,7 @@ bool Win32Port::writeResultFile(const Text& path, const Text& text) {
     // On the disk before it takes the result file's name, and closed, or
     // the name could not move to it.
     whole = FlushFileBuffers(file.get()) && whole;
-    file.Close();
+    file.close();
     if (whole && MoveFileExW(&temporary[0], &target[0], MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return true;
     DeleteFileW(&temporary[0]);

@@ -87,7 +87,7 @@ bool SingleInstanceGuard(HWND window, const char* name, ScopedHandle& mapping, H
     // then runs without the guard rather than not at all.
     if (!created) return true;
     bool mappingExisted = GetLastError() == ERROR_ALREADY_EXISTS;
-    mapping.Reset(created);
+    mapping.reset(created);
 
     HWND otherWindow = NULL;
     {
@@ -109,7 +109,7 @@ bool SingleInstanceGuard(HWND window, const char* name, ScopedHandle& mapping, H
     firstCopyWindow = otherWindow;
     BringToFront(otherWindow);
     // This copy's handle to the mapping ends with its process.
-    mapping.Detach();
+    mapping.detach();
     return false;
 }
 

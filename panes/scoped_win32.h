@@ -1,6 +1,6 @@
 // Owners of the handles the program releases outside painting: each takes
 // its handle when made and releases it when it goes, so that no path out of
-// a function forgets one. Detach hands a handle on to whoever takes it over
+// a function forgets one. detach hands a handle on to whoever takes it over
 // (the clipboard a block of memory, the process a mapping it keeps to its end).
 // It includes nothing of the shell, so the main window and the panes share it.
 #pragma once
@@ -33,7 +33,7 @@ public:
         if (block) GlobalFree(block);
     }
     HGLOBAL get() const { return block; }
-    HGLOBAL Detach() {
+    HGLOBAL detach() {
         HGLOBAL detached = block;
         block = NULL;
         return detached;
@@ -84,19 +84,19 @@ class ScopedHandle {
 public:
     ScopedHandle() : handle(NULL) {}
     explicit ScopedHandle(HANDLE handle) : handle(handle) {}
-    ~ScopedHandle() { Close(); }
+    ~ScopedHandle() { close(); }
     HANDLE get() const { return handle; }
     bool valid() const { return handle != NULL && handle != INVALID_HANDLE_VALUE; }
     // Closes the handle held, if any, and holds the one given.
-    void Reset(HANDLE other) {
-        Close();
+    void reset(HANDLE other) {
+        close();
         handle = other;
     }
-    void Close() {
+    void close() {
         if (valid()) CloseHandle(handle);
         handle = NULL;
     }
-    HANDLE Detach() {
+    HANDLE detach() {
         HANDLE detached = handle;
         handle = NULL;
         return detached;
