@@ -12,7 +12,16 @@ LRESULT CALLBACK WindowObject::Procedure(HWND window, UINT message, WPARAM wPara
         object = reinterpret_cast<WindowObject*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     }
     if (!object) return DefWindowProcA(window, message, wParam, lParam);
-    return object->HandleMessage(message, wParam, lParam);
+    LRESULT result = object->HandleMessage(message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        object->window = NULL;
+    }
+    return result;
+}
+
+WindowObject::~WindowObject() {
+    if (window) SetWindowLongPtrA(window, GWLP_USERDATA, 0);
 }
 
 }  // namespace qorvex

@@ -9,19 +9,22 @@ namespace qorvex {
 
 class WindowObject {
 public:
-    // NULL until the window's WM_NCCREATE.
+    // NULL until the window's WM_NCCREATE, and again after its WM_NCDESTROY.
     HWND handle() const { return window; }
 
     // The procedure of each window class of the program. A window is created
     // with its object as CreateWindowExA's last argument (lpCreateParams):
     // WM_NCCREATE keeps it with the window, and from then on every message
-    // goes to its HandleMessage. The messages before go to DefWindowProcA.
+    // goes to its HandleMessage. The messages before go to DefWindowProcA,
+    // and so do any after WM_NCDESTROY or after the object has gone.
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 protected:
     WindowObject() : window(NULL) {}
-    // Never deleted through this class.
-    ~WindowObject() {}
+    // Never deleted through this class. A window that outlives its object
+    // (the stage window of a copy that ends at its start) keeps no pointer
+    // to it.
+    ~WindowObject();
 
     // A switch over the messages the window answers, each handled by a
     // small named function; the others go to DefWindowProcA.
