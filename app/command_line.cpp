@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "support/messages.h"
+
 namespace qorvex {
 
 namespace {
@@ -20,26 +22,9 @@ const size_t longestShortCommandLine = 3;
 
 const char* const nxValue = "NX";
 
-const char* const notTakenCaption = "呼び出し元の指定";
-const char* const notTakenIntroduction = "呼び出し元から渡された次の指定は使われませんでした。\n";
-const char* const notTakenEnd = "\n\n使われなかった項目を入力して確定して下さい。";
-const char* const notTakenBullet = "\n・";
-const char* const notTakenSeparator = "　：　";
-const char* const noDiameterReason = "0 から 999 までの数値ではありません";
-const char* const noEditionReason = "8 または 9 ではありません";
-const char* const givenAgainReason = "2 度目以降の指定です（最初の指定だけを読みます）";
-const char* const noCaseIdReason = "英数字と . _ - の 1 から 64 文字ではありません";
 // A word is shown up to this many bytes, so that a long one does not fill
 // the screen.
 const size_t longestShownWord = 40;
-const char* const cutWordEnd = "…";
-
-const char* const caseEditionPrefix = "TNM第";
-const char* const caseEditionSuffix = "版";
-const char* const casePartSeparator = "　";
-const char* const caseSolidPrefix = "充実成分径 ";
-const char* const caseWholePrefix = "病変全体径 ";
-const char* const caseMillimetres = "mm";
 
 size_t skipBlanks(const Text& text, size_t position) {
     while (position < text.size() && isBlank(text[position])) position++;
@@ -256,7 +241,7 @@ Text shownWord(const Text& word) {
     size_t position = 0;
     while (position < word.size()) {
         size_t length = characterLength(word, position);
-        if (shown.size() + length > longestShownWord) return shown + cutWordEnd;
+        if (shown.size() + length > longestShownWord) return shown + messagePart(CutWordEnd);
         Text character = word.substr(position, length);
         if (length == 1 && static_cast<unsigned char>(character[0]) < 0x20) character = " ";
         shown += character;
@@ -267,20 +252,20 @@ Text shownWord(const Text& word) {
 
 Text refusalText(const Staging& staging, const DroppedSwitch& dropped) {
     switch (dropped.refusal) {
-        case NoDiameter: return noDiameterReason;
-        case NoEdition: return noEditionReason;
-        case GivenAgain: return givenAgainReason;
-        case NoCaseId: return noCaseIdReason;
+        case NoDiameter: return messagePart(NoDiameterReason);
+        case NoEdition: return messagePart(NoEditionReason);
+        case GivenAgain: return messagePart(GivenAgainReason);
+        case NoCaseId: return messagePart(NoCaseIdReason);
         case NoResultFilePath: return resultFilePathReason(dropped.pathRefusal);
         case NoCategoryOfEdition: break;
     }
     char letter = dropped.name == TSwitch ? 'T' : dropped.name == NSwitch ? 'N' : 'M';
-    return caseEditionPrefix + numberToText(staging.edition->number) + caseEditionSuffix + "の " +
-           Text(1, letter) + " 分類にない値です";
+    return messagePart(NoCategoryOfEditionReason, numberToText(staging.edition->number), Text(1, letter));
 }
 
-Text millimetresText(const Diameter& diameter) {
-    return numberToText(diameter.mm) + caseMillimetres;
+// One more part of the case described, after a separator.
+void addCasePart(Text& text, const Text& part) {
+    text += messagePart(CasePartSeparator) + part;
 }
 
 }  // namespace
@@ -363,25 +348,24 @@ bool ReadCommandLine(Staging& staging, Port& port, const Text& commandLine) {
 void tellSwitchesNotTaken(const Staging& staging, Port& port, const Text& commandLine) {
     CommandLineCase read = readCommandLineCase(*staging.edition, commandLine, &port);
     if (read.dropped.empty()) return;
-    Text text = notTakenIntroduction;
+    Text lines;
     for (size_t i = 0; i < read.dropped.size(); i++)
-        text += notTakenBullet + shownWord(read.dropped[i].word) + notTakenSeparator +
-                refusalText(staging, read.dropped[i]);
-    text += notTakenEnd;
-    port.showMessage(MainWindowOwner, notTakenCaption, text, OkButton, WarningIcon);
+        lines += messagePart(SwitchNotTakenLine, shownWord(read.dropped[i].word),
+                             refusalText(staging, read.dropped[i]));
+    showMessage(port, MainWindowOwner, SwitchesNotTakenWarning, lines);
 }
 
 Text describeCommandLineCase(const Edition& edition, const Text& commandLine) {
     CommandLineCase read = readCommandLineCase(edition, commandLine);
-    Text text = caseEditionPrefix + numberToText(edition.number) + caseEditionSuffix;
+    Text text = messagePart(CaseEditionPart, numberToText(edition.number));
     if (read.solid.reading == AcceptedDiameter)
-        text += casePartSeparator + (caseSolidPrefix + millimetresText(read.solid));
+        addCasePart(text, messagePart(CaseSolidSizePart, numberToText(read.solid.mm)));
     if (read.whole.reading == AcceptedDiameter)
-        text += casePartSeparator + (caseWholePrefix + millimetresText(read.whole));
-    if (read.tCategoryRow != 0) text += casePartSeparator + Text(categoryOfRow(edition, read.tCategoryRow));
-    if (read.nx) text += casePartSeparator + Text(nxValue);
-    if (read.nCategoryRow != 0) text += casePartSeparator + Text(categoryOfRow(edition, read.nCategoryRow));
-    if (read.mCategoryRow != 0) text += casePartSeparator + Text(categoryOfRow(edition, read.mCategoryRow));
+        addCasePart(text, messagePart(CaseWholeSizePart, numberToText(read.whole.mm)));
+    if (read.tCategoryRow != 0) addCasePart(text, categoryOfRow(edition, read.tCategoryRow));
+    if (read.nx) addCasePart(text, nxValue);
+    if (read.nCategoryRow != 0) addCasePart(text, categoryOfRow(edition, read.nCategoryRow));
+    if (read.mCategoryRow != 0) addCasePart(text, categoryOfRow(edition, read.mCategoryRow));
     return text;
 }
 

@@ -1,5 +1,7 @@
 #include "staging/result_text.h"
 
+#include "support/messages.h"
+
 namespace qorvex {
 
 namespace {
@@ -10,9 +12,6 @@ const char* const lineBreak = "\r\n";
 // second try, ten more, each after a short wait, about a second in all.
 const int clipboardRetries = 10;
 const int clipboardRetryWaitMilliseconds = 100;
-const char* const copyFailedCaption = "クリップボード";
-const char* const copyFailedText =
-    "結果をクリップボードにコピーできませんでした。もう一度「Stage　表示」を押して下さい。";
 // Follows every descriptor of the T, N and M lines.
 const char* const descriptorEnd = " ,";
 
@@ -156,7 +155,7 @@ void copyResultToClipboard(Port& port, const Text& text) {
         port.waitBeforeRetry(clipboardRetryWaitMilliseconds);
         if (port.copyToClipboard(text)) return;
     }
-    port.showMessage(MainWindowOwner, copyFailedCaption, copyFailedText, OkButton, WarningIcon);
+    showMessage(port, MainWindowOwner, CopyFailedWarning);
 }
 
 }  // namespace
