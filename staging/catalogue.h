@@ -112,6 +112,20 @@ struct StageMatch {
     }
 };
 
+// A text a calling program gave with a switch, known by the switch's letters
+// ("P" for "/P=").
+struct CallerText {
+    const char* switchLetters;
+    Text value;
+};
+
+// The caller's text of the switch, empty when none was taken.
+inline Text callerText(const std::vector<CallerText>& texts, const char* switchLetters) {
+    for (size_t i = 0; i < texts.size(); i++)
+        if (Text(texts[i].switchLetters) == switchLetters) return texts[i].value;
+    return Text();
+}
+
 // The scalar fields of the case. Diameters are held in whole millimetres of
 // full int width, so that no typed value wraps into another band.
 struct StagingState {
@@ -138,6 +152,8 @@ struct StagingState {
     // its result ("/O="); empty when not given. A new case clears both.
     Text caseId;
     Text resultFilePath;
+    // Every text switch taken, these two among them, as given.
+    std::vector<CallerText> callerTexts;
 
     StagingState()
         : txInForce(false),
