@@ -369,6 +369,12 @@ bool ReadCommandLine(Staging& staging, Port& port, const Text& commandLine) {
     return true;
 }
 
+Text callerText(const StagingState& state, const char* switchLetters) {
+    for (size_t i = 0; i < state.callerTexts.size(); i++)
+        if (Text(state.callerTexts[i].switchLetters) == switchLetters) return state.callerTexts[i].value;
+    return Text();
+}
+
 void tellSwitchesNotTaken(const Staging& staging, Port& port, const Text& commandLine) {
     CommandLineCase read = readCommandLineCase(*staging.edition, commandLine, &port);
     if (read.dropped.empty()) return;

@@ -69,6 +69,10 @@ const Edition* editionChosenOnCommandLine(const Text& commandLine);
 // N0 and M0 defaults are set and no pane is to be shown.
 bool ReadCommandLine(Staging& staging, Port& port, const Text& commandLine);
 
+// The text the calling program gave the case with the switch of these
+// letters (upper case, "ID" for "/ID="), empty when none was taken.
+Text callerText(const StagingState& state, const char* switchLetters);
+
 // Whether the command line names one of the switches with a value.
 bool commandLineNamesSwitch(const Text& commandLine);
 

@@ -119,13 +119,6 @@ struct CallerText {
     Text value;
 };
 
-// The caller's text of the switch, empty when none was taken.
-inline Text callerText(const std::vector<CallerText>& texts, const char* switchLetters) {
-    for (size_t i = 0; i < texts.size(); i++)
-        if (Text(texts[i].switchLetters) == switchLetters) return texts[i].value;
-    return Text();
-}
-
 // The scalar fields of the case. Diameters are held in whole millimetres of
 // full int width, so that no typed value wraps into another band.
 struct StagingState {
@@ -173,7 +166,9 @@ struct Staging {
     StageTable stageTable;
     StagingState state;
 
-    Staging() : edition(&eighthEdition) {}
+    // Defined out of line: inline, the link-time optimiser of MinGW's GCC 12
+    // left a call to a local copy of it that it never wrote.
+    Staging();
 };
 
 // Makes the edition the one in force and fills every table from it and the

@@ -97,14 +97,14 @@ TEST_F(CommandLineTest, TextSwitchesTakenAreKeptByTheirLetters) {
     read("q.exe /id=A-1 /O=C:\\Records\\12345.json /ID=B-2 /C=12");
     const std::vector<CallerText>& texts = staging.state.callerTexts;
     EXPECT_EQ(2u, texts.size());
-    EXPECT_TEXT_EQ("A-1", callerText(texts, "ID"));
-    EXPECT_TEXT_EQ("C:\\Records\\12345.json", callerText(texts, "O"));
-    EXPECT_TEXT_EQ("", callerText(texts, "C"));
+    EXPECT_TEXT_EQ("A-1", callerText(staging.state, "ID"));
+    EXPECT_TEXT_EQ("C:\\Records\\12345.json", callerText(staging.state, "O"));
+    EXPECT_TEXT_EQ("", callerText(staging.state, "C"));
 
     FreshStart refused;
     refused.read("q.exe /ID=A+1 /O=Records\\12345.json");
     EXPECT_TRUE(refused.staging.state.callerTexts.empty());
-    EXPECT_TEXT_EQ("", callerText(refused.staging.state.callerTexts, "ID"));
+    EXPECT_TEXT_EQ("", callerText(refused.staging.state, "ID"));
 }
 
 // Switches count from the end of the program name on, whatever its length,
