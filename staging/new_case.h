@@ -16,8 +16,8 @@ namespace qorvex {
 bool caseGoesBeyondPlainStart(const Staging& staging, Port& port);
 
 // Whether the case on screen may be cleared: true when it holds nothing
-// beyond a plain start, else the answer Yes to the question (Yes/No,
-// question icon, owner the main window).
+// beyond a plain start, else the answer Yes to the question, its parts
+// filled with the texts given.
 bool mayClearCase(const Staging& staging, Port& port, MessageName question, const Text& first = Text(),
                   const Text& second = Text());
 
