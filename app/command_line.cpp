@@ -1,45 +1,19 @@
 #include "app/command_line.h"
 
+#include "support/messages.h"
+
 namespace qorvex {
 
 namespace {
-
-struct SwitchDefinition {
-    SwitchName name;
-    const char* letters;  // upper case; the command line may give either case
-};
-
-const SwitchDefinition switchDefinitions[] = {
-    {SolidSizeSwitch, "C"}, {WholeSizeSwitch, "W"}, {NSwitch, "N"},       {MSwitch, "M"},
-    {TSwitch, "T"},         {EditionSwitch, "E"},   {CaseIdSwitch, "ID"}, {ResultFileSwitch, "O"},
-};
-const size_t switchCount = sizeof(switchDefinitions) / sizeof(switchDefinitions[0]);
 
 // The longest command line that is the short case: no switch fits in it.
 const size_t longestShortCommandLine = 3;
 
 const char* const nxValue = "NX";
 
-const char* const notTakenCaption = "呼び出し元の指定";
-const char* const notTakenIntroduction = "呼び出し元から渡された次の指定は使われませんでした。\n";
-const char* const notTakenEnd = "\n\n使われなかった項目を入力して確定して下さい。";
-const char* const notTakenBullet = "\n・";
-const char* const notTakenSeparator = "　：　";
-const char* const noDiameterReason = "0 から 999 までの数値ではありません";
-const char* const noEditionReason = "8 または 9 ではありません";
-const char* const givenAgainReason = "2 度目以降の指定です（最初の指定だけを読みます）";
-const char* const noCaseIdReason = "英数字と . _ - の 1 から 64 文字ではありません";
 // A word is shown up to this many bytes, so that a long one does not fill
 // the screen.
 const size_t longestShownWord = 40;
-const char* const cutWordEnd = "…";
-
-const char* const caseEditionPrefix = "TNM第";
-const char* const caseEditionSuffix = "版";
-const char* const casePartSeparator = "　";
-const char* const caseSolidPrefix = "充実成分径 ";
-const char* const caseWholePrefix = "病変全体径 ";
-const char* const caseMillimetres = "mm";
 
 size_t skipBlanks(const Text& text, size_t position) {
     while (position < text.size() && isBlank(text[position])) position++;
@@ -102,19 +76,6 @@ Text argumentWord(const Text& text, size_t& position) {
     return word;
 }
 
-// A word "/" name "=" value of one of the switches; false for any other.
-bool switchOfWord(const Text& word, SwitchName& name, Text& value) {
-    size_t equals = word.find('=');
-    if (word.empty() || word[0] != '/' || equals == Text::npos) return false;
-    for (size_t i = 0; i < switchCount; i++) {
-        if (!equalsIgnoringCase(word.substr(1, equals - 1), switchDefinitions[i].letters)) continue;
-        name = switchDefinitions[i].name;
-        value = word.substr(equals + 1);
-        return true;
-    }
-    return false;
-}
-
 // The category row among first..last whose name equals the value, or 0.
 int categoryRowOf(const Edition& edition, int first, int last, const Text& value) {
     for (int row = first; row <= last; row++)
@@ -128,55 +89,115 @@ const Edition* editionOfValue(const Text& value) {
     return NULL;
 }
 
-// Takes the value of the first occurrence of a switch into the case read;
-// false when it is not taken, with why for a path.
-bool takeSwitch(const Edition& edition, SwitchName name, const Text& value, Port* fileSystem,
-                CommandLineCase& read, ResultFilePathRefusal& pathRefusal) {
-    switch (name) {
-        case CaseIdSwitch:
-            if (!isCaseId(value)) return false;
-            read.caseId = value;
-            return true;
-        case ResultFileSwitch:
-            pathRefusal =
-                fileSystem ? resultFilePathRefusalOnDisk(value, *fileSystem) : resultFilePathRefusal(value);
-            if (pathRefusal != PathTaken) return false;
-            read.resultFilePath = value;
-            return true;
-        case SolidSizeSwitch: read.solid = readDiameter(value); return read.solid.reading == AcceptedDiameter;
-        case WholeSizeSwitch: read.whole = readDiameter(value); return read.whole.reading == AcceptedDiameter;
-        case TSwitch:
-            read.tGiven = true;
-            read.tCategoryRow = categoryRowOf(edition, firstTCategoryRow, lastTCategoryRow, value);
-            return read.tCategoryRow != 0;
-        case NSwitch:
-            read.nGiven = true;
-            read.nx = equalsIgnoringCase(value, nxValue);
-            read.nCategoryRow =
-                categoryRowOf(edition, edition.firstNCategoryRow, edition.lastNCategoryRow, value);
-            return read.nx || read.nCategoryRow != 0;
-        case MSwitch:
-            read.mGiven = true;
-            read.mCategoryRow =
-                categoryRowOf(edition, edition.firstMCategoryRow, edition.lastMCategoryRow, value);
-            return read.mCategoryRow != 0;
-        case EditionSwitch: read.chosenEdition = editionOfValue(value); return read.chosenEdition != NULL;
-    }
-    return false;
+// What reading a switch's value sees.
+struct SwitchReading {
+    const Edition& edition;
+    Port* fileSystem;
+    const char* letters;
+    const Text& value;
+};
+
+// A text switch kept as given, for whatever reads it by its letters.
+void keepText(CommandLineCase& read, const SwitchReading& reading) {
+    CallerText text = {reading.letters, reading.value};
+    read.callerTexts.push_back(text);
 }
 
-SwitchRefusal refusalOf(SwitchName name) {
-    switch (name) {
-        case SolidSizeSwitch:
-        case WholeSizeSwitch: return NoDiameter;
-        case EditionSwitch: return NoEdition;
-        case CaseIdSwitch: return NoCaseId;
-        case ResultFileSwitch: return NoResultFilePath;
-        case NSwitch:
-        case MSwitch:
-        case TSwitch: break;
+// Each reading takes the value into the case read, or gives why not.
+bool takeSolidSize(const SwitchReading& reading, CommandLineCase& read, Text& why) {
+    read.solid = readDiameter(reading.value);
+    why = messagePart(NoDiameterReason);
+    return read.solid.reading == AcceptedDiameter;
+}
+
+bool takeWholeSize(const SwitchReading& reading, CommandLineCase& read, Text& why) {
+    read.whole = readDiameter(reading.value);
+    why = messagePart(NoDiameterReason);
+    return read.whole.reading == AcceptedDiameter;
+}
+
+Text noCategoryReason(const SwitchReading& reading) {
+    return messagePart(NoCategoryOfEditionReason, numberToText(reading.edition.number), reading.letters);
+}
+
+bool takeTCategory(const SwitchReading& reading, CommandLineCase& read, Text& why) {
+    read.tGiven = true;
+    read.tCategoryRow = categoryRowOf(reading.edition, firstTCategoryRow, lastTCategoryRow, reading.value);
+    why = noCategoryReason(reading);
+    return read.tCategoryRow != 0;
+}
+
+bool takeNCategory(const SwitchReading& reading, CommandLineCase& read, Text& why) {
+    const Edition& edition = reading.edition;
+    read.nGiven = true;
+    read.nx = equalsIgnoringCase(reading.value, nxValue);
+    read.nCategoryRow =
+        categoryRowOf(edition, edition.firstNCategoryRow, edition.lastNCategoryRow, reading.value);
+    why = noCategoryReason(reading);
+    return read.nx || read.nCategoryRow != 0;
+}
+
+bool takeMCategory(const SwitchReading& reading, CommandLineCase& read, Text& why) {
+    const Edition& edition = reading.edition;
+    read.mGiven = true;
+    read.mCategoryRow =
+        categoryRowOf(edition, edition.firstMCategoryRow, edition.lastMCategoryRow, reading.value);
+    why = noCategoryReason(reading);
+    return read.mCategoryRow != 0;
+}
+
+bool takeEdition(const SwitchReading& reading, CommandLineCase& read, Text& why) {
+    read.chosenEdition = editionOfValue(reading.value);
+    why = messagePart(NoEditionReason);
+    return read.chosenEdition != NULL;
+}
+
+bool takeCaseId(const SwitchReading& reading, CommandLineCase& read, Text& why) {
+    why = messagePart(NoCaseIdReason);
+    if (!isCaseId(reading.value)) return false;
+    read.caseId = reading.value;
+    keepText(read, reading);
+    return true;
+}
+
+bool takeResultFilePath(const SwitchReading& reading, CommandLineCase& read, Text& why) {
+    const Text& path = reading.value;
+    ResultFilePathRefusal refusal = reading.fileSystem
+                                        ? resultFilePathRefusalOnDisk(path, *reading.fileSystem)
+                                        : resultFilePathRefusal(path);
+    why = resultFilePathReason(refusal);
+    if (refusal != PathTaken) return false;
+    read.resultFilePath = path;
+    keepText(read, reading);
+    return true;
+}
+
+// Every switch: its letters (upper case; the command line may give either
+// case) and how its value is read, refused and taken. A text switch that
+// only passes its value on reads it as one of these and keeps it
+// (keepText), and whatever uses it reads it from the case by its letters
+// (callerText).
+struct SwitchDefinition {
+    const char* letters;
+    bool (*take)(const SwitchReading& reading, CommandLineCase& read, Text& why);
+};
+
+const SwitchDefinition switchDefinitions[] = {
+    {"C", takeSolidSize}, {"W", takeWholeSize}, {"N", takeNCategory}, {"M", takeMCategory},
+    {"T", takeTCategory}, {"E", takeEdition},   {"ID", takeCaseId},   {"O", takeResultFilePath},
+};
+const size_t switchCount = sizeof(switchDefinitions) / sizeof(switchDefinitions[0]);
+
+// A word "/" letters "=" value of one of the switches; null for any other.
+const SwitchDefinition* switchOfWord(const Text& word, Text& value) {
+    size_t equals = word.find('=');
+    if (word.empty() || word[0] != '/' || equals == Text::npos) return NULL;
+    for (size_t i = 0; i < switchCount; i++) {
+        if (!equalsIgnoringCase(word.substr(1, equals - 1), switchDefinitions[i].letters)) continue;
+        value = word.substr(equals + 1);
+        return &switchDefinitions[i];
     }
-    return NoCategoryOfEdition;
+    return NULL;
 }
 
 CommandLineCase emptyCommandLineCase() {
@@ -219,7 +240,7 @@ void takeDiameter(const Diameter& diameter, Text& sizeText, int& sizeMm) {
 
 // A given N switch, taken or not, replaces the start's N0: a case sent as
 // N2 must not be staged as the N0 of a plain start.
-void takeNCategory(Staging& staging, Port& port, const CommandLineCase& read) {
+void setNCategory(Staging& staging, Port& port, const CommandLineCase& read) {
     if (!read.nGiven) {
         setDefaultN0(staging, port);
         return;
@@ -234,7 +255,7 @@ void takeNCategory(Staging& staging, Port& port, const CommandLineCase& read) {
     if (read.nCategoryRow != 0) port.setTick(CategoryBox, read.nCategoryRow, true);
 }
 
-void takeMCategory(Staging& staging, Port& port, const CommandLineCase& read) {
+void setMCategory(Staging& staging, Port& port, const CommandLineCase& read) {
     const Edition& edition = *staging.edition;
     if (!read.mGiven) {
         port.setTick(CategoryBox, edition.m0CategoryRow, true);
@@ -256,7 +277,7 @@ Text shownWord(const Text& word) {
     size_t position = 0;
     while (position < word.size()) {
         size_t length = characterLength(word, position);
-        if (shown.size() + length > longestShownWord) return shown + cutWordEnd;
+        if (shown.size() + length > longestShownWord) return shown + messagePart(CutWordEnd);
         Text character = word.substr(position, length);
         if (length == 1 && static_cast<unsigned char>(character[0]) < 0x20) character = " ";
         shown += character;
@@ -265,22 +286,9 @@ Text shownWord(const Text& word) {
     return shown;
 }
 
-Text refusalText(const Staging& staging, const DroppedSwitch& dropped) {
-    switch (dropped.refusal) {
-        case NoDiameter: return noDiameterReason;
-        case NoEdition: return noEditionReason;
-        case GivenAgain: return givenAgainReason;
-        case NoCaseId: return noCaseIdReason;
-        case NoResultFilePath: return resultFilePathReason(dropped.pathRefusal);
-        case NoCategoryOfEdition: break;
-    }
-    char letter = dropped.name == TSwitch ? 'T' : dropped.name == NSwitch ? 'N' : 'M';
-    return caseEditionPrefix + numberToText(staging.edition->number) + caseEditionSuffix + "の " +
-           Text(1, letter) + " 分類にない値です";
-}
-
-Text millimetresText(const Diameter& diameter) {
-    return numberToText(diameter.mm) + caseMillimetres;
+// One more part of the case described, after a separator.
+void addCasePart(Text& text, const Text& part) {
+    text += messagePart(CasePartSeparator) + part;
 }
 
 }  // namespace
@@ -305,18 +313,19 @@ CommandLineCase readCommandLineCase(const Edition& edition, const Text& commandL
     bool seen[switchCount] = {};
     std::vector<Text> words = commandLineArguments(commandLine);
     for (size_t i = 0; i < words.size(); i++) {
-        SwitchName name;
         Text value;
+        const SwitchDefinition* definition = switchOfWord(words[i], value);
         // An empty value is as no switch: the caller has nothing to say.
-        if (!switchOfWord(words[i], name, value) || value.empty()) continue;
-        DroppedSwitch dropped = {name, words[i], GivenAgain, PathTaken};
-        if (seen[name]) {
+        if (!definition || value.empty()) continue;
+        DroppedSwitch dropped = {words[i], messagePart(GivenAgainReason)};
+        bool& seenBefore = seen[definition - switchDefinitions];
+        if (seenBefore) {
             read.dropped.push_back(dropped);
             continue;
         }
-        seen[name] = true;
-        if (takeSwitch(edition, name, value, fileSystem, read, dropped.pathRefusal)) continue;
-        dropped.refusal = refusalOf(name);
+        seenBefore = true;
+        SwitchReading reading = {edition, fileSystem, definition->letters, value};
+        if (definition->take(reading, read, dropped.reason)) continue;
         read.dropped.push_back(dropped);
     }
     return read;
@@ -336,9 +345,8 @@ bool commandLineNamesSwitch(const Text& commandLine) {
     if (commandLine.size() <= longestShortCommandLine) return false;
     std::vector<Text> words = commandLineArguments(commandLine);
     for (size_t i = 0; i < words.size(); i++) {
-        SwitchName name;
         Text value;
-        if (switchOfWord(words[i], name, value) && !value.empty()) return true;
+        if (switchOfWord(words[i], value) && !value.empty()) return true;
     }
     return false;
 }
@@ -352,36 +360,41 @@ bool ReadCommandLine(Staging& staging, Port& port, const Text& commandLine) {
     StagingState& state = staging.state;
     state.caseId = read.caseId;
     state.resultFilePath = read.resultFilePath;
+    state.callerTexts = read.callerTexts;
     takeDiameter(read.solid, state.solidSizeText, state.solidSizeMm);
     takeDiameter(read.whole, state.wholeSizeText, state.wholeSizeMm);
-    takeNCategory(staging, port, read);
-    takeMCategory(staging, port, read);
+    setNCategory(staging, port, read);
+    setMCategory(staging, port, read);
     if (read.tCategoryRow != 0) port.setTick(CategoryBox, read.tCategoryRow, true);
     return true;
+}
+
+Text callerText(const StagingState& state, const char* switchLetters) {
+    for (size_t i = 0; i < state.callerTexts.size(); i++)
+        if (Text(state.callerTexts[i].switchLetters) == switchLetters) return state.callerTexts[i].value;
+    return Text();
 }
 
 void tellSwitchesNotTaken(const Staging& staging, Port& port, const Text& commandLine) {
     CommandLineCase read = readCommandLineCase(*staging.edition, commandLine, &port);
     if (read.dropped.empty()) return;
-    Text text = notTakenIntroduction;
+    Text lines;
     for (size_t i = 0; i < read.dropped.size(); i++)
-        text += notTakenBullet + shownWord(read.dropped[i].word) + notTakenSeparator +
-                refusalText(staging, read.dropped[i]);
-    text += notTakenEnd;
-    port.showMessage(MainWindowOwner, notTakenCaption, text, OkButton, WarningIcon);
+        lines += messagePart(SwitchNotTakenLine, shownWord(read.dropped[i].word), read.dropped[i].reason);
+    showMessage(port, MainWindowOwner, SwitchesNotTakenWarning, lines);
 }
 
 Text describeCommandLineCase(const Edition& edition, const Text& commandLine) {
     CommandLineCase read = readCommandLineCase(edition, commandLine);
-    Text text = caseEditionPrefix + numberToText(edition.number) + caseEditionSuffix;
+    Text text = messagePart(CaseEditionPart, numberToText(edition.number));
     if (read.solid.reading == AcceptedDiameter)
-        text += casePartSeparator + (caseSolidPrefix + millimetresText(read.solid));
+        addCasePart(text, messagePart(CaseSolidSizePart, numberToText(read.solid.mm)));
     if (read.whole.reading == AcceptedDiameter)
-        text += casePartSeparator + (caseWholePrefix + millimetresText(read.whole));
-    if (read.tCategoryRow != 0) text += casePartSeparator + Text(categoryOfRow(edition, read.tCategoryRow));
-    if (read.nx) text += casePartSeparator + Text(nxValue);
-    if (read.nCategoryRow != 0) text += casePartSeparator + Text(categoryOfRow(edition, read.nCategoryRow));
-    if (read.mCategoryRow != 0) text += casePartSeparator + Text(categoryOfRow(edition, read.mCategoryRow));
+        addCasePart(text, messagePart(CaseWholeSizePart, numberToText(read.whole.mm)));
+    if (read.tCategoryRow != 0) addCasePart(text, categoryOfRow(edition, read.tCategoryRow));
+    if (read.nx) addCasePart(text, nxValue);
+    if (read.nCategoryRow != 0) addCasePart(text, categoryOfRow(edition, read.nCategoryRow));
+    if (read.mCategoryRow != 0) addCasePart(text, categoryOfRow(edition, read.mCategoryRow));
     return text;
 }
 

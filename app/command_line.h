@@ -1,7 +1,7 @@
-// The switches "/C=", "/W=", "/N=", "/M=", "/T=" with which a calling
-// program pre-fills the case, "/E=" with which it chooses the edition, and
-// "/ID=" and "/O=" with which it names the case and the file it reads the
-// result from.
+// The switches with which a calling program pre-fills the case, chooses the
+// edition and names the case and the file it reads the result from; each is
+// one row of the table in command_line.cpp (its letters, how its value is
+// read and refused, where it goes).
 // The command line is split into words as Windows programs split theirs;
 // a switch is a word "/" name "=" value, its name and a category value
 // read without regard to case. Other words are the caller's own and are
@@ -17,32 +17,10 @@
 
 namespace qorvex {
 
-enum SwitchName {
-    SolidSizeSwitch,
-    WholeSizeSwitch,
-    NSwitch,
-    MSwitch,
-    TSwitch,
-    EditionSwitch,
-    CaseIdSwitch,
-    ResultFileSwitch
-};
-
-// Why a switch that was given was not taken.
-enum SwitchRefusal {
-    NoCategoryOfEdition,  // /T /N /M: no category of the edition in force
-    NoDiameter,           // /C /W: no number the size confirm takes
-    NoEdition,            // /E: neither 8 nor 9
-    GivenAgain,           // a later occurrence: only the first is read
-    NoCaseId,             // /ID: not 1 to 64 characters of 0-9 A-Z a-z . _ -
-    NoResultFilePath,     // /O: a path the result file cannot be written to
-};
-
+// A switch given and not taken.
 struct DroppedSwitch {
-    SwitchName name;
-    Text word;  // as the command line gives it
-    SwitchRefusal refusal;
-    ResultFilePathRefusal pathRefusal;  // why, for NoResultFilePath
+    Text word;    // as the command line gives it
+    Text reason;  // why, as the start's message names it
 };
 
 // What a command line names in the edition of the case, taken or not.
@@ -60,6 +38,7 @@ struct CommandLineCase {
     const Edition* chosenEdition;  // by "/E=8" or "/E=9"; null otherwise
     Text caseId;                   // empty unless given and taken
     Text resultFilePath;
+    std::vector<CallerText> callerTexts;  // every text switch taken: /ID=, /O= and any other
     std::vector<DroppedSwitch> dropped;
 };
 
@@ -89,6 +68,10 @@ const Edition* editionChosenOnCommandLine(const Text& commandLine);
 // left without a tick, so that the Stage command asks for it. Returns false in the short case, where only the
 // N0 and M0 defaults are set and no pane is to be shown.
 bool ReadCommandLine(Staging& staging, Port& port, const Text& commandLine);
+
+// The text the calling program gave the case with the switch of these
+// letters (upper case, "ID" for "/ID="), empty when none was taken.
+Text callerText(const StagingState& state, const char* switchLetters);
 
 // Whether the command line names one of the switches with a value.
 bool commandLineNamesSwitch(const Text& commandLine);

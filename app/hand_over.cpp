@@ -4,17 +4,11 @@
 
 #include "app/command_line.h"
 #include "staging/new_case.h"
+#include "support/messages.h"
 
 namespace qorvex {
 
 namespace {
-
-const char* const handOverCaption = "新しい症例";
-const char* const handOverReceived = "呼び出し元から新しい症例を受け取りました。\n\n受け取った症例：";
-const char* const handOverQuestion = "\n\n入力中の症例を消去して、受け取った症例を表示しますか？";
-const char* const openCaseIdPrefix = "\n入力中の症例ID：";
-const char* const receivedCaseIdPrefix = "\n受け取った症例ID：";
-const char* const noCaseId = "なし";
 
 int characterCount(const char* bytes, size_t size) {
     int count = 0;
@@ -26,13 +20,13 @@ int characterCount(const char* bytes, size_t size) {
 }
 
 Text caseIdOrNone(const Text& caseId) {
-    return caseId.empty() ? Text(noCaseId) : caseId;
+    return caseId.empty() ? messagePart(NoCaseIdPart) : caseId;
 }
 
 // Whose case is open and whose comes, when a calling program named either.
 Text caseIdLines(const Text& openCaseId, const Text& receivedCaseId) {
     if (openCaseId.empty() && receivedCaseId.empty()) return Text();
-    return openCaseIdPrefix + caseIdOrNone(openCaseId) + receivedCaseIdPrefix + caseIdOrNone(receivedCaseId);
+    return messagePart(CaseIdLines, caseIdOrNone(openCaseId), caseIdOrNone(receivedCaseId));
 }
 
 }  // namespace
@@ -51,10 +45,10 @@ bool readHandedOverCommandLine(uint64_t identifier, const void* data, size_t siz
 bool HandOverCommand(Staging& staging, Port& port, EditionSettings& settings, const Text& commandLine) {
     const Edition& edition = editionAtStart(settings, editionChosenOnCommandLine(commandLine));
     // The question names the case as it will be read, in its edition.
-    Text question = handOverReceived + describeCommandLineCase(edition, commandLine) +
-                    caseIdLines(staging.state.caseId, readCommandLineCase(edition, commandLine).caseId) +
-                    handOverQuestion;
-    if (!mayClearCase(staging, port, handOverCaption, question)) return false;
+    Text caseIds = caseIdLines(staging.state.caseId, readCommandLineCase(edition, commandLine).caseId);
+    if (!mayClearCase(staging, port, HandOverQuestion, describeCommandLineCase(edition, commandLine),
+                      caseIds))
+        return false;
     startNewCase(staging, port, edition);
     return true;
 }

@@ -28,11 +28,6 @@ const int caseIdX = 462;
 const int caseIdY = 42;
 const char* const caseIdPrefix = "症例ID：";
 
-const char* const unconfirmedCaption = "未確定の入力";
-const char* const unconfirmedText =
-    "確定されていない入力があります。\n表示中の入力欄の内容を「確　　定　：　チェック」で確定してから、"
-    "もう一度「Stage　表示」を押して下さい。";
-
 bool diameterDiffers(Port& port, EditBox box, const Text& confirmedText, int confirmedMm) {
     Diameter typed = readDiameter(port.editText(box));
     if (typed.reading == EmptyDiameter) return !confirmedText.empty();
@@ -89,7 +84,7 @@ bool paneHoldsUnconfirmedEntries(const Staging& staging, Port& port, Pane paneOn
 bool StageCommandOnShow(Staging& staging, Port& port, Pane paneOnShow) {
     if (paneHoldsUnconfirmedEntries(staging, port, paneOnShow)) {
         showResultText(staging, port, "stage: ");
-        refuseStage(staging, port, unconfirmedCaption, unconfirmedText);
+        refuseStage(staging, port, UnconfirmedEntriesRefusal);
         return false;
     }
     if (!StageCommand(staging, port)) return false;

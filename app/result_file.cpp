@@ -5,6 +5,7 @@
 #include "app/version.h"
 #include "staging/earlier_result.h"
 #include "staging/result_text.h"
+#include "support/messages.h"
 
 namespace qorvex {
 
@@ -16,11 +17,6 @@ const size_t longestPath = 259;
 const size_t longestFolder = 248;
 const size_t longestCaseId = 64;
 
-const char* const resultFileCaption = "結果ファイル";
-const char* const writeFailedText = "結果ファイルに書き込めませんでした。\n";
-const char* const writeFailedMeaning =
-    "\n\n呼び出し元のシステムは、この結果をファイルから受け取れません。"
-    "クリップボードの結果を貼り付けて記録して下さい。";
 const int fileRetries = 5;
 const int fileRetryWaitMilliseconds = 100;
 
@@ -175,14 +171,13 @@ ResultFilePathRefusal resultFilePathRefusalOnDisk(const Text& path, Port& port) 
 
 Text resultFilePathReason(ResultFilePathRefusal refusal) {
     switch (refusal) {
-        case NotFullPath:
-            return "ドライブ名（C:\\ など）か \\\\サーバー名\\共有名\\ で始まるパスではありません";
-        case DevicePrefix: return "\\\\?\\ や \\\\.\\ で始まるパスは使えません";
-        case ForbiddenCharacter: return "パスに使えない文字（< > : \" | ? * など）があります";
-        case FolderNotFile: return "ファイルではなくフォルダーを指しています";
-        case DeviceName: return "デバイス名（NUL、COM1 など）はファイル名に使えません";
-        case PathTooLong: return "Windows で使えるパスの長さを超えています";
-        case NoSuchFolder: return "保存先のフォルダーがありません";
+        case NotFullPath: return messagePart(NotFullPathReason);
+        case DevicePrefix: return messagePart(DevicePrefixReason);
+        case ForbiddenCharacter: return messagePart(ForbiddenCharacterReason);
+        case FolderNotFile: return messagePart(FolderNotFileReason);
+        case DeviceName: return messagePart(DeviceNameReason);
+        case PathTooLong: return messagePart(PathTooLongReason);
+        case NoSuchFolder: return messagePart(NoSuchFolderReason);
         case PathTaken: break;
     }
     return Text();
@@ -269,8 +264,7 @@ void writeResultFile(const Staging& staging, Port& port) {
         port.waitBeforeRetry(fileRetryWaitMilliseconds);
         if (port.writeResultFile(path, json)) return;
     }
-    port.showMessage(MainWindowOwner, resultFileCaption, writeFailedText + path + writeFailedMeaning,
-                     OkButton, WarningIcon);
+    showMessage(port, MainWindowOwner, WriteFailedWarning, path);
 }
 
 }  // namespace qorvex

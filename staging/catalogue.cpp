@@ -110,6 +110,8 @@ void fillStageRows(StageRow* rows, const Edition& edition) {
 
 }  // namespace
 
+Staging::Staging() : edition(&eighthEdition) {}
+
 void BuildCatalogue(Staging& staging, const Edition& edition) {
     staging = Staging();
     staging.edition = &edition;

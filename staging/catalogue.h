@@ -112,6 +112,13 @@ struct StageMatch {
     }
 };
 
+// A text a calling program gave with a switch, known by the switch's letters
+// ("P" for "/P=").
+struct CallerText {
+    const char* switchLetters;
+    Text value;
+};
+
 // The scalar fields of the case. Diameters are held in whole millimetres of
 // full int width, so that no typed value wraps into another band.
 struct StagingState {
@@ -138,6 +145,8 @@ struct StagingState {
     // its result ("/O="); empty when not given. A new case clears both.
     Text caseId;
     Text resultFilePath;
+    // Every text switch taken, these two among them, as given.
+    std::vector<CallerText> callerTexts;
 
     StagingState()
         : txInForce(false),
@@ -157,7 +166,9 @@ struct Staging {
     StageTable stageTable;
     StagingState state;
 
-    Staging() : edition(&eighthEdition) {}
+    // Defined out of line: inline, the link-time optimiser of MinGW's GCC 12
+    // left a call to a local copy of it that it never wrote.
+    Staging();
 };
 
 // Makes the edition the one in force and fills every table from it and the

@@ -1,6 +1,7 @@
 #include "staging/n_m_category_rules.h"
 
 #include "staging/result_text.h"
+#include "support/messages.h"
 
 namespace qorvex {
 
@@ -100,8 +101,7 @@ MovedMarks confirmNDescriptors(Staging& staging, Port& port) {
     int highest = copyBoxesToFlags(rows, nRowCount, NBox, port);
 
     if (rows[nxRow].ticked && !state.nxInForce) {
-        MessageAnswer answer =
-            port.showMessage(MainWindowOwner, "ＮＸ", "NX を設定しますか？", YesNoButtons, QuestionIcon);
+        MessageAnswer answer = showMessage(port, MainWindowOwner, NxQuestion);
         if (answer == AnsweredYes) {
             setRow(rows, NBox, nxRow, true, port);
             untickRows(rows, NBox, n0Row, nRowCount, port);
@@ -117,7 +117,7 @@ MovedMarks confirmNDescriptors(Staging& staging, Port& port) {
     }
 
     if (highest == 0) {
-        port.showMessage(MainWindowOwner, "未チェック", "N0 を設定します", OkButton, NoIcon);
+        showMessage(port, MainWindowOwner, N0SetNotice);
         state.n0InForce = true;
         setRow(rows, NBox, n0Row, true, port);
         state.nxInForce = false;
@@ -157,7 +157,7 @@ MovedMarks confirmMDescriptors(Staging& staging, Port& port) {
     int highest = copyBoxesToFlags(rows, mRowCount, MBox, port);
 
     if (highest == 0) {
-        port.showMessage(MainWindowOwner, "未チェック", "Ｍ０ を設定します", OkButton, NoIcon);
+        showMessage(port, MainWindowOwner, M0SetNotice);
         setRow(rows, MBox, m0Row, true, port);
         state.m0InForce = true;
     } else if (highest == m0Row) {

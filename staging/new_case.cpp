@@ -6,9 +6,6 @@ namespace qorvex {
 
 namespace {
 
-const char* const newCaseCaption = "新規症例";
-const char* const newCaseQuestion = "入力中の症例を消去して、新しい症例を始めますか？";
-
 // Row skipped is the start's own tick; 0 skips none.
 bool anyTickedRow(const DescriptorRow* rows, int count, int skipped) {
     for (int row = 1; row <= count; row++)
@@ -52,9 +49,10 @@ bool caseGoesBeyondPlainStart(const Staging& staging, Port& port) {
     return anyCategoryBeyondStart(port, edition);
 }
 
-bool mayClearCase(const Staging& staging, Port& port, const Text& caption, const Text& question) {
+bool mayClearCase(const Staging& staging, Port& port, MessageName question, const Text& first,
+                  const Text& second) {
     if (!caseGoesBeyondPlainStart(staging, port)) return true;
-    return port.showMessage(MainWindowOwner, caption, question, YesNoButtons, QuestionIcon) == AnsweredYes;
+    return showMessage(port, MainWindowOwner, question, first, second) == AnsweredYes;
 }
 
 void startNewCase(Staging& staging, Port& port, const Edition& edition) {
@@ -64,7 +62,7 @@ void startNewCase(Staging& staging, Port& port, const Edition& edition) {
 }
 
 bool NewCaseCommand(Staging& staging, Port& port) {
-    if (!mayClearCase(staging, port, newCaseCaption, newCaseQuestion)) return false;
+    if (!mayClearCase(staging, port, NewCaseQuestion)) return false;
     startNewCase(staging, port, *staging.edition);
     return true;
 }

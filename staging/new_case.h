@@ -4,6 +4,7 @@
 #pragma once
 
 #include "staging/catalogue.h"
+#include "support/messages.h"
 #include "support/port.h"
 
 namespace qorvex {
@@ -15,9 +16,10 @@ namespace qorvex {
 bool caseGoesBeyondPlainStart(const Staging& staging, Port& port);
 
 // Whether the case on screen may be cleared: true when it holds nothing
-// beyond a plain start, else the answer Yes to the question (Yes/No,
-// question icon, owner the main window).
-bool mayClearCase(const Staging& staging, Port& port, const Text& caption, const Text& question);
+// beyond a plain start, else the answer Yes to the question, its parts
+// filled with the texts given.
+bool mayClearCase(const Staging& staging, Port& port, MessageName question, const Text& first = Text(),
+                  const Text& second = Text());
 
 // Takes any earlier result off the clipboard and deletes the case's result
 // file, then builds a fresh case in the edition, without the calling

@@ -1,6 +1,7 @@
 #include "staging/result_text.h"
 
 #include "staging/clipboard.h"
+#include "support/messages.h"
 
 namespace qorvex {
 
@@ -8,9 +9,6 @@ namespace {
 
 const char* const lineBreak = "\r\n";
 
-const char* const copyFailedCaption = "クリップボード";
-const char* const copyFailedText =
-    "結果をクリップボードにコピーできませんでした。もう一度「Stage　表示」を押して下さい。";
 // Follows every descriptor of the T, N and M lines.
 const char* const descriptorEnd = " ,";
 
@@ -150,7 +148,7 @@ Text stageLine(const Staging& staging) {
 // never took, so that no earlier result is pasted unknowingly.
 void copyResultToClipboard(Port& port, const Text& text) {
     if (copyToClipboardRetrying(port, text)) return;
-    port.showMessage(MainWindowOwner, copyFailedCaption, copyFailedText, OkButton, WarningIcon);
+    showMessage(port, MainWindowOwner, CopyFailedWarning);
 }
 
 }  // namespace

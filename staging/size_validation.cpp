@@ -2,13 +2,11 @@
 
 #include "staging/result_text.h"
 #include "staging/t_category_rule.h"
+#include "support/messages.h"
 
 namespace qorvex {
 
 namespace {
-
-const char* const solidCaption = "？　充実成分径　？";
-const char* const wholeCaption = "？　病変全体径　？";
 
 // What a Japanese input method gives for the characters of a diameter.
 struct FullWidthForm {
@@ -93,12 +91,12 @@ bool setsTx(const StagingState& state) {
 
 // TX is asked about as the T pane asks before it sets it.
 bool mayDiametersSetTx(Port& port) {
-    return port.showMessage(SizePaneOwner, txCaption, txQuestion, YesNoButtons, QuestionIcon) == AnsweredYes;
+    return showMessage(port, SizePaneOwner, TxQuestion) == AnsweredYes;
 }
 
 // The size pane owns the boxes of its confirm.
-void refuse(Port& port, const Text& caption) {
-    port.showMessage(SizePaneOwner, caption, "入力を確認して下さい", OkButton, NoIcon);
+void refuse(Port& port, MessageName refusal) {
+    showMessage(port, SizePaneOwner, refusal);
 }
 
 }  // namespace
@@ -126,11 +124,11 @@ MovedMarks confirmSizes(Staging& staging, Port& port) {
     // or stages a diameter that was not taken; the edit boxes keep what was
     // typed, to be corrected.
     if (solid.reading != AcceptedDiameter) {
-        refuse(port, solidCaption);
+        refuse(port, SolidSizeRefused);
         return 0;
     }
     if (whole.reading == RefusedDiameter) {
-        refuse(port, wholeCaption);
+        refuse(port, WholeSizeRefused);
         return 0;
     }
 
@@ -141,8 +139,7 @@ MovedMarks confirmSizes(Staging& staging, Port& port) {
     state.solidSizeMm = solid.mm;
 
     if (state.wholeSizeMm < state.solidSizeMm || state.wholeSizeMm == 0) {
-        MessageAnswer answer = port.showMessage(SizePaneOwner, wholeCaption, "充実成分径 と同じにしますか？",
-                                                YesNoButtons, QuestionIcon);
+        MessageAnswer answer = showMessage(port, SizePaneOwner, WholeSizeAsSolidQuestion);
         if (answer == AnsweredYes) {
             state.wholeSizeMm = state.solidSizeMm;
             state.wholeSizeText = state.solidSizeText;

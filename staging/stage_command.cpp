@@ -15,9 +15,9 @@ int highestTickedCategory(Port& port, int first, int last) {
     return 0;
 }
 
-StageReading refusal(StageReading reading, const char* caption, const char* text) {
-    reading.refusalCaption = caption;
-    reading.refusalText = text;
+StageReading refusal(StageReading reading, MessageName why) {
+    reading.refused = true;
+    reading.refusal = why;
     return reading;
 }
 
@@ -32,39 +32,27 @@ void stageReading(Staging& staging, const StageReading& reading) {
     state.stageMatch = LookUpStage(staging);
 }
 
-// Why the T and N read have no stage group, and what to do. Only M0 comes
-// here: every M1 category has its group whatever T and N are.
-Text whyNoStage(const Staging& staging) {
-    const StagingState& state = staging.state;
-    if (state.tCategory == staging.categoryTable.categoryRows[t1CategoryRow].category)
-        return "T1 の細分類が決まっていないため、病期を決められません。\n"
-               "T 入力欄で Tis・T1mi・T1a のうち当てはまる所見を確定して下さい。";
-    return state.tCategory + " と " + state.nCategory +
-           " の組み合わせは病期の表にありません。\nT と N の所見を確かめて下さい。";
-}
-
 }  // namespace
 
 StageReading readStageCategories(const Staging& staging, Port& port) {
     const Edition& edition = *staging.edition;
-    StageReading reading = {0, 0, 0, NULL, NULL};
+    StageReading reading = {0, 0, 0, false, MNotTickedRefusal};
     reading.mCategoryRow = highestTickedCategory(port, edition.firstMCategoryRow, edition.lastMCategoryRow);
-    if (reading.mCategoryRow == 0) return refusal(reading, "Ｍ 項目", "Ｍ項目の　チェックをして下さい");
+    if (reading.mCategoryRow == 0) return refusal(reading, MNotTickedRefusal);
     reading.tCategoryRow = highestTickedCategory(port, firstTCategoryRow, lastTCategoryRow);
-    if (reading.tCategoryRow == 0) return refusal(reading, "Ｔ 項目", "Ｔ項目　のチェックをして下さい");
+    if (reading.tCategoryRow == 0) return refusal(reading, TNotTickedRefusal);
     // T2 has no stage row of its own; it is staged as T2a, without a tick
     // of T2a that the clinician did not make and that would outlive T2.
     if (reading.tCategoryRow == t2CategoryRow) reading.tCategoryRow = t2aCategoryRow;
-    if (staging.catalogue.nRows[nxRow].ticked)
-        return refusal(reading, "Ｎ 項目", "ＮX　にチェックがされています");
+    if (staging.catalogue.nRows[nxRow].ticked) return refusal(reading, NxTickedRefusal);
     reading.nCategoryRow = highestTickedCategory(port, edition.firstNCategoryRow, edition.lastNCategoryRow);
-    if (reading.nCategoryRow == 0) return refusal(reading, "Ｎ 項目", "Ｎ項目　のチェックをして下さい");
+    if (reading.nCategoryRow == 0) return refusal(reading, NNotTickedRefusal);
     return reading;
 }
 
-void refuseStage(Staging& staging, Port& port, const Text& caption, const Text& text) {
+void refuseStage(Staging& staging, Port& port, MessageName refusal) {
     withdrawResult(staging, port);
-    port.showMessage(MainWindowOwner, caption, text, OkButton, QuestionIcon);
+    showMessage(port, MainWindowOwner, refusal);
 }
 
 bool StageCommand(Staging& staging, Port& port) {
@@ -73,8 +61,8 @@ bool StageCommand(Staging& staging, Port& port) {
     // goes through: a refused command must not leave a stage behind for the
     // next repaint of the stage window to report.
     StageReading reading = readStageCategories(staging, port);
-    if (reading.refusalCaption) {
-        refuseStage(staging, port, reading.refusalCaption, reading.refusalText);
+    if (reading.refused) {
+        refuseStage(staging, port, reading.refusal);
         return false;
     }
     stageReading(staging, reading);
@@ -85,7 +73,7 @@ bool StageCommand(Staging& staging, Port& port) {
 bool withdrawStaleResult(Staging& staging, Port& port) {
     if (staging.state.copiedResult.empty()) return false;
     StageReading reading = readStageCategories(staging, port);
-    if (!reading.refusalCaption) {
+    if (!reading.refused) {
         // Staged for a moment, as a Stage would stage it, then put back.
         StagingState& state = staging.state;
         Text tCategory = state.tCategory, nCategory = state.nCategory, mCategory = state.mCategory;
@@ -106,7 +94,8 @@ void withdrawResult(Staging& staging, Port& port) {
     StagingState& state = staging.state;
     // The result box could be copied from too: it no longer shows a result
     // that is not the case's.
-    if (!state.copiedResult.empty() && state.resultText == state.copiedResult) showResultText(staging, port, "");
+    if (!state.copiedResult.empty() && state.resultText == state.copiedResult)
+        showResultText(staging, port, "");
     state.tCategory.clear();
     state.nCategory.clear();
     state.mCategory.clear();
@@ -117,7 +106,13 @@ void withdrawResult(Staging& staging, Port& port) {
 
 void tellWhyNoStage(const Staging& staging, Port& port) {
     if (stageFound(staging.state)) return;
-    port.showMessage(MainWindowOwner, "病期", whyNoStage(staging), OkButton, InformationIcon);
+    // Why the T and N read have no stage group, and what to do. Only M0
+    // comes here: every M1 category has its group whatever T and N are.
+    const StagingState& state = staging.state;
+    if (state.tCategory == staging.categoryTable.categoryRows[t1CategoryRow].category)
+        showMessage(port, MainWindowOwner, UndividedT1NoStage);
+    else
+        showMessage(port, MainWindowOwner, CombinationNoStage, state.tCategory, state.nCategory);
 }
 
 }  // namespace qorvex

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "staging/catalogue.h"
+#include "support/messages.h"
 #include "support/port.h"
 
 namespace qorvex {
@@ -14,8 +15,8 @@ struct StageReading {
     int tCategoryRow;
     int nCategoryRow;
     int mCategoryRow;
-    const char* refusalCaption;  // null when the command goes through
-    const char* refusalText;
+    bool refused;
+    MessageName refusal;  // why, when refused
 };
 StageReading readStageCategories(const Staging& staging, Port& port);
 
@@ -31,7 +32,7 @@ bool StageCommand(Staging& staging, Port& port);
 // A refused Stage command: the case keeps no stage, the clipboard no result
 // of the program, and the message (OK, question icon, owner the main
 // window) says why.
-void refuseStage(Staging& staging, Port& port, const Text& caption, const Text& text);
+void refuseStage(Staging& staging, Port& port, MessageName refusal);
 
 // After a command that may have changed the case: when the result the last
 // Stage copied is no longer what a Stage would give now, it is withdrawn

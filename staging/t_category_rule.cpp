@@ -1,11 +1,9 @@
 #include "staging/t_category_rule.h"
 
 #include "staging/result_text.h"
+#include "support/messages.h"
 
 namespace qorvex {
-
-const char* const txCaption = "TX";
-const char* const txQuestion = "TX を設定しますか？";
 
 namespace {
 
@@ -30,8 +28,12 @@ int highestTickedTRow(Staging& staging, int lowest) {
     return 0;
 }
 
-void warn(Port& port, const Text& caption, const Text& text) {
-    port.showMessage(MainWindowOwner, caption, text, OkButton, WarningIcon);
+void warn(Port& port, MessageName warning, const Text& first = Text(), const Text& second = Text()) {
+    showMessage(port, MainWindowOwner, warning, first, second);
+}
+
+void warnOfSizes(Port& port, MessageName warning, const StagingState& state) {
+    warn(port, warning, state.solidSizeText, state.wholeSizeText);
 }
 
 // The one band row of the solid diameter.
@@ -46,14 +48,13 @@ int bandRow(int solidMm) {
 // stands afterwards.
 int askForTx(Staging& staging, Port& port) {
     StagingState& state = staging.state;
-    MessageAnswer answer =
-        port.showMessage(MainWindowOwner, txCaption, txQuestion, YesNoButtons, QuestionIcon);
+    MessageAnswer answer = showMessage(port, MainWindowOwner, TxQuestion);
     if (answer == AnsweredYes) {
         if (state.solidSizeMm == 0 && state.wholeSizeMm == 0) {
             for (int row = tisRow; row <= tRowCount; row++) setTRow(staging, port, row, false);
             return txRow;
         }
-        warn(port, "サイズの確認！", sizesText(state));
+        warnOfSizes(port, SizesDoNotFitWarning, state);
     }
     return highestTickedTRow(staging, tisRow);
 }
@@ -61,10 +62,10 @@ int askForTx(Staging& staging, Port& port) {
 void checkPulmonaryTis(Staging& staging, Port& port) {
     StagingState& state = staging.state;
     if (state.solidSizeMm > 0 || state.wholeSizeMm > 30) {
-        warn(port, "　サイズ確認！", sizesText(state));
+        warnOfSizes(port, TisSizesDoNotFitWarning, state);
         setTRow(staging, port, pulmonaryTisRow, false);
     } else if (state.solidSizeText.empty() || state.wholeSizeText.empty()) {
-        warn(port, "　サイズ確認！", "　サイズ未入力です");
+        warn(port, SizesNotGivenWarning);
     } else {
         // The size pane is not open during a T confirm: only the flag changes.
         sizeRow(staging, pulmonaryTisSizeRow).ticked = true;
@@ -74,15 +75,15 @@ void checkPulmonaryTis(Staging& staging, Port& port) {
 void checkT1mi(Staging& staging, Port& port) {
     StagingState& state = staging.state;
     if (state.solidSizeMm > 5 || state.wholeSizeMm > 30) {
-        warn(port, "サイズの確認！", sizesText(state));
+        warnOfSizes(port, SizesDoNotFitWarning, state);
         setTRow(staging, port, t1miRow, false);
     } else if (state.solidSizeText.empty() || state.wholeSizeText.empty()) {
-        warn(port, "　サイズ確認！", "　サイズ未入力です");
+        warn(port, SizesNotGivenWarning);
         setTRow(staging, port, t1miRow, false);
     } else if (state.solidSizeMm == 0) {
         // Minimally invasive needs a solid part; without one it is the
         // pulmonary Tis.
-        warn(port, "サイズの確認！", sizesText(state));
+        warnOfSizes(port, SizesDoNotFitWarning, state);
         setTRow(staging, port, t1miRow, false);
     } else {
         sizeRow(staging, t1miSizeRow).ticked = true;
@@ -92,13 +93,13 @@ void checkT1mi(Staging& staging, Port& port) {
 void checkT1a(Staging& staging, Port& port) {
     StagingState& state = staging.state;
     if (state.solidSizeText.empty()) {
-        warn(port, "サイズの確認！", "　サイズ未入力です");
+        warn(port, T1aSizeNotGivenWarning);
     } else if (state.solidSizeMm > 10) {
-        warn(port, "サイズの確認！", "充実成分径：" + state.solidSizeText);
+        warn(port, T1aSolidSizeWarning, state.solidSizeText);
     } else if (tRow(staging, tisRow).ticked || tRow(staging, pulmonaryTisRow).ticked) {
-        warn(port, "チェック確認！", "上皮内癌　にチェック済み");
+        warn(port, T1aBesideTisWarning);
     } else if (tRow(staging, t1miRow).ticked) {
-        warn(port, "チェック確認！", "微少浸潤腺癌　にチェック済み");
+        warn(port, T1aBesideT1miWarning);
     } else {
         return;
     }
@@ -168,10 +169,6 @@ private:
 
 }  // namespace
 
-Text sizesText(const StagingState& state) {
-    return "充実成分径：" + state.solidSizeText + "　全体径：" + state.wholeSizeText;
-}
-
 void deriveSizeRows(Staging& staging, Port& port) {
     StagingState& state = staging.state;
     int solidMm = state.solidSizeMm;
@@ -201,14 +198,13 @@ void deriveSizeRows(Staging& staging, Port& port) {
 
     // A Tis or T1mi ticked earlier stays; the user is only told it no longer fits.
     if (!sizeRow(staging, pulmonaryTisSizeRow).ticked && tRow(staging, pulmonaryTisRow).ticked)
-        warn(port, "　確認！", "Tis ：チェック済みです");
-    if (!sizeRow(staging, t1miSizeRow).ticked && tRow(staging, t1miRow).ticked)
-        warn(port, "　確認！", "T1mi ：チェック済みです");
+        warn(port, TisTickedWarning);
+    if (!sizeRow(staging, t1miSizeRow).ticked && tRow(staging, t1miRow).ticked) warn(port, T1miTickedWarning);
     // T1a says "not Tis nor T1mi": beside diameters of either it goes, so
     // that no result names it there.
     bool tisOrT1miBand = sizeRow(staging, pulmonaryTisSizeRow).ticked || sizeRow(staging, t1miSizeRow).ticked;
     if (tisOrT1miBand && tRow(staging, t1aRow).ticked) {
-        warn(port, "　確認！", "T1a ：チェック済みです");
+        warn(port, T1aTickedWarning);
         tRow(staging, t1aRow).ticked = false;
     }
 }

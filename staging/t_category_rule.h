@@ -8,10 +8,6 @@
 
 namespace qorvex {
 
-// The question asked before TX is set, from the T pane or from diameters of 0.
-extern const char* const txCaption;
-extern const char* const txQuestion;
-
 // Sets the nine size rows (or TX, when both diameters are "0") from the
 // diameters, and warns when a ticked Tis or T1mi no longer fits them; a
 // ticked T1a beside diameters of Tis or T1mi is warned about and unticked.
@@ -28,8 +24,5 @@ MovedMarks confirmTDescriptors(Staging& staging, Port& port);
 // and, when the diameters fit neither Tis nor T1mi, T1a; beside a confirmed
 // Tis it lights neither.
 MovedMarks refreshTCategoryBoxes(Staging& staging, Port& port);
-
-// The diameters text used by the size warnings ("充実成分径：12　全体径：30").
-Text sizesText(const StagingState& state);
 
 }  // namespace qorvex

@@ -89,6 +89,24 @@ TEST_F(CommandLineTest, FullCaseFromTheCallingProgram) {
     for (int row = 1; row <= sizeRowCount; row++) EXPECT_FALSE(staging.catalogue.sizeRows[row].ticked);
 }
 
+// The case ID and the result file's path are also kept by their switch's
+// letters, for whatever reads a caller's text that way; a text not taken is
+// not kept, and a repeated switch keeps its first value only.
+TEST_F(CommandLineTest, TextSwitchesTakenAreKeptByTheirLetters) {
+    port.addFolder("C:\\Records\\");
+    read("q.exe /id=A-1 /O=C:\\Records\\12345.json /ID=B-2 /C=12");
+    const std::vector<CallerText>& texts = staging.state.callerTexts;
+    EXPECT_EQ(2u, texts.size());
+    EXPECT_TEXT_EQ("A-1", callerText(staging.state, "ID"));
+    EXPECT_TEXT_EQ("C:\\Records\\12345.json", callerText(staging.state, "O"));
+    EXPECT_TEXT_EQ("", callerText(staging.state, "C"));
+
+    FreshStart refused;
+    refused.read("q.exe /ID=A+1 /O=Records\\12345.json");
+    EXPECT_TRUE(refused.staging.state.callerTexts.empty());
+    EXPECT_TEXT_EQ("", callerText(refused.staging.state, "ID"));
+}
+
 // Switches count from the end of the program name on, whatever its length,
 // and nothing inside the program's own path is taken for a switch.
 TEST_F(CommandLineTest, SwitchesAreSearchedAfterTheProgramName) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "staging/catalogue.h"
+#include "support/messages.h"
 #include "tests/fake_port.h"
 #include "tests/sjis.h"
 
@@ -447,10 +448,9 @@ TEST_F(TCategoryRuleTest, TisT1miAndT1aAreJudgedWhenHighest) {
 }
 
 TEST_F(TCategoryRuleTest, SizesTextJoinsBothDiameters) {
-    setSizes("12", "30");
-    EXPECT_TEXT_EQ("充実成分径：12　全体径：30", sizesText(staging.state));
-    setSizes("", "");
-    EXPECT_TEXT_EQ("充実成分径：　全体径：", sizesText(staging.state));
+    const char* sizesText = messageNamed(SizesDoNotFitWarning).text;
+    EXPECT_TEXT_EQ("充実成分径：12　全体径：30", filledText(sizesText, "12", "30"));
+    EXPECT_TEXT_EQ("充実成分径：　全体径：", filledText(sizesText, "", ""));
 }
 
 }  // namespace

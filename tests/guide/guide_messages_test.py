@@ -1,101 +1,122 @@
 #!/usr/bin/env python3
-"""The message collection of guide_messages.py on a small source tree that
-shows each way the program hands a text to a message box."""
+"""guide_messages.py on a small source tree: the texts it reads from the
+messages table, and the message boxes it finds outside the table."""
 
+import contextlib
+import io
 import os
+import shutil
 import tempfile
 import unittest
 
 import guide_messages
 
-FIXTURE = r'''
-#define CLIPBOARD_CAPTION "クリップボード"
+MESSAGES = r'''
+#include "support/messages.h"
 namespace {
-const char* const solidCaption = "？　充実成分径　？";
-const Text notShown = "ラベル";  // a constant no message uses
-struct Message { const char* caption; const char* text; };
-const Message editionMessages[] = {
-    {"版", "第9版に" "切り替えますか？\r\n入力は消去されます。"},
+// A text in a comment is none: "コメントの中"
+/* nor "ブロックの中" */
+const char* const sizeCheckCaption = "サイズの確認！";
+const char* const sizesText = "充実成分径：%1　全体径：%2";
+const Message messages[] = {
+    {SizesDoNotFitWarning, sizeCheckCaption, sizesText, OkButton, WarningIcon},
+    {EditionSwitchQuestion, "TNM 版", "%1に切り替えますか？\n入力中の症例は" "消去されます。", YesNoButtons,
+     QuestionIcon},
+    {WriteFailedWarning, "結果ファイル", "書き込めませんでした。\n%1\n\n貼り付けて下さい。", OkButton, WarningIcon},
 };
-void refuse(Port& port, const Text& caption, const Text& text) {
-    port.showMessage(MainWindowOwner, caption, text, OkButton, NoIcon);
-}
-Text sizesText(const StagingState& state) {
-    return joinText(joinText("充実成分径：", state.solidSizeText), "　全体径：");
-}
+const MessagePart messageParts[] = {
+    {SwitchNotTakenLine, "\n・%1　：　%2"},
+    {NotFullPathReason, "ドライブ名（C:\\ など）で始まるパスではありません"},
+    {CasePartSeparator, "　"},
+};
 }  // namespace
-void confirm(Port& port) {
-    // port.showMessage(MainWindowOwner, "コメントの中", "", OkButton, NoIcon);
-    refuse(port, solidCaption, "入力を確認して下さい");
-    refuse(port, "サイズの確認！", sizesText(state));
-    port.showMessage(MainWindowOwner, editionMessages[0].caption, editionMessages[0].text, YesNoButtons, QuestionIcon);
+'''
+
+RULES = r'''
+#include "support/messages.h"
+void confirm(Port& port, const Text& solid) {
+    showMessage(port, MainWindowOwner, SizesDoNotFitWarning, solid, Text());
     port.setResultText("結果欄の文");
-}
-void warnClipboard(HWND window) {
-    MessageBoxA(window, "コピーできませんでした。", CLIPBOARD_CAPTION, MB_OK | MB_ICONWARNING);
-}
-const char* const droppedIntroduction = "次の指定は使われませんでした。\n";
-Text droppedReason(int index) {
-    return "値がありません";
-}
-void tellDropped(Port& port, const std::vector<Text>& words) {
-    Text text = droppedIntroduction;
-    for (size_t i = 0; i < words.size(); i++) text += "\n・" + words[i] + droppedReason(i);
-    refuse(port, "呼び出し元の指定", text);
-}
-struct Reading { const char* caption; const char* text; int row; };
-Reading refusal(Reading reading, const char* caption, const char* text) {
-    reading.caption = caption;
-    reading.text = text;
-    return reading;
-}
-Reading readStage(Port& port) {
-    Reading reading = {NULL, NULL, 0};
-    if (!port.isTicked(1)) return refusal(reading, "Ｍ 項目", "Ｍ項目の　チェックをして下さい");
-    return reading;
-}
-void stage(Port& port) {
-    Reading reading = readStage(port);
-    if (reading.caption) refuse(port, reading.caption, reading.text);
-    copyResult(port, "stage： 結果の文");
-}
-void copyResult(Port& port, const Text& result) {
-    if (!port.copy(result))
-        port.showMessage(MainWindowOwner, "コピー失敗", "もう一度押して下さい。", OkButton, WarningIcon);
+    port.showMessage(MainWindowOwner, "直接", "表に無い文", OkButton, NoIcon);
+    showMessage(port, MainWindowOwner, T1aSolidSizeWarning, "充実成分径：" + solid);
 }
 '''
 
+PANE = r'''
+void warnClipboard(HWND window) {
+    MessageBoxA(window, "コピーできませんでした。", "クリップボード", MB_OK);
+}
+'''
 
-class CollectMessages(unittest.TestCase):
-    def test_every_way_a_text_reaches_a_message_box(self):
-        with tempfile.TemporaryDirectory() as root:
-            os.makedirs(os.path.join(root, "staging"))
-            with open(os.path.join(root, "staging", "rules.cpp"), "w", encoding="utf-8") as file:
-                file.write(FIXTURE)
-            messages = guide_messages.collect_messages(root)
-        self.assertEqual(
-            messages,
+PORT = r'''
+MessageAnswer Win32Port::showMessage(MessageOwner owner, const Text& caption, const Text& text,
+                                     MessageButtons buttons, MessageIcon icon) {
+    return answerOf(MessageBoxA(messageOwnerWindow(owner), text.c_str(), caption.c_str(), style));
+}
+'''
+
+TEXTS = {
+    "サイズの確認！",  # a named constant
+    "充実成分径：",  # the fixed parts around the marks
+    "\u3000全体径：",
+    "TNM 版",
+    "に切り替えますか？",  # split at a mark and a line break
+    "入力中の症例は消去されます。",  # adjacent literals joined
+    "結果ファイル",
+    "書き込めませんでした。",
+    "貼り付けて下さい。",
+    "・",
+    "\u3000：\u3000",
+    "ドライブ名（C:\\ など）で始まるパスではありません",  # escapes decoded
+    "\u3000",  # a full-width blank is wording too
+}
+
+
+class GuideMessages(unittest.TestCase):
+    def tree(self, files):
+        root = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, root)
+        for relative, text in files.items():
+            path = os.path.join(root, relative)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w", encoding="utf-8") as file:
+                file.write(text)
+        return root
+
+    def test_the_texts_are_the_fixed_parts_of_the_table(self):
+        root = self.tree({"support/messages.cpp": MESSAGES})
+        self.assertEqual(guide_messages.collect_messages(root), TEXTS)
+
+    def test_a_message_box_outside_the_table_is_found(self):
+        root = self.tree(
             {
-                "？　充実成分径　？",  # a named constant through a helper
-                "入力を確認して下さい",  # a literal through a helper
-                "サイズの確認！",
-                "充実成分径：",  # the fixed parts of a composed text
-                "　全体径：",
-                "版",  # a table of texts
-                "第9版に切り替えますか？",  # adjacent literals joined, split at the line break
-                "入力は消去されます。",
-                "コピーできませんでした。",  # straight to MessageBoxA
-                "クリップボード",  # a #define
-                "次の指定は使われませんでした。",  # a local text built, then passed
-                "・",
-                "値がありません",  # a function composing a part of a local text
-                "呼び出し元の指定",
-                "Ｍ 項目",  # a field, set from a parameter of a helper, passed on
-                "Ｍ項目の　チェックをして下さい",
-                "コピー失敗",  # the result text passed beside it is no message
-                "もう一度押して下さい。",
-            },
+                "support/messages.cpp": MESSAGES,
+                "staging/rules.cpp": RULES,
+                "panes/pane_win32.cpp": PANE,
+                "app/port_win32.cpp": PORT,
+            }
         )
+        self.assertEqual(
+            sorted(guide_messages.stray_messages(root)),
+            [
+                "panes/pane_win32.cpp: calls MessageBoxA itself",
+                "staging/rules.cpp: calls showMessage itself",
+                "staging/rules.cpp: gives showMessage the text '充実成分径：'",
+            ],
+        )
+
+    def test_the_check_fails_on_a_text_the_guide_lacks_and_on_a_stray_box(self):
+        complete = "\n".join(sorted(TEXTS))
+        cases = [
+            ({"support/messages.cpp": MESSAGES}, complete, 0),
+            ({"support/messages.cpp": MESSAGES}, complete.replace("貼り付けて下さい。", ""), 1),
+            ({"support/messages.cpp": MESSAGES, "panes/pane_win32.cpp": PANE}, complete, 1),
+        ]
+        for files, guide, status in cases:
+            root = self.tree(dict(files, **{"guide.md": guide}))
+            with contextlib.redirect_stdout(io.StringIO()), contextlib.redirect_stderr(io.StringIO()):
+                answer = guide_messages.main([root, os.path.join(root, "guide.md"), str(len(TEXTS))])
+            self.assertEqual(answer, status, sorted(files))
 
 
 if __name__ == "__main__":
