@@ -216,13 +216,16 @@ LRESULT CALLBACK PaneArea::Procedure(HWND window, UINT message, WPARAM wParam, L
 HWND PaneArea::CreatePane(HWND parent, Pane pane) {
     const PaneDefinition& definition = paneTable[pane];
     const char* windowText = definition.namedWindow ? paneWindowNames[pane] : "";
+    // Indexed by Pane: the ID by which others tell the panes apart.
+    const int paneControlIds[paneCount] = {SizePaneWindow, TPaneWindow, NPaneWindow, MPaneWindow};
     int dpi = windowDpi(parent);
     // For a child window CW_USEDEFAULT places it at (0, 0). Tab walks into
     // the pane's controls as into the main window's own.
     return CreateWindowExA(WS_EX_CONTROLPARENT, paneClassName, windowText, WS_CHILD, CW_USEDEFAULT,
                            CW_USEDEFAULT, scaled(definition.creationWidth, dpi),
-                           scaled(paneCreationHeight, dpi), parent, NULL, instanceOf(parent),
-                           &paneWindows[pane]);
+                           scaled(paneCreationHeight, dpi), parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(paneControlIds[pane])),
+                           instanceOf(parent), &paneWindows[pane]);
 }
 
 HWND PaneArea::firstField() const {
