@@ -69,170 +69,6 @@ struct Session {
     }
 };
 
-// The pane whose boxes are the group's.
-Pane paneOf(BoxGroup group) {
-    switch (group) {
-        case SizeBox: return SizePane;
-        case TBox: return TPane;
-        case NBox: return NPane;
-        case MBox: return MPane;
-        default: return NoPane;
-    }
-}
-
-// The group of the pane on show, or CategoryBox when none is.
-BoxGroup paneGroupOf(Pane pane) {
-    for (int i = 0; i < 4; i++)
-        if (pane == paneOf(paneGroups[i])) return paneGroups[i];
-    return CategoryBox;
-}
-
-// The window name of the pane, for the trace.
-std::string paneName(Pane pane) {
-    return pane == NoPane ? std::string() : std::string(paneWindowNames[pane]);
-}
-
-const DescriptorRow* rowsOf(const Staging& staging, BoxGroup group) {
-    switch (group) {
-        case SizeBox: return staging.catalogue.sizeRows;
-        case TBox: return staging.catalogue.tRows;
-        case NBox: return staging.catalogue.nRows;
-        case MBox: return staging.catalogue.mRows;
-        default: return NULL;
-    }
-}
-
-// A single-line edit holds no line break and no NUL.
-Text editable(const Text& text) {
-    Text kept;
-    for (size_t i = 0; i < text.size(); i++)
-        if (text[i] != '\0' && text[i] != '\r' && text[i] != '\n') kept += text[i];
-    return kept;
-}
-
-// The command line holds no NUL, but it may hold line breaks.
-Text withoutNul(const Text& text) {
-    Text kept;
-    for (size_t i = 0; i < text.size(); i++)
-        if (text[i] != '\0') kept += text[i];
-    return kept;
-}
-
-void showPane(Session& session, BoxGroup group) {
-    session.port.openPane(group);
-    switch (group) {
-        case SizeBox: buildSizePane(session.staging, session.port); break;
-        case TBox: buildTPane(session.staging, session.port); break;
-        case NBox: buildNPane(session.staging, session.port); break;
-        case MBox: buildMPane(session.staging, session.port); break;
-        default: break;
-    }
-    session.paneOnShow = paneOf(group);
-}
-
-int highestTickedCategory(const FuzzPort& port, int first, int last) {
-    for (int row = last; row >= first; row--)
-        if (port.box(CategoryBox, row)) return row;
-    return 0;
-}
-
-void checkFlagsEqualBoxes(Session& session, BoxGroup group) {
-    const DescriptorRow* rows = rowsOf(session.staging, group);
-    for (int row = 1; row <= boxCount(*session.staging.edition, group); row++) {
-        if (rows[row].ticked != session.port.box(group, row))
-            session.fault("after the confirm of " + paneName(paneOf(group)) + " row " + std::to_string(row) +
-                          " is " + (rows[row].ticked ? "ticked" : "unticked") +
-                          " in the case but its box is " +
-                          (session.port.box(group, row) ? "ticked" : "unticked"));
-    }
-}
-
-// The case marks the highest ticked category of the group, and the main
-// window paints "**" red beside it and nowhere else of the group.
-void checkMark(Session& session, int first, int last) {
-    int highest = highestTickedCategory(session.port, first, last);
-    std::vector<ColouredText> marks = categoryMarks(session.staging);
-    for (int row = first; row <= last; row++) {
-        const CategoryRow& category = session.staging.categoryTable.categoryRows[row];
-        int painted = -1;
-        for (size_t i = 0; i < marks.size(); i++)
-            if (marks[i].y == category.y) painted = static_cast<int>(i);
-        bool marked = category.marked;
-        if (marked != (painted >= 0)) session.fault("the mark of the case and the painted mark differ");
-        if (marked != (row == highest))
-            session.fault("category " + readable(category.category) + (marked ? " marked" : " not marked") +
-                          "; the highest ticked category of its group is " +
-                          (highest ? readable(session.staging.categoryTable.categoryRows[highest].category)
-                                   : std::string("none")));
-        if (marked && (marks[painted].colour != red || marks[painted].text != markText))
-            session.fault("the mark is not a red \"**\"");
-    }
-}
-
-// What a size confirm may change: the diameters, the size rows and their
-// boxes, the T flags and category boxes and the size line.
-std::string sizeCase(Session& session) {
-    const StagingState& state = session.staging.state;
-    std::string described = "solid \"" + readable(state.solidSizeText) + "\" " +
-                            std::to_string(state.solidSizeMm) + " mm, whole \"" +
-                            readable(state.wholeSizeText) + "\" " + std::to_string(state.wholeSizeMm) +
-                            " mm, result box \"" + readable(state.resultText) + "\", flags ";
-    for (int row = 1; row <= sizeRowCount; row++)
-        described += std::string(session.staging.catalogue.sizeRows[row].ticked ? "1" : "0") +
-                     (session.port.box(SizeBox, row) ? "+" : "-");
-    described += " T ";
-    for (int row = 1; row <= tRowCount; row++)
-        described += session.staging.catalogue.tRows[row].ticked ? "1" : "0";
-    described += " boxes ";
-    for (int row = firstTCategoryRow; row <= lastTCategoryRow; row++)
-        described += session.port.box(CategoryBox, row) ? "1" : "0";
-    return described;
-}
-
-void confirm(Session& session) {
-    Staging& staging = session.staging;
-    FuzzPort& port = session.port;
-    BoxGroup group = paneGroupOf(session.paneOnShow);
-    // What a size confirm will read, to know whether it refuses, and the
-    // case that a refusal must leave as it is.
-    bool sizesRefused = false;
-    std::string caseBefore;
-    if (group == SizeBox) {
-        sizesRefused = readDiameter(port.edit(SolidSizeEdit)).reading != AcceptedDiameter ||
-                       readDiameter(port.edit(WholeSizeEdit)).reading == RefusedDiameter;
-        caseBefore = sizeCase(session);
-    }
-
-    ConfirmCommand(staging, port, session.paneOnShow);
-
-    if (group == SizeBox && !sizesRefused && staging.state.txInForce &&
-        !staging.catalogue.tRows[txRow].ticked)
-        session.fault("a size confirm dropped TX but left it in force");
-    if (sizesRefused && sizeCase(session) != caseBefore)
-        session.fault("a refused size confirm changed the case from " + caseBefore + " to " +
-                      sizeCase(session));
-
-    if (group == CategoryBox) {
-        if (port.messagesShown || !port.resultTexts.empty() || port.categoryBoxesUnticked)
-            session.fault("a confirm with no pane on show did something");
-        return;
-    }
-    // A refused size confirm touches no box: what the user clicked in the
-    // size pane stays until a confirm is taken.
-    if (!sizesRefused) checkFlagsEqualBoxes(session, group);
-    if (group == MBox && staging.state.m0InForce != staging.catalogue.mRows[m0Row].ticked)
-        session.fault("m0InForce disagrees with the M0 flag after the M confirm");
-    if (group == NBox) {
-        checkMark(session, staging.edition->firstNCategoryRow, staging.edition->lastNCategoryRow);
-    } else if (group == MBox) {
-        checkMark(session, staging.edition->firstMCategoryRow, staging.edition->lastMCategoryRow);
-    } else if (!sizesRefused) {
-        checkMark(session, firstTCategoryRow, lastTCategoryRow);
-    } else if (port.categoryBoxesUnticked) {
-        session.fault("a refused size confirm refreshed the T category boxes");
-    }
-}
-
 // The stage groups of the published tables (IASLC; UICC and AJCC, 8th and
 // 9th editions), with the labels this program gives them.
 enum PublishedStage { NoStage, Occult, Stage0, IA, IA1, IA2, IA3, IB, IIA, IIB, IIIA, IIIB, IIIC, IVA, IVB };
@@ -314,6 +150,185 @@ const PublishedEdition publishedEditions[] = {
 
 const PublishedEdition& publishedEdition(const Staging& staging) {
     return staging.edition->number == 9 ? publishedEditions[1] : publishedEditions[0];
+}
+
+// The first and last rows of a group ('T', 'N' or 'M') in the category
+// column.
+void groupRows(const PublishedEdition& edition, char group, int& first, int& last) {
+    first = 0;
+    last = 0;
+    for (int row = 1; row <= edition.categoryCount; row++) {
+        if (edition.categories[row - 1][0] != group) continue;
+        if (!first) first = row;
+        last = row;
+    }
+}
+
+// The pane whose boxes are the group's.
+Pane paneOf(BoxGroup group) {
+    switch (group) {
+        case SizeBox: return SizePane;
+        case TBox: return TPane;
+        case NBox: return NPane;
+        case MBox: return MPane;
+        default: return NoPane;
+    }
+}
+
+// The group of the pane on show, or CategoryBox when none is.
+BoxGroup paneGroupOf(Pane pane) {
+    for (int i = 0; i < 4; i++)
+        if (pane == paneOf(paneGroups[i])) return paneGroups[i];
+    return CategoryBox;
+}
+
+// The window name of the pane, for the trace.
+std::string paneName(Pane pane) {
+    return pane == NoPane ? std::string() : std::string(paneWindowNames[pane]);
+}
+
+const DescriptorRow* rowsOf(const Staging& staging, BoxGroup group) {
+    switch (group) {
+        case SizeBox: return staging.catalogue.sizeRows;
+        case TBox: return staging.catalogue.tRows;
+        case NBox: return staging.catalogue.nRows;
+        case MBox: return staging.catalogue.mRows;
+        default: return NULL;
+    }
+}
+
+// A single-line edit holds no line break and no NUL.
+Text editable(const Text& text) {
+    Text kept;
+    for (size_t i = 0; i < text.size(); i++)
+        if (text[i] != '\0' && text[i] != '\r' && text[i] != '\n') kept += text[i];
+    return kept;
+}
+
+// The command line holds no NUL, but it may hold line breaks.
+Text withoutNul(const Text& text) {
+    Text kept;
+    for (size_t i = 0; i < text.size(); i++)
+        if (text[i] != '\0') kept += text[i];
+    return kept;
+}
+
+void showPane(Session& session, BoxGroup group) {
+    session.port.openPane(group);
+    switch (group) {
+        case SizeBox: buildSizePane(session.staging, session.port); break;
+        case TBox: buildTPane(session.staging, session.port); break;
+        case NBox: buildNPane(session.staging, session.port); break;
+        case MBox: buildMPane(session.staging, session.port); break;
+        default: break;
+    }
+    session.paneOnShow = paneOf(group);
+}
+
+int highestTickedCategory(const FuzzPort& port, int first, int last) {
+    for (int row = last; row >= first; row--)
+        if (port.box(CategoryBox, row)) return row;
+    return 0;
+}
+
+void checkFlagsEqualBoxes(Session& session, BoxGroup group) {
+    const DescriptorRow* rows = rowsOf(session.staging, group);
+    for (int row = 1; row <= boxCount(*session.staging.edition, group); row++) {
+        if (rows[row].ticked != session.port.box(group, row))
+            session.fault("after the confirm of " + paneName(paneOf(group)) + " row " + std::to_string(row) +
+                          " is " + (rows[row].ticked ? "ticked" : "unticked") +
+                          " in the case but its box is " +
+                          (session.port.box(group, row) ? "ticked" : "unticked"));
+    }
+}
+
+// The case marks the highest ticked category of the group, and the main
+// window paints "**" red beside it and nowhere else of the group.
+void checkMark(Session& session, char group) {
+    int first, last;
+    groupRows(publishedEdition(session.staging), group, first, last);
+    int highest = highestTickedCategory(session.port, first, last);
+    std::vector<ColouredText> marks = categoryMarks(session.staging);
+    for (int row = first; row <= last; row++) {
+        const CategoryRow& category = session.staging.categoryTable.categoryRows[row];
+        int painted = -1;
+        for (size_t i = 0; i < marks.size(); i++)
+            if (marks[i].y == category.y) painted = static_cast<int>(i);
+        bool marked = category.marked;
+        if (marked != (painted >= 0)) session.fault("the mark of the case and the painted mark differ");
+        if (marked != (row == highest))
+            session.fault("category " + readable(category.category) + (marked ? " marked" : " not marked") +
+                          "; the highest ticked category of its group is " +
+                          (highest ? readable(session.staging.categoryTable.categoryRows[highest].category)
+                                   : std::string("none")));
+        if (marked && (marks[painted].colour != red || marks[painted].text != markText))
+            session.fault("the mark is not a red \"**\"");
+    }
+}
+
+// What a size confirm may change: the diameters, the size rows and their
+// boxes, the T flags and category boxes and the size line.
+std::string sizeCase(Session& session) {
+    const StagingState& state = session.staging.state;
+    std::string described = "solid \"" + readable(state.solidSizeText) + "\" " +
+                            std::to_string(state.solidSizeMm) + " mm, whole \"" +
+                            readable(state.wholeSizeText) + "\" " + std::to_string(state.wholeSizeMm) +
+                            " mm, result box \"" + readable(state.resultText) + "\", flags ";
+    for (int row = 1; row <= sizeRowCount; row++)
+        described += std::string(session.staging.catalogue.sizeRows[row].ticked ? "1" : "0") +
+                     (session.port.box(SizeBox, row) ? "+" : "-");
+    described += " T ";
+    for (int row = 1; row <= tRowCount; row++)
+        described += session.staging.catalogue.tRows[row].ticked ? "1" : "0";
+    described += " boxes ";
+    int firstT, lastT;
+    groupRows(publishedEdition(session.staging), 'T', firstT, lastT);
+    for (int row = firstT; row <= lastT; row++) described += session.port.box(CategoryBox, row) ? "1" : "0";
+    return described;
+}
+
+void confirm(Session& session) {
+    Staging& staging = session.staging;
+    FuzzPort& port = session.port;
+    BoxGroup group = paneGroupOf(session.paneOnShow);
+    // What a size confirm will read, to know whether it refuses, and the
+    // case that a refusal must leave as it is.
+    bool sizesRefused = false;
+    std::string caseBefore;
+    if (group == SizeBox) {
+        sizesRefused = readDiameter(port.edit(SolidSizeEdit)).reading != AcceptedDiameter ||
+                       readDiameter(port.edit(WholeSizeEdit)).reading == RefusedDiameter;
+        caseBefore = sizeCase(session);
+    }
+
+    ConfirmCommand(staging, port, session.paneOnShow);
+
+    if (group == SizeBox && !sizesRefused && staging.state.txInForce &&
+        !staging.catalogue.tRows[txRow].ticked)
+        session.fault("a size confirm dropped TX but left it in force");
+    if (sizesRefused && sizeCase(session) != caseBefore)
+        session.fault("a refused size confirm changed the case from " + caseBefore + " to " +
+                      sizeCase(session));
+
+    if (group == CategoryBox) {
+        if (port.messagesShown || !port.resultTexts.empty() || port.categoryBoxesUnticked)
+            session.fault("a confirm with no pane on show did something");
+        return;
+    }
+    // A refused size confirm touches no box: what the user clicked in the
+    // size pane stays until a confirm is taken.
+    if (!sizesRefused) checkFlagsEqualBoxes(session, group);
+    if (group == MBox && staging.state.m0InForce != staging.catalogue.mRows[m0Row].ticked)
+        session.fault("m0InForce disagrees with the M0 flag after the M confirm");
+    if (group == NBox) {
+        checkMark(session, 'N');
+    } else if (group == MBox) {
+        checkMark(session, 'M');
+    } else if (!sizesRefused) {
+        checkMark(session, 'T');
+    } else if (port.categoryBoxesUnticked) {
+        session.fault("a refused size confirm refreshed the T category boxes");
+    }
 }
 
 // The categories a Stage must stage, by their names.
