@@ -20,6 +20,7 @@ const int paneCreationHeight = 380;
 const int paneShownHeight = 394;
 
 struct PaneDefinition {
+    int controlId;  // by which other programs and the tests tell the panes apart
     int creationWidth;
     bool namedWindow;  // the size pane carries its window name as its window text
     int rowCount;      // the size of its box array; the edition in force fills as many as the pane has places
@@ -28,10 +29,10 @@ struct PaneDefinition {
 
 // Indexed by Pane.
 const PaneDefinition paneTable[paneCount] = {
-    {580, true, sizeRowCount, buildSizePane},
-    {580, false, tRowCount, buildTPane},
-    {500, false, maxNRowCount, buildNPane},
-    {530, false, maxMRowCount, buildMPane},
+    {SizePaneWindow, paneAreaWidth, true, sizeRowCount, buildSizePane},
+    {TPaneWindow, paneAreaWidth, false, tRowCount, buildTPane},
+    {NPaneWindow, 500, false, maxNRowCount, buildNPane},
+    {MPaneWindow, 530, false, maxMRowCount, buildMPane},
 };
 
 HWND* boxesOf(PaneControls& controls, Pane pane) {
@@ -217,8 +218,9 @@ HWND PaneArea::CreatePane(HWND parent, Pane pane) {
     // the pane's controls as into the main window's own.
     return CreateWindowExA(WS_EX_CONTROLPARENT, paneClassName, windowText, WS_CHILD, CW_USEDEFAULT,
                            CW_USEDEFAULT, scaled(definition.creationWidth, dpi),
-                           scaled(paneCreationHeight, dpi), parent, NULL, instanceOf(parent),
-                           static_cast<WindowObject*>(this));
+                           scaled(paneCreationHeight, dpi), parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(definition.controlId)),
+                           instanceOf(parent), static_cast<WindowObject*>(this));
 }
 
 HWND PaneArea::firstField() const {

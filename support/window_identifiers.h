@@ -32,6 +32,10 @@ enum MainWindowControl {
     NewCaseButton = 1015
 };
 
+// The four entry panes, children of the main window: each pane's control ID
+// says which it is, whatever its rows.
+enum PaneWindowControl { SizePaneWindow = 1016, TPaneWindow = 1017, NPaneWindow = 1018, MPaneWindow = 1019 };
+
 // The size pane's controls.
 enum SizePaneControl {
     SolidSizeEditControl = 1010,

@@ -38,6 +38,10 @@ TEST(WindowIdentifiersTest, ControlIds) {
         {"whole-lesion diameter", WholeSizeEditControl, 1011},
         {"caption over 1010", SolidSizeCaption, 1013},
         {"caption over 1011", WholeSizeCaption, 1014},
+        {"size pane", SizePaneWindow, 1016},
+        {"T pane", TPaneWindow, 1017},
+        {"N pane", NPaneWindow, 1018},
+        {"M pane", MPaneWindow, 1019},
         {"close button of the stage window", StageCloseButton, 1006},
     };
     for (const Case& c : cases) {

@@ -314,6 +314,21 @@ static std::vector<HWND> Panes(const Qorvex& qorvex) {
     return ChildWindows(qorvex.main, paneClassName);
 }
 
+// Each pane as the program names it by its control ID, and the button that
+// shows it.
+struct PaneIdentity {
+    char pane;
+    int controlId;
+    int button;
+};
+
+static const PaneIdentity paneIdentities[] = {
+    {'S', SizePaneWindow, SizePaneButton},
+    {'T', TPaneWindow, TPaneButton},
+    {'N', NPaneWindow, NPaneButton},
+    {'M', MPaneWindow, MPaneButton},
+};
+
 char PaneShown(const Qorvex& qorvex) {
     std::vector<HWND> panes = Panes(qorvex);
     if (panes.empty()) {
@@ -322,23 +337,11 @@ char PaneShown(const Qorvex& qorvex) {
     if (panes.size() > 1 || !IsWindowVisible(panes.front())) {
         return '?';
     }
-    HWND pane = panes.front();
-    int boxes = 0;
-    for (HWND child : ChildWindows(pane, "")) {
-        boxes += IsCheckBox(child) ? 1 : 0;
-    }
-    if (GetDlgItem(pane, SolidSizeEditControl) != nullptr && boxes == 9) {
-        return 'S';
-    }
-    if (boxes == 24) {
-        return 'T';
-    }
-    // The N pane of the 9th edition has the multi-station row besides.
-    if (boxes == 11 || boxes == 12) {
-        return 'N';
-    }
-    if (boxes == 9) {
-        return 'M';
+    int id = GetDlgCtrlID(panes.front());
+    for (const PaneIdentity& identity : paneIdentities) {
+        if (identity.controlId == id) {
+            return identity.pane;
+        }
     }
     return '?';
 }
@@ -351,10 +354,11 @@ HWND Pane(Context& context, const Qorvex& qorvex) {
 }
 
 void ShowPane(Context& context, const Qorvex& qorvex, char pane) {
-    int button = pane == 'S'   ? SizePaneButton
-                 : pane == 'T' ? TPaneButton
-                 : pane == 'N' ? NPaneButton
-                               : MPaneButton;
+    int button = 0;
+    for (const PaneIdentity& identity : paneIdentities) {
+        button = identity.pane == pane ? identity.button : button;
+    }
+    Require(context, button != 0, std::string("no pane '") + pane + "'");
     PressExpecting(context, qorvex, button, {}, std::string("the pane button for ") + pane);
     char shown = PaneShown(qorvex);
     Require(context, shown == pane,

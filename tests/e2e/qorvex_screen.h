@@ -1,6 +1,6 @@
-// Qorvex as the driver sees it: its windows, its controls by ID, its check
-// boxes by their place, and the user's actions on them. Failures name what
-// the driver saw.
+// Qorvex as the driver sees it: its windows, its controls and panes by ID,
+// its check boxes by their place, and the user's actions on them. Failures
+// name what the driver saw.
 #pragma once
 
 #include <functional>
@@ -109,7 +109,8 @@ std::string TickedCategories(Context& context, const Qorvex& qorvex);
 // Clicks category boxes until exactly these names are ticked.
 void SetCategories(Context& context, const Qorvex& qorvex, const std::string& names);
 
-// The pane on show: 'S', 'T', 'N', 'M', 0 for none, '?' when unrecognised.
+// The pane on show, known by its control ID: 'S', 'T', 'N', 'M', 0 for none,
+// '?' when unrecognised.
 char PaneShown(const Qorvex& qorvex);
 HWND Pane(Context& context, const Qorvex& qorvex);
 // Presses the pane's button and checks that the pane is shown at its place.

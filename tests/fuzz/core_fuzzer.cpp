@@ -4,8 +4,9 @@
 // repaints of the stage window. After each step what must always hold:
 // after a confirm that is taken every flag of its group equals its box and
 // the "**" of the group stands beside its highest ticked category only; a
-// refused size confirm changes nothing of the case; the stage line names the
-// categories the lookup was given; the result text has five lines, each
+// refused size confirm changes nothing of the case; the stage line is the
+// one this file's copy of the published stage tables gives for the highest
+// category box ticked in each group; the result text has five lines, each
 // ended by CR LF, and the clipboard gets the same text; a repaint writes
 // neither the result box nor the clipboard; a Stage ticks no box; and after
 // every step a result on the clipboard is what a Stage would give for the
@@ -67,6 +68,101 @@ struct Session {
         fuzzFault("step " + std::to_string(step) + ": " + what);
     }
 };
+
+// The stage groups of the published tables (IASLC; UICC and AJCC, 8th and
+// 9th editions), with the labels this program gives them.
+enum PublishedStage { NoStage, Occult, Stage0, IA, IA1, IA2, IA3, IB, IIA, IIB, IIIA, IIIB, IIIC, IVA, IVB };
+
+const char* const stageLabels[] = {"",        "潜伏癌",  "　０期", "ⅠＡ期", "　ⅠA1期",
+                                   "　ⅠA2期", "　ⅠA3期", "ⅠＢ期",  "ⅡＡ期", "ⅡＢ期",
+                                   "ⅢＡ期",   "ⅢＢ期",   "ⅢＣ期",  "ⅣA期",  "ⅣB期"};
+
+// A T category's row of the published M0 table, one stage per N column.
+struct PublishedTRow {
+    const char* t;
+    PublishedStage byN[5];
+};
+
+struct PublishedM1Row {
+    const char* m;
+    PublishedStage stage;
+};
+
+// An edition as published: its categories in the order of the main
+// window's category column (T, then N, then M), the M0 table by T and N,
+// and the M1 categories, each a stage whatever T and N.
+struct PublishedEdition {
+    int number;
+    const char* categories[22];
+    int categoryCount;
+    const char* nColumns[5];
+    int nColumnCount;
+    PublishedTRow m0Table[11];
+    PublishedM1Row m1Rows[4];
+    int m1RowCount;
+    const char* resultSuffix;  // ends the stage line
+};
+
+// TX, Tis, T1 (not split by size) and T1mi stand only beside N0; a lone T2
+// is staged as T2a.
+const PublishedEdition publishedEditions[] = {
+    {8,
+     {"TX", "Tis", "T1", "T1mi", "T1a", "T1b", "T1c", "T2",  "T2a", "T2b",
+      "T3", "T4",  "N0", "N1",   "N2",  "N3",  "M0",  "M1a", "M1b", "M1c"},
+     20,
+     {"N0", "N1", "N2", "N3"},
+     4,
+     {{"TX", {Occult}},
+      {"Tis", {Stage0}},
+      {"T1", {IA}},
+      {"T1mi", {IA1}},
+      {"T1a", {IA1, IIB, IIIA, IIIB}},
+      {"T1b", {IA2, IIB, IIIA, IIIB}},
+      {"T1c", {IA3, IIB, IIIA, IIIB}},
+      {"T2a", {IB, IIB, IIIA, IIIB}},
+      {"T2b", {IIA, IIB, IIIA, IIIB}},
+      {"T3", {IIB, IIIA, IIIB, IIIC}},
+      {"T4", {IIIA, IIIA, IIIB, IIIC}}},
+     {{"M1a", IVA}, {"M1b", IVA}, {"M1c", IVB}},
+     3,
+     ""},
+    {9,
+     {"TX", "Tis", "T1", "T1mi", "T1a", "T1b", "T1c", "T2",  "T2a", "T2b",  "T3",
+      "T4", "N0",  "N1", "N2a",  "N2b", "N3",  "M0",  "M1a", "M1b", "M1c1", "M1c2"},
+     22,
+     {"N0", "N1", "N2a", "N2b", "N3"},
+     5,
+     {{"TX", {Occult}},
+      {"Tis", {Stage0}},
+      {"T1", {IA}},
+      {"T1mi", {IA1}},
+      {"T1a", {IA1, IIA, IIB, IIIA, IIIB}},
+      {"T1b", {IA2, IIA, IIB, IIIA, IIIB}},
+      {"T1c", {IA3, IIA, IIB, IIIA, IIIB}},
+      {"T2a", {IB, IIB, IIIA, IIIB, IIIB}},
+      {"T2b", {IIA, IIB, IIIA, IIIB, IIIB}},
+      {"T3", {IIB, IIIA, IIIA, IIIB, IIIC}},
+      {"T4", {IIIA, IIIA, IIIB, IIIB, IIIC}}},
+     {{"M1a", IVA}, {"M1b", IVA}, {"M1c1", IVB}, {"M1c2", IVB}},
+     4,
+     " (TNM第9版)"},
+};
+
+const PublishedEdition& publishedEdition(const Staging& staging) {
+    return staging.edition->number == 9 ? publishedEditions[1] : publishedEditions[0];
+}
+
+// The first and last rows of a group ('T', 'N' or 'M') in the category
+// column.
+void groupRows(const PublishedEdition& edition, char group, int& first, int& last) {
+    first = 0;
+    last = 0;
+    for (int row = 1; row <= edition.categoryCount; row++) {
+        if (edition.categories[row - 1][0] != group) continue;
+        if (!first) first = row;
+        last = row;
+    }
+}
 
 // The pane whose boxes are the group's.
 Pane paneOf(BoxGroup group) {
@@ -148,7 +244,9 @@ void checkFlagsEqualBoxes(Session& session, BoxGroup group) {
 
 // The case marks the highest ticked category of the group, and the main
 // window paints "**" red beside it and nowhere else of the group.
-void checkMark(Session& session, int first, int last) {
+void checkMark(Session& session, char group) {
+    int first, last;
+    groupRows(publishedEdition(session.staging), group, first, last);
     int highest = highestTickedCategory(session.port, first, last);
     std::vector<ColouredText> marks = categoryMarks(session.staging);
     for (int row = first; row <= last; row++) {
@@ -183,8 +281,9 @@ std::string sizeCase(Session& session) {
     for (int row = 1; row <= tRowCount; row++)
         described += session.staging.catalogue.tRows[row].ticked ? "1" : "0";
     described += " boxes ";
-    for (int row = firstTCategoryRow; row <= lastTCategoryRow; row++)
-        described += session.port.box(CategoryBox, row) ? "1" : "0";
+    int firstT, lastT;
+    groupRows(publishedEdition(session.staging), 'T', firstT, lastT);
+    for (int row = firstT; row <= lastT; row++) described += session.port.box(CategoryBox, row) ? "1" : "0";
     return described;
 }
 
@@ -222,28 +321,41 @@ void confirm(Session& session) {
     if (group == MBox && staging.state.m0InForce != staging.catalogue.mRows[m0Row].ticked)
         session.fault("m0InForce disagrees with the M0 flag after the M confirm");
     if (group == NBox) {
-        checkMark(session, staging.edition->firstNCategoryRow, staging.edition->lastNCategoryRow);
+        checkMark(session, 'N');
     } else if (group == MBox) {
-        checkMark(session, staging.edition->firstMCategoryRow, staging.edition->lastMCategoryRow);
+        checkMark(session, 'M');
     } else if (!sizesRefused) {
-        checkMark(session, firstTCategoryRow, lastTCategoryRow);
+        checkMark(session, 'T');
     } else if (port.categoryBoxesUnticked) {
         session.fault("a refused size confirm refreshed the T category boxes");
     }
 }
 
-// The stage line that the lookup of these categories must give, found here
-// from the table without the lookup's code.
-Text expectedStageLine(const Staging& staging, const Text& t, const Text& n, const Text& m) {
-    const StageRow* rows = staging.stageTable.stageRows;
-    const Edition& edition = *staging.edition;
-    int found = 0;
-    for (int row = edition.stageRowCount; row > edition.lastM0StageRow && !found; row--)
-        if (rows[row].m == m) found = row;
-    for (int row = edition.lastM0StageRow; row >= 1 && !found; row--)
-        if (rows[row].t == t && rows[row].n == n) found = row;
-    if (!found) return Text("stage: ?") + edition.resultSuffix;
-    return "stage： " + rows[found].stage + " , " + t + ", " + n + ", " + m + edition.resultSuffix;
+// The categories a Stage must stage, by their names.
+struct StagedCase {
+    Text t;
+    Text n;
+    Text m;
+};
+
+PublishedStage publishedStage(const PublishedEdition& edition, const StagedCase& staged) {
+    for (int row = 0; row < edition.m1RowCount; row++)
+        if (staged.m == edition.m1Rows[row].m) return edition.m1Rows[row].stage;
+    for (const PublishedTRow& row : edition.m0Table) {
+        if (staged.t != row.t) continue;
+        for (int column = 0; column < edition.nColumnCount; column++)
+            if (staged.n == edition.nColumns[column]) return row.byN[column];
+    }
+    return NoStage;
+}
+
+// The stage line a Stage of these categories must give, from the published
+// table alone.
+Text expectedStageLine(const PublishedEdition& edition, const StagedCase& staged) {
+    PublishedStage stage = publishedStage(edition, staged);
+    if (stage == NoStage) return Text("stage: ?") + edition.resultSuffix;
+    return "stage： " + Text(stageLabels[stage]) + " , " + staged.t + ", " + staged.n + ", " + staged.m +
+           edition.resultSuffix;
 }
 
 // A descriptor that says what its whole group is, as the result names it,
@@ -263,20 +375,18 @@ const ExclusiveDescriptor exclusiveDescriptors[] = {
 // The T, N and M lines never name a descriptor that contradicts the
 // category staged: no "nothing found" beside a finding, no single
 // metastasis beside multiple ones.
-void checkNoContradiction(Session& session, const std::vector<Text>& lines) {
-    const StagingState& state = session.staging.state;
-    const Text* staged[5] = {NULL, NULL, &state.tCategory, &state.nCategory, &state.mCategory};
+void checkNoContradiction(Session& session, const std::vector<Text>& lines, const StagedCase& staged) {
+    const Text* categories[5] = {NULL, NULL, &staged.t, &staged.n, &staged.m};
     for (const ExclusiveDescriptor& descriptor : exclusiveDescriptors) {
         const Text& line = lines[descriptor.line];
-        if (line.find(descriptor.named) != Text::npos && *staged[descriptor.line] != descriptor.category)
+        if (line.find(descriptor.named) != Text::npos && *categories[descriptor.line] != descriptor.category)
             session.fault("the result line \"" + readable(line) + "\" names \"" + readable(descriptor.named) +
-                          "\" beside " + readable(*staged[descriptor.line]));
+                          "\" beside " + readable(*categories[descriptor.line]));
     }
 }
 
-void checkResultText(Session& session) {
+void checkResultText(Session& session, const StagedCase& staged) {
     FuzzPort& port = session.port;
-    const StagingState& state = session.staging.state;
     if (port.resultTexts.empty()) session.fault("no result text after a lookup");
     const Text& text = port.resultTexts.back();
     if (port.clipboardCopies.empty()) session.fault("the result text was not copied to the clipboard");
@@ -300,26 +410,36 @@ void checkResultText(Session& session) {
         session.fault("the result text has " + std::to_string(lines.size()) + " lines: \"" + readable(text) +
                       "\"");
 
-    Text stageLine = expectedStageLine(session.staging, state.tCategory, state.nCategory, state.mCategory);
+    Text stageLine = expectedStageLine(publishedEdition(session.staging), staged);
     if (lines[0] != stageLine)
-        session.fault("stage line \"" + readable(lines[0]) + "\" for " + readable(state.tCategory) + ", " +
-                      readable(state.nCategory) + ", " + readable(state.mCategory) + "; expected \"" +
-                      readable(stageLine) + "\"");
+        session.fault("stage line \"" + readable(lines[0]) + "\" for " + readable(staged.t) + ", " +
+                      readable(staged.n) + ", " + readable(staged.m) + "; expected \"" + readable(stageLine) +
+                      "\"");
     const char* prefixes[5] = {"", "Size:", "T: ", "N: ", "M: "};
     for (int i = 1; i < 5; i++)
         if (lines[i].compare(0, strlen(prefixes[i]), prefixes[i]) != 0)
             session.fault("line " + std::to_string(i + 1) + " of the result text is \"" + readable(lines[i]) +
                           "\"");
-    checkNoContradiction(session, lines);
+    checkNoContradiction(session, lines, staged);
 }
 
-// A repaint of the stage window paints the found row of the last Stage
-// command that went through, "** " and the stage its stage line names, and
-// no other; a refused command since changes nothing of it.
+// The categories the case holds from its last lookup: the one place where
+// this oracle reads them.
+StagedCase categoriesGivenToTheLookup(const StagingState& state) {
+    StagedCase given;
+    given.t = state.tCategory;
+    given.n = state.nCategory;
+    given.m = state.mCategory;
+    return given;
+}
+
+// A repaint of the stage window paints at most one found row, "** " and the
+// stage that the published table gives for the categories the case holds,
+// and only while the case holds a stage found.
 void repaint(Session& session) {
     const Staging& staging = session.staging;
     const StagingState& state = staging.state;
-    Text stageLine = expectedStageLine(staging, state.tCategory, state.nCategory, state.mCategory);
+    Text stageLine = expectedStageLine(publishedEdition(staging), categoriesGivenToTheLookup(state));
     std::vector<ColouredText> texts = stageWindowTexts(staging);
     int foundMarks = 0;
     for (size_t i = 0; i < texts.size(); i++) {
@@ -334,18 +454,26 @@ void repaint(Session& session) {
         session.fault("the stage window paints " + std::to_string(foundMarks) + " found rows");
 }
 
+// The published name of the group's highest ticked category box (the
+// column lists each group from its lowest category down), empty for none.
+Text highestTickedName(const FuzzPort& port, const PublishedEdition& edition, char group) {
+    Text name;
+    for (int row = 1; row <= edition.categoryCount; row++)
+        if (edition.categories[row - 1][0] == group && port.box(CategoryBox, row))
+            name = edition.categories[row - 1];
+    return name;
+}
+
 // The categories a Stage reads from the boxes now: a lone T2 as T2a; false
 // when it must refuse for want of one, or for a ticked NX.
-bool stagedCategories(const Session& session, int& tRow, int& nRow, int& mRow) {
-    const Staging& staging = session.staging;
-    const FuzzPort& port = session.port;
-    const Edition& edition = *staging.edition;
-    mRow = highestTickedCategory(port, edition.firstMCategoryRow, edition.lastMCategoryRow);
-    tRow = highestTickedCategory(port, firstTCategoryRow, lastTCategoryRow);
-    if (tRow == t2CategoryRow) tRow = t2aCategoryRow;
-    bool nx = staging.catalogue.nRows[nxRow].ticked;
-    nRow = highestTickedCategory(port, edition.firstNCategoryRow, edition.lastNCategoryRow);
-    return mRow && tRow && !nx && nRow;
+bool stagedCategories(const Session& session, StagedCase& staged) {
+    const PublishedEdition& edition = publishedEdition(session.staging);
+    staged.t = highestTickedName(session.port, edition, 'T');
+    if (staged.t == "T2") staged.t = "T2a";
+    staged.n = highestTickedName(session.port, edition, 'N');
+    staged.m = highestTickedName(session.port, edition, 'M');
+    bool nx = session.staging.catalogue.nRows[nxRow].ticked;
+    return !staged.m.empty() && !staged.t.empty() && !nx && !staged.n.empty();
 }
 
 // The boxes of the pane on show as the case holds them, and the diameters
@@ -386,13 +514,11 @@ void checkClipboardIsTheCasesOwn(Session& session) {
     const FuzzPort& port = session.port;
     if (!port.clipboardHoldsResult) return;
     const Staging& staging = session.staging;
-    const CategoryRow* categories = staging.categoryTable.categoryRows;
-    int tRow, nRow, mRow;
-    if (!stagedCategories(session, tRow, nRow, mRow))
+    StagedCase staged;
+    if (!stagedCategories(session, staged))
         session.fault("a result stays on the clipboard that a Stage would refuse now: \"" +
                       readable(port.clipboard) + "\"");
-    Text stageLine = expectedStageLine(staging, categories[tRow].category, categories[nRow].category,
-                                       categories[mRow].category);
+    Text stageLine = expectedStageLine(publishedEdition(staging), staged);
     Text sizeLine = sizeLineShown(staging.state);
     if (port.clipboard.compare(0, stageLine.size() + 2, stageLine + "\r\n") != 0 ||
         port.clipboard.find("\r\n" + sizeLine + "\r\n") != stageLine.size())
@@ -421,22 +547,21 @@ void checkResultFileIsTheCasesOwn(Session& session) {
 void pressStage(Session& session) {
     Staging& staging = session.staging;
     FuzzPort& port = session.port;
-    const CategoryRow* categories = staging.categoryTable.categoryRows;
+    const PublishedEdition& edition = publishedEdition(staging);
     // What the command must read from the boxes.
-    int tRow, nRow, mRow;
-    bool goesThrough = stagedCategories(session, tRow, nRow, mRow) && paneAgreesWithTheCase(session);
-    bool boxes[maxCategoryRowCount + 1];
-    for (int row = 1; row <= staging.edition->categoryRowCount; row++)
-        boxes[row] = port.box(CategoryBox, row);
+    StagedCase staged;
+    bool goesThrough = stagedCategories(session, staged) && paneAgreesWithTheCase(session);
+    bool boxes[sizeof edition.categories / sizeof edition.categories[0] + 1];
+    for (int row = 1; row <= edition.categoryCount; row++) boxes[row] = port.box(CategoryBox, row);
 
     bool lookedUp = StageCommandOnShow(staging, port, session.paneOnShow);
 
     if (lookedUp != goesThrough)
         session.fault(std::string("the Stage command ") + (lookedUp ? "looked up" : "refused") +
                       " the stage");
-    for (int row = 1; row <= staging.edition->categoryRowCount; row++)
+    for (int row = 1; row <= edition.categoryCount; row++)
         if (boxes[row] != port.box(CategoryBox, row))
-            session.fault("the Stage command changed category box " + readable(categories[row].category));
+            session.fault("the Stage command changed category box " + readable(edition.categories[row - 1]));
     if (!lookedUp) {
         if (port.resultTexts.size() != 1 || port.resultTexts[0] != "stage: " || !port.clipboardCopies.empty())
             session.fault("a refused Stage command wrote more than \"stage: \"");
@@ -445,12 +570,13 @@ void pressStage(Session& session) {
             session.fault("a refused Stage command left a result on the clipboard");
         return;
     }
-    const StagingState& state = staging.state;
-    if (state.tCategory != categories[tRow].category || state.nCategory != categories[nRow].category ||
-        state.mCategory != categories[mRow].category)
-        session.fault("the lookup was given " + readable(state.tCategory) + ", " + readable(state.nCategory) +
-                      ", " + readable(state.mCategory) + " for the boxes ticked");
-    checkResultText(session);
+    StagedCase given = categoriesGivenToTheLookup(staging.state);
+    if (given.t != staged.t || given.n != staged.n || given.m != staged.m)
+        session.fault("the lookup was given " + readable(given.t) + ", " + readable(given.n) + ", " +
+                      readable(given.m) + " for the boxes ticked, which give " + readable(staged.t) + ", " +
+                      readable(staged.n) + ", " + readable(staged.m));
+    checkResultText(session, staged);
+    bool found = publishedStage(edition, staged) != NoStage;
 
     // The window toggles; on show it is painted. Then, when no stage group
     // fits, one box says why.
@@ -458,8 +584,8 @@ void pressStage(Session& session) {
     if (session.stageWindowVisible) repaint(session);
     int shownBefore = port.messagesShown;
     tellWhyNoStage(staging, port);
-    if ((port.messagesShown - shownBefore == 1) != !stageFound(state))
-        session.fault(std::string("the Stage command ") + (stageFound(state) ? "found" : "found no") +
+    if ((port.messagesShown - shownBefore == 1) != !found)
+        session.fault(std::string("the Stage command ") + (found ? "found" : "found no") +
                       " stage group and showed " + std::to_string(port.messagesShown - shownBefore) +
                       " boxes after it");
 }
