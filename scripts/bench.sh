@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The benchmark: the core's rules per call (Google Benchmark), then
-# Qorvex.exe beside a minimal Win32 program built with the same compiler and
-# flags, both under Wine on a virtual display: the time from start to the
-# main window shown, the working set and the executable's size, with ratios.
+# Qorvex.exe beside two minimal Win32 programs built with the same compiler
+# and flags, the bare window and the window after the common controls' start
+# that Qorvex's start-up makes, all under Wine on a virtual display: the time
+# from start to the main window shown, the working set and the executable's
+# size, with Qorvex's ratio to each.
 #
 #   scripts/bench.sh            QORVEX_BENCH_RUNS=31 starts of each program
 set -euo pipefail
@@ -24,13 +26,16 @@ cmake --build "$bench_build/native" -j "$jobs" >/dev/null
 "$bench_build/native/core_benchmark"
 
 echo
-echo "== Qorvex.exe and the minimal Win32 program"
+echo "== Qorvex.exe and the minimal Win32 programs"
 cmake --preset windows -B "$windows_build" >/dev/null
 cmake --build "$windows_build" -j "$jobs" --target Qorvex >/dev/null
 cmake -S tests/bench/minimal_program -B "$bench_build/minimal" >/dev/null
 cmake --build "$bench_build/minimal" -j "$jobs" >/dev/null
 qorvex_exe="$(pwd)/$windows_build/Qorvex.exe"
 minimal_exe="$(pwd)/$bench_build/minimal/MinimalWindow.exe"
+controls_exe="$(pwd)/$bench_build/minimal/MinimalCommonControls.exe"
+minimal_title=Minimal
+controls_title="Minimal common controls"
 
 # The comparison holds only if both were made alike: the same compiler and
 # the same compile and link flags (include paths and libraries aside).
@@ -46,12 +51,14 @@ build_flags() {
   echo "$compiler | $compile| $link"
 }
 qorvex_flags="$(build_flags "$windows_build" Qorvex)"
-minimal_flags="$(build_flags "$bench_build/minimal" MinimalWindow)"
 echo "compiler | compile flags | link flags: $qorvex_flags"
-if [ "$qorvex_flags" != "$minimal_flags" ]; then
-  echo "The minimal program is built differently: $minimal_flags" >&2
-  exit 1
-fi
+for target in MinimalWindow MinimalCommonControls; do
+  minimal_flags="$(build_flags "$bench_build/minimal" "$target")"
+  if [ "$qorvex_flags" != "$minimal_flags" ]; then
+    echo "The minimal program $target is built differently: $minimal_flags" >&2
+    exit 1
+  fi
+done
 
 source scripts/wine.sh
 start_virtual_display
@@ -68,25 +75,28 @@ measure() {
 }
 
 # A first start of each fills Wine's caches; it is not counted.
-measure Minimal "$minimal_exe" >/dev/null
+measure "$minimal_title" "$minimal_exe" >/dev/null
+measure "$controls_title" "$controls_exe" >/dev/null
 measure "$qorvex_title" "$qorvex_exe" >/dev/null
 
-qorvex_times=() qorvex_sets=() minimal_times=() minimal_sets=()
+# The three in turns, so that a load that comes and goes on the machine
+# falls on each alike.
+qorvex_times=() qorvex_sets=() minimal_times=() minimal_sets=() controls_times=() controls_sets=()
 for run in $(seq 1 "$runs"); do
-  for program in minimal qorvex; do
-    if [ "$program" = minimal ]; then
-      line="$(measure Minimal "$minimal_exe")"
-    else
-      line="$(measure "$qorvex_title" "$qorvex_exe")"
-    fi
+  for program in minimal controls qorvex; do
+    case "$program" in
+      minimal) line="$(measure "$minimal_title" "$minimal_exe")" ;;
+      controls) line="$(measure "$controls_title" "$controls_exe")" ;;
+      qorvex) line="$(measure "$qorvex_title" "$qorvex_exe")" ;;
+    esac
     shown="$(echo "$line" | sed 's/.*shown_ms=\([0-9.]*\).*/\1/')"
     set_kib="$(echo "$line" | sed 's/.*working_set_kib=\([0-9-]*\).*/\1/')"
     echo "start $run, $program: $line"
-    if [ "$program" = minimal ]; then
-      minimal_times+=("$shown") minimal_sets+=("$set_kib")
-    else
-      qorvex_times+=("$shown") qorvex_sets+=("$set_kib")
-    fi
+    case "$program" in
+      minimal) minimal_times+=("$shown") minimal_sets+=("$set_kib") ;;
+      controls) controls_times+=("$shown") controls_sets+=("$set_kib") ;;
+      qorvex) qorvex_times+=("$shown") qorvex_sets+=("$set_kib") ;;
+    esac
   done
 done
 # Before the display goes; a server kept up by others is left running.
@@ -96,14 +106,18 @@ median() {
   printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
+# Qorvex's figure, then each floor's beside it with Qorvex's ratio to it.
 row() {
-  awk -v name="$1" -v q="$2" -v m="$3" -v unit="$4" \
-    'BEGIN { printf "%-36s %12s %12s %8.2f\n", name " (" unit ")", q, m, q / m }'
+  awk -v name="$1" -v q="$2" -v m="$3" -v c="$4" -v unit="$5" \
+    'BEGIN { printf "%-36s %12s %12s %8.2f %16s %8.2f\n", name " (" unit ")", q, m, q / m, c, q / c }'
 }
 
 echo
-echo "Under Wine $(wine --version 2>/dev/null | head -1), medians of $runs starts each:"
-printf '%-36s %12s %12s %8s\n' "" "Qorvex.exe" "minimal" "ratio"
-row "start to main window shown" "$(median "${qorvex_times[@]}")" "$(median "${minimal_times[@]}")" ms
-row "working set" "$(median "${qorvex_sets[@]}")" "$(median "${minimal_sets[@]}")" KiB
-row "executable size" "$(stat -c %s "$qorvex_exe")" "$(stat -c %s "$minimal_exe")" bytes
+echo "Under Wine $(wine --version 2>/dev/null | head -1), medians of $runs starts each, the three in turns:"
+printf '%-36s %12s %12s %8s %16s %8s\n' "" "Qorvex.exe" "minimal" "ratio" "common controls" "ratio"
+row "start to main window shown" "$(median "${qorvex_times[@]}")" "$(median "${minimal_times[@]}")" \
+  "$(median "${controls_times[@]}")" ms
+row "working set" "$(median "${qorvex_sets[@]}")" "$(median "${minimal_sets[@]}")" \
+  "$(median "${controls_sets[@]}")" KiB
+row "executable size" "$(stat -c %s "$qorvex_exe")" "$(stat -c %s "$minimal_exe")" \
+  "$(stat -c %s "$controls_exe")" bytes

@@ -24,29 +24,30 @@ class QuietPort : public Port {
 public:
     QuietPort() { memset(boxes, 0, sizeof boxes); }
 
-    bool isTicked(BoxGroup group, int row) { return boxes[group][row]; }
-    void setTick(BoxGroup group, int row, bool ticked) { boxes[group][row] = ticked; }
-    MessageAnswer showMessage(MessageOwner, const Text&, const Text&, MessageButtons buttons, MessageIcon) {
+    bool isTicked(BoxGroup group, int row) override { return boxes[group][row]; }
+    void setTick(BoxGroup group, int row, bool ticked) override { boxes[group][row] = ticked; }
+    MessageAnswer showMessage(MessageOwner, const Text&, const Text&, MessageButtons buttons,
+                              MessageIcon) override {
         return buttons == YesNoButtons ? AnsweredYes : AnsweredOk;
     }
-    void setResultText(const Text& text) { benchmark::DoNotOptimize(text.data()); }
-    void setEditText(EditBox box, const Text& text) { edits[box] = text; }
-    Text editText(EditBox box) { return edits[box]; }
-    bool copyToClipboard(const Text& text) {
+    void setResultText(const Text& text) override { benchmark::DoNotOptimize(text.data()); }
+    void setEditText(EditBox box, const Text& text) override { edits[box] = text; }
+    Text editText(EditBox box) override { return edits[box]; }
+    bool copyToClipboard(const Text& text) override {
         benchmark::DoNotOptimize(text.data());
         return true;
     }
-    bool forgetCopiedResult() { return true; }
+    bool forgetCopiedResult() override { return true; }
     // No calling program names a result file here.
-    bool writeResultFile(const Text&, const Text&) { return true; }
-    bool deleteResultFile(const Text&) { return true; }
-    PathKind pathKind(const Text&) { return NothingAtPath; }
-    LocalTime localTime() {
+    bool writeResultFile(const Text&, const Text&) override { return true; }
+    bool deleteResultFile(const Text&) override { return true; }
+    PathKind pathKind(const Text&) override { return NothingAtPath; }
+    LocalTime localTime() override {
         LocalTime time = {2026, 12, 25, 10, 15, 0, 540};
         return time;
     }
     // Every copy takes: there is never a retry to wait for.
-    void waitBeforeRetry(int) {}
+    void waitBeforeRetry(int) override {}
 
     bool boxes[5][25];
     Text edits[2];
