@@ -122,12 +122,6 @@ int categoryRowOf(const Edition& edition, int first, int last, const Text& value
     return 0;
 }
 
-const Edition* editionOfValue(const Text& value) {
-    if (value == "8") return &eighthEdition;
-    if (value == "9") return &ninthEdition;
-    return NULL;
-}
-
 // Takes the value of the first occurrence of a switch into the case read;
 // false when it is not taken, with why for a path.
 bool takeSwitch(const Edition& edition, SwitchName name, const Text& value, Port* fileSystem,
@@ -160,7 +154,7 @@ bool takeSwitch(const Edition& edition, SwitchName name, const Text& value, Port
             read.mCategoryRow =
                 categoryRowOf(edition, edition.firstMCategoryRow, edition.lastMCategoryRow, value);
             return read.mCategoryRow != 0;
-        case EditionSwitch: read.chosenEdition = editionOfValue(value); return read.chosenEdition != NULL;
+        case EditionSwitch: read.chosenEdition = editionNamed(value); return read.chosenEdition != NULL;
     }
     return false;
 }
@@ -198,13 +192,13 @@ CommandLineCase emptyCommandLineCase() {
 
 void setDefaultN0(Staging& staging, Port& port) {
     staging.state.n0InForce = true;
-    staging.catalogue.nRows[n0Row].ticked = true;
+    staging.catalogue.nRows[staging.edition->n0Row].ticked = true;
     port.setTick(CategoryBox, staging.edition->n0CategoryRow, true);
 }
 
 void setDefaultM0(Staging& staging, Port& port) {
     staging.state.m0InForce = true;
-    staging.catalogue.mRows[m0Row].ticked = true;
+    staging.catalogue.mRows[staging.edition->m0Row].ticked = true;
     port.setTick(CategoryBox, staging.edition->m0CategoryRow, true);
 }
 
@@ -227,10 +221,10 @@ void takeNCategory(Staging& staging, Port& port, const CommandLineCase& read) {
     StagingState& state = staging.state;
     DescriptorRow* nRows = staging.catalogue.nRows;
     state.nxInForce = read.nx;
-    nRows[nxRow].ticked = read.nx;
+    nRows[staging.edition->nxRow].ticked = read.nx;
     bool n0 = read.nCategoryRow == staging.edition->n0CategoryRow;
     state.n0InForce = n0;
-    nRows[n0Row].ticked = n0;
+    nRows[staging.edition->n0Row].ticked = n0;
     if (read.nCategoryRow != 0) port.setTick(CategoryBox, read.nCategoryRow, true);
 }
 
@@ -244,8 +238,8 @@ void takeMCategory(Staging& staging, Port& port, const CommandLineCase& read) {
     DescriptorRow* mRows = staging.catalogue.mRows;
     bool m0 = read.mCategoryRow == edition.m0CategoryRow;
     state.m0InForce = m0;
-    mRows[m0Row].ticked = m0;
-    if (read.mCategoryRow == edition.m1bCategoryRow) mRows[m1bRow].ticked = true;
+    mRows[edition.m0Row].ticked = m0;
+    if (read.mCategoryRow == edition.m1bCategoryRow) mRows[edition.m1bRow].ticked = true;
     if (read.mCategoryRow != 0) port.setTick(CategoryBox, read.mCategoryRow, true);
 }
 

@@ -12,6 +12,20 @@ namespace qorvex {
 
 namespace {
 
+// The y of every category row, T rows first; the editions differ in their
+// N and M rows. A row beyond the list stands a row lower than the one before.
+const int tCategoryRowYs[] = {70, 90, 120, 140, 160, 180, 200, 230, 250, 270, 300, 320};
+const int eighthNMCategoryRowYs[] = {350, 370, 390, 410, 440, 460, 480, 500};
+// The 8th's spacing, two rows longer.
+const int ninthNMCategoryRowYs[] = {350, 370, 390, 410, 430, 460, 480, 500, 520, 540};
+const int unlistedCategoryRowStep = 20;
+
+template <size_t count>
+int listedY(const int (&ys)[count], int index) {
+    int last = static_cast<int>(count) - 1;
+    return index <= last ? ys[index] : ys[last] + unlistedCategoryRowStep * (index - last);
+}
+
 const int markX = 580;
 // The mark column reaches to the category boxes; a row is a label high.
 const int markColumnRight = 630;
@@ -56,12 +70,18 @@ const int firstPlaceHalfHeight = 300;
 
 // How much lower the last category row stands than in the plain window.
 int categoryListGrowth(const Staging& staging) {
-    const CategoryRow& last = staging.categoryTable.categoryRows[staging.edition->categoryRowCount];
-    int growth = last.y - plainLastCategoryY;
+    int growth = categoryRowY(*staging.edition, staging.edition->categoryRowCount) - plainLastCategoryY;
     return growth > 0 ? growth : 0;
 }
 
 }  // namespace
+
+int categoryRowY(const Edition& edition, int row) {
+    if (row <= lastTCategoryRow) return listedY(tCategoryRowYs, row - firstTCategoryRow);
+    int index = row - lastTCategoryRow - 1;
+    return &edition == &ninthEdition ? listedY(ninthNMCategoryRowYs, index)
+                                     : listedY(eighthNMCategoryRowYs, index);
+}
 
 MovedMarks ConfirmCommand(Staging& staging, Port& port, Pane paneOnShow) {
     switch (paneOnShow) {
@@ -105,16 +125,16 @@ std::vector<ColouredText> categoryMarks(const Staging& staging) {
     for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
         const CategoryRow& category = staging.categoryTable.categoryRows[row];
         if (!category.marked) continue;
-        ColouredText mark = {markX, category.y, markText, red};
+        ColouredText mark = {markX, categoryRowY(*staging.edition, row), markText, red};
         marks.push_back(mark);
     }
     return marks;
 }
 
 MarkColumn markColumn(const Staging& staging, int firstCategoryRow, int lastCategoryRow) {
-    const CategoryRow* rows = staging.categoryTable.categoryRows;
-    MarkColumn column = {markX, rows[firstCategoryRow].y, markColumnRight,
-                         rows[lastCategoryRow].y + categoryRowHeight};
+    const Edition& edition = *staging.edition;
+    MarkColumn column = {markX, categoryRowY(edition, firstCategoryRow), markColumnRight,
+                         categoryRowY(edition, lastCategoryRow) + categoryRowHeight};
     return column;
 }
 
@@ -122,7 +142,7 @@ std::vector<Label> categoryRowLabels(const Staging& staging) {
     std::vector<Label> labels;
     for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
         const CategoryRow& category = staging.categoryTable.categoryRows[row];
-        int y = category.y;
+        int y = categoryRowY(*staging.edition, row);
         Label name = {categoryLabelX, y, category.category};
         Label summary = {categorySummaryX, y, category.summary};
         labels.push_back(name);

@@ -27,6 +27,10 @@ bool paneHoldsUnconfirmedEntries(const Staging& staging, Port& port, Pane paneOn
 // lookup ran.
 bool StageCommandOnShow(Staging& staging, Port& port, Pane paneOnShow);
 
+// The y of a category row (1 first) of the edition in the main window's
+// category list, at 96 DPI.
+int categoryRowY(const Edition& edition, int row);
+
 // The category labels at x 600 and the summaries at x 650, every category
 // row of the edition in force.
 std::vector<Label> categoryRowLabels(const Staging& staging);

@@ -171,7 +171,7 @@ void MainWindow::CreateControls() {
 
 void MainWindow::CreateCategoryBoxes() {
     for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
-        int y = staging.categoryTable.categoryRows[row].y;
+        int y = categoryRowY(*staging.edition, row);
         categoryBoxes[row] = CreateCheckBox(window, categoryBoxX, y);
         AnswerForScreenReaders(categoryBoxes[row], categoryBoxName(staging, row));
     }
@@ -183,7 +183,7 @@ void MainWindow::PlaceControls(int dpi) {
     PlaceTableControls(window, mainWindowControls, mainWindowControlCount, dpi,
                        drawingResources.controlFont(dpi));
     for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
-        PlaceCheckBox(categoryBoxes[row], dpi, categoryBoxX, staging.categoryTable.categoryRows[row].y);
+        PlaceCheckBox(categoryBoxes[row], dpi, categoryBoxX, categoryRowY(*staging.edition, row));
     }
 }
 

@@ -7,6 +7,13 @@ namespace qorvex {
 
 namespace {
 
+// The list's first row, and the step from row to row: 18 pixels in the 8th,
+// whose 35 rows fill the stage window; 14, the label font's height, in the
+// 9th, so that its 43 rows fit in the same window.
+const int stageListTop = 10;
+const int eighthStageRowHeight = 18;
+const int ninthStageRowHeight = 14;
+
 const int stageLabelX = 50;
 const int tCellX = 120;
 const int nCellX = 170;
@@ -84,7 +91,8 @@ int moveInto(int start, int length, int low, int high) {
 }  // namespace
 
 int stageRowPosition(const Edition& edition, int row) {
-    return edition.stageListTop + edition.stageRowHeight * (row - 1);
+    int rowHeight = &edition == &ninthEdition ? ninthStageRowHeight : eighthStageRowHeight;
+    return stageListTop + rowHeight * (row - 1);
 }
 
 std::vector<ColouredText> stageWindowTexts(const Staging& staging) {

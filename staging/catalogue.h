@@ -12,37 +12,60 @@ namespace qorvex {
 // Row 0 of every table exists and is never filled or read.
 struct DescriptorRow {
     bool ticked;  // the row's tick as the case holds it
-    int y;        // vertical position in its pane
     int code;     // the DescriptorCode, 100 x group + row (101, 224)
     Text label;   // painted beside the row's box; T, N, M labels go into the result
 
-    DescriptorRow() : ticked(false), y(0), code(0) {}
+    DescriptorRow() : ticked(false), code(0) {}
 };
 
-// The N and M row counts are the edition's (Edition::nRowCount, mRowCount).
-const int sizeRowCount = 9;
-const int tRowCount = 24;
+// The size rows, by the diameters they stand for, in the order of their
+// table; the same in every edition.
+enum SizeRowName {
+    pulmonaryTisSizeRow = 1,  // solid 0 cm, whole lesion 3 cm or less
+    t1miSizeRow,              // solid up to 0.5 cm, whole lesion 3 cm or less
+    firstBandSizeRow,         // solid 1 cm or less; each next row 1 cm more, up to 5 cm
+    oneToTwoCmSizeRow,
+    twoToThreeCmSizeRow,
+    threeToFourCmSizeRow,
+    fourToFiveCmSizeRow,
+    fiveToSevenCmSizeRow,  // solid above 5 cm, up to 7 cm
+    aboveSevenCmSizeRow,   // solid above 7 cm
+    sizeRowsEnd
+};
+const int sizeRowCount = sizeRowsEnd - 1;
 
-// The descriptor rows that rules, panes and the command line name.
-// Size rows, by the diameters they stand for.
-const int pulmonaryTisSizeRow = 1;   // solid 0 cm, whole lesion 3 cm or less
-const int t1miSizeRow = 2;           // solid up to 0.5 cm, whole lesion 3 cm or less
-const int firstBandSizeRow = 3;      // solid 1 cm or less; each next row 1 cm more, up to 5 cm
-const int fiveToSevenCmSizeRow = 8;  // solid above 5 cm, up to 7 cm
-const int aboveSevenCmSizeRow = 9;   // solid above 7 cm
-// T rows.
-const int txRow = 1;
-const int tisRow = 2;
-const int pulmonaryTisRow = 3;
-const int t1miRow = 4;
-const int t1aRow = 5;
-const int lastLeftColumnTRow = 14;  // the T pane shows the rows after it in a second column
-// N rows.
-const int nxRow = 1;
-const int n0Row = 2;
-// M rows.
-const int m0Row = 1;
-const int m1bRow = 7;
+// The T rows in the order of their table; the same in every edition.
+enum TRowName {
+    txRow = 1,
+    tisRow,
+    pulmonaryTisRow,
+    t1miRow,
+    t1aRow,
+    t2MainBronchusRow,
+    t4TracheaRow,
+    t4CarinaRow,
+    t2AtelectasisRow,
+    t2ObstructivePneumonitisRow,
+    t2VisceralPleuraRow,
+    t3ParietalPleuraRow,
+    t3ChestWallRow,
+    t4MediastinumRow,
+    t3PhrenicNerveRow,
+    t4DiaphragmRow,
+    t4RecurrentLaryngealNerveRow,
+    t3SameLobeNoduleRow,
+    t4OtherIpsilateralLobeNoduleRow,
+    t3PericardiumRow,
+    t4HeartRow,
+    t4GreatVesselsRow,
+    t4OesophagusRow,
+    t4VertebralBodyRow,
+    tRowsEnd
+};
+const int tRowCount = tRowsEnd - 1;
+
+// The N and M rows are the edition's (Edition::nRowCount, mRowCount, and
+// the rows the rules name, Edition::nxRow, n0Row, m0Row, m1bRow).
 
 struct DescriptorCatalogue {
     DescriptorRow sizeRows[sizeRowCount + 1];
@@ -53,26 +76,34 @@ struct DescriptorCatalogue {
 
 struct CategoryRow {
     Text category;           // "TX" ... "M1c" (the 9th: "M1c2")
-    int y;                   // vertical position in the main window's category list
     std::vector<int> codes;  // the member DescriptorCodes
     Text summary;            // text shown beside the category's box
     bool ticked;             // its box's tick as the case holds it
     bool marked;             // "**" stands beside it: the highest ticked category of its group
 
-    CategoryRow() : y(0), ticked(false), marked(false) {}
+    CategoryRow() : ticked(false), marked(false) {}
 };
 
-// Rows 1-12 T in every edition, then the edition's N and M rows (the 8th:
-// 13-16 N, 17-20 M; the 9th: 13-17 N, 18-22 M). The row is also the index
-// into the main window's category boxes.
-const int firstTCategoryRow = 1;
-const int lastTCategoryRow = 12;
-// The T category rows that the rules, the command line and the stage
-// command name.
-const int t1CategoryRow = 3;
-const int t1aCategoryRow = 5;
-const int t2CategoryRow = 8;
-const int t2aCategoryRow = 9;
+// The T category rows, the same in every edition, in the order of the
+// category list; the edition's N and M category rows follow them. The row
+// is also the index into the main window's category boxes.
+enum TCategoryRowName {
+    txCategoryRow = 1,
+    tisCategoryRow,
+    t1CategoryRow,
+    t1miCategoryRow,
+    t1aCategoryRow,
+    t1bCategoryRow,
+    t1cCategoryRow,
+    t2CategoryRow,
+    t2aCategoryRow,
+    t2bCategoryRow,
+    t3CategoryRow,
+    t4CategoryRow,
+    tCategoryRowsEnd
+};
+const int firstTCategoryRow = txCategoryRow;
+const int lastTCategoryRow = tCategoryRowsEnd - 1;
 
 struct CategoryCodeTable {
     CategoryRow categoryRows[maxCategoryRowCount + 1];

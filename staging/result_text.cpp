@@ -21,7 +21,7 @@ const char* const descriptorEnd = " ,";
 enum LabelPart { WholeLabel, LabelAfterLastSpace };
 
 // A group of descriptors as its line of the result names them.
-struct DescriptorGroup {
+struct LineGroup {
     const char* prefix;
     const DescriptorRow* rows;
     int rowCount;
@@ -38,65 +38,65 @@ struct DescriptorGroup {
     int lastAddingRow;
 };
 
-DescriptorGroup tGroup(const Staging& staging) {
-    DescriptorGroup group = {"T: ",
-                             staging.catalogue.tRows,
-                             tRowCount,
-                             WholeLabel,
-                             staging.categoryTable.categoryRows,
-                             firstTCategoryRow,
-                             lastTCategoryRow,
-                             staging.state.tCategory,
-                             t1aRow + 1,
-                             tRowCount};
+LineGroup tGroup(const Staging& staging) {
+    LineGroup group = {"T: ",
+                       staging.catalogue.tRows,
+                       tRowCount,
+                       WholeLabel,
+                       staging.categoryTable.categoryRows,
+                       firstTCategoryRow,
+                       lastTCategoryRow,
+                       staging.state.tCategory,
+                       t1aRow + 1,
+                       tRowCount};
     return group;
 }
 
-DescriptorGroup nGroup(const Staging& staging) {
+LineGroup nGroup(const Staging& staging) {
     const Edition& edition = *staging.edition;
-    DescriptorGroup group = {"N: ",
-                             staging.catalogue.nRows,
-                             edition.nRowCount,
-                             LabelAfterLastSpace,
-                             staging.categoryTable.categoryRows,
-                             edition.firstNCategoryRow,
-                             edition.lastNCategoryRow,
-                             staging.state.nCategory,
-                             n0Row + 1,
-                             edition.nRowCount};
+    LineGroup group = {"N: ",
+                       staging.catalogue.nRows,
+                       edition.nRowCount,
+                       LabelAfterLastSpace,
+                       staging.categoryTable.categoryRows,
+                       edition.firstNCategoryRow,
+                       edition.lastNCategoryRow,
+                       staging.state.nCategory,
+                       edition.n0Row + 1,
+                       edition.nRowCount};
     return group;
 }
 
-DescriptorGroup mGroup(const Staging& staging) {
+LineGroup mGroup(const Staging& staging) {
     const Edition& edition = *staging.edition;
-    DescriptorGroup group = {"M: ",
-                             staging.catalogue.mRows,
-                             edition.mRowCount,
-                             LabelAfterLastSpace,
-                             staging.categoryTable.categoryRows,
-                             edition.firstMCategoryRow,
-                             edition.lastMCategoryRow,
-                             staging.state.mCategory,
-                             m0Row + 1,
-                             m1bRow - 1};
+    LineGroup group = {"M: ",
+                       staging.catalogue.mRows,
+                       edition.mRowCount,
+                       LabelAfterLastSpace,
+                       staging.categoryTable.categoryRows,
+                       edition.firstMCategoryRow,
+                       edition.lastMCategoryRow,
+                       staging.state.mCategory,
+                       edition.m0Row + 1,
+                       edition.m1bRow - 1};
     return group;
 }
 
 // The lowest category row of the group that holds the descriptor; 0 for
 // none (NX).
-int categoryOfDescriptor(const DescriptorGroup& group, const DescriptorRow& row) {
+int categoryOfDescriptor(const LineGroup& group, const DescriptorRow& row) {
     for (int category = group.firstCategoryRow; category <= group.lastCategoryRow; category++)
         if (belongsToCategory(row, group.categoryRows[category])) return category;
     return 0;
 }
 
-int stagedCategoryRow(const DescriptorGroup& group) {
+int stagedCategoryRow(const LineGroup& group) {
     for (int category = group.firstCategoryRow; category <= group.lastCategoryRow; category++)
         if (group.categoryRows[category].category == group.stagedCategory) return category;
     return 0;
 }
 
-bool addsUp(const DescriptorGroup& group, int row) {
+bool addsUp(const LineGroup& group, int row) {
     return row >= group.firstAddingRow && row <= group.lastAddingRow;
 }
 
@@ -106,7 +106,7 @@ bool addsUp(const DescriptorGroup& group, int row) {
 // of the group. The others say what the whole group is (TX, Tis, T1mi,
 // T1a, NX, N0, M0, a single or multiple metastasis) and agree only with
 // their own category.
-bool agreesWithStagedCategory(const DescriptorGroup& group, int row) {
+bool agreesWithStagedCategory(const LineGroup& group, int row) {
     int category = categoryOfDescriptor(group, group.rows[row]);
     int staged = stagedCategoryRow(group);
     if (category == 0 || staged == 0) return false;
@@ -115,7 +115,7 @@ bool agreesWithStagedCategory(const DescriptorGroup& group, int row) {
 
 // Every ticked row's label as the line names it; beside a staged category
 // only the rows that agree with it.
-std::vector<Text> namedDescriptors(const DescriptorGroup& group, bool besideStagedCategory) {
+std::vector<Text> namedDescriptors(const LineGroup& group, bool besideStagedCategory) {
     std::vector<Text> named;
     for (int row = 1; row <= group.rowCount; row++) {
         if (!group.rows[row].ticked) continue;
@@ -127,7 +127,7 @@ std::vector<Text> namedDescriptors(const DescriptorGroup& group, bool besideStag
 }
 
 // The prefix, then every descriptor named followed by " ,".
-Text descriptorLine(const DescriptorGroup& group, bool besideStagedCategory) {
+Text descriptorLine(const LineGroup& group, bool besideStagedCategory) {
     Text line = group.prefix;
     std::vector<Text> named = namedDescriptors(group, besideStagedCategory);
     for (size_t i = 0; i < named.size(); i++) line += named[i] + descriptorEnd;
@@ -182,9 +182,9 @@ Text ComposeMLine(const Staging& staging) {
 }
 
 std::vector<Text> StagedDescriptors(const Staging& staging, DescriptorGroupName name) {
-    DescriptorGroup group = name == TDescriptors   ? tGroup(staging)
-                            : name == NDescriptors ? nGroup(staging)
-                                                   : mGroup(staging);
+    LineGroup group = name == TDescriptors   ? tGroup(staging)
+                      : name == NDescriptors ? nGroup(staging)
+                                             : mGroup(staging);
     return namedDescriptors(group, true);
 }
 

@@ -55,7 +55,7 @@ StageReading readStageCategories(const Staging& staging, Port& port) {
     // T2 has no stage row of its own; it is staged as T2a, without a tick
     // of T2a that the clinician did not make and that would outlive T2.
     if (reading.tCategoryRow == t2CategoryRow) reading.tCategoryRow = t2aCategoryRow;
-    if (staging.catalogue.nRows[nxRow].ticked)
+    if (staging.catalogue.nRows[edition.nxRow].ticked)
         return refusal(reading, "Ｎ 項目", "ＮX　にチェックがされています");
     reading.nCategoryRow = highestTickedCategory(port, edition.firstNCategoryRow, edition.lastNCategoryRow);
     if (reading.nCategoryRow == 0) return refusal(reading, "Ｎ 項目", "Ｎ項目　のチェックをして下さい");
@@ -106,7 +106,8 @@ void withdrawResult(Staging& staging, Port& port) {
     StagingState& state = staging.state;
     // The result box could be copied from too: it no longer shows a result
     // that is not the case's.
-    if (!state.copiedResult.empty() && state.resultText == state.copiedResult) showResultText(staging, port, "");
+    if (!state.copiedResult.empty() && state.resultText == state.copiedResult)
+        showResultText(staging, port, "");
     state.tCategory.clear();
     state.nCategory.clear();
     state.mCategory.clear();

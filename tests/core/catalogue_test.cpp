@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "app/main_window_content.h"
+#include "panes/pane_layout.h"
 #include "tests/sjis.h"
 
 namespace qorvex {
@@ -81,12 +83,13 @@ TEST_F(CatalogueTest, KeepsLabelsWithTheirBlanksAndWidths) {
 }
 
 TEST_F(CatalogueTest, PositionsAreThePanesAndTheCategoryListsPixels) {
-    EXPECT_EQ(10, staging.catalogue.tRows[1].y);
-    EXPECT_EQ(380, staging.catalogue.tRows[24].y);
+    RowPlaces tPlaces = descriptorRowPlaces(eighthEdition, TBox);
+    EXPECT_EQ(10, rowPlace(tPlaces, 1));
+    EXPECT_EQ(380, rowPlace(tPlaces, 24));
     const int categoryY[eighthEdition.categoryRowCount] = {70,  90,  120, 140, 160, 180, 200, 230, 250, 270,
                                                            300, 320, 350, 370, 390, 410, 440, 460, 480, 500};
     for (int row = 1; row <= eighthEdition.categoryRowCount; row++)
-        EXPECT_EQ(categoryY[row - 1], staging.categoryTable.categoryRows[row].y) << "row " << row;
+        EXPECT_EQ(categoryY[row - 1], categoryRowY(eighthEdition, row)) << "row " << row;
 }
 
 TEST_F(CatalogueTest, EveryStagePairOfTheM0RowsIsDistinct) {

@@ -54,6 +54,12 @@ TEST(EditionTest, EachEditionNamesItselfOnTheButton) {
     EXPECT_EQ(&ninthEdition, editionNumbered(9));
     EXPECT_EQ(NULL, editionNumbered(0));
     EXPECT_EQ(NULL, editionNumbered(10));
+    // As "/E=" names them.
+    EXPECT_EQ(&eighthEdition, editionNamed("8"));
+    EXPECT_EQ(&ninthEdition, editionNamed("9"));
+    EXPECT_EQ(NULL, editionNamed(""));
+    EXPECT_EQ(NULL, editionNamed("08"));
+    EXPECT_EQ(NULL, editionNamed("10"));
 }
 
 // The rows of each edition as its tables print them, and the rows the rules
@@ -106,7 +112,7 @@ TEST(EditionTest, EachEditionHasItsRowsAndNamesTheOnesTheRulesRead) {
         EXPECT_TEXT_EQ("M1b", categories[c.m1bCategoryRow].category);
         EXPECT_TEXT_EQ(c.lastMCategory, categories[c.categoryRows].category);
         EXPECT_TEXT_EQ("N3 鎖骨上窩", staging.catalogue.nRows[c.nRows].label);
-        EXPECT_TEXT_EQ(c.m1bLabel, staging.catalogue.mRows[m1bRow].label);
+        EXPECT_TEXT_EQ(c.m1bLabel, staging.catalogue.mRows[edition.m1bRow].label);
         const StageRow* stages = staging.stageTable.stageRows;
         EXPECT_TEXT_EQ("M0", stages[c.lastM0StageRow].m);
         EXPECT_TEXT_EQ("M1a", stages[c.lastM0StageRow + 1].m);

@@ -71,8 +71,8 @@ public:
         EXPECT_TEXT_EQ("", staging.state.solidSizeText);
         EXPECT_TEXT_EQ("", staging.state.wholeSizeText);
         EXPECT_TEXT_EQ("", staging.state.tCategory);
-        EXPECT_TRUE(staging.catalogue.nRows[n0Row].ticked);
-        EXPECT_TRUE(staging.catalogue.mRows[m0Row].ticked);
+        EXPECT_TRUE(staging.catalogue.nRows[staging.edition->n0Row].ticked);
+        EXPECT_TRUE(staging.catalogue.mRows[staging.edition->m0Row].ticked);
         EXPECT_TRUE(staging.state.n0InForce);
         EXPECT_TRUE(staging.state.m0InForce);
         for (int row = 1; row <= tRowCount; row++) EXPECT_FALSE(staging.catalogue.tRows[row].ticked);
@@ -92,8 +92,8 @@ TEST(CaseGoesBeyondPlainStartTest, APlainStartHoldsNothingToLose) {
         EXPECT_FALSE(caseGoesBeyondPlainStart(start.staging, start.port))
             << "edition " << editions[i]->number;
         // The pane on show may show the start's N0 and M0 too.
-        start.port.tick(NBox, n0Row);
-        start.port.tick(MBox, m0Row);
+        start.port.tick(NBox, start.staging.edition->n0Row);
+        start.port.tick(MBox, start.staging.edition->m0Row);
         EXPECT_FALSE(caseGoesBeyondPlainStart(start.staging, start.port))
             << "edition " << editions[i]->number;
     }
@@ -112,8 +112,10 @@ TEST(CaseGoesBeyondPlainStartTest, EveryEntryBeyondAPlainStartCounts) {
         {"size row", [](PlainStart& s) { s.staging.catalogue.sizeRows[4].ticked = true; }},
         {"T descriptor", [](PlainStart& s) { s.staging.catalogue.tRows[txRow].ticked = true; }},
         {"N descriptor", [](PlainStart& s) { s.staging.catalogue.nRows[3].ticked = true; }},
-        {"NX descriptor", [](PlainStart& s) { s.staging.catalogue.nRows[nxRow].ticked = true; }},
-        {"M descriptor", [](PlainStart& s) { s.staging.catalogue.mRows[m1bRow].ticked = true; }},
+        {"NX descriptor",
+         [](PlainStart& s) { s.staging.catalogue.nRows[s.staging.edition->nxRow].ticked = true; }},
+        {"M descriptor",
+         [](PlainStart& s) { s.staging.catalogue.mRows[s.staging.edition->m1bRow].ticked = true; }},
         {"T box of the pane on show", [](PlainStart& s) { s.port.tick(TBox, 24); }},
         {"size box of the pane on show", [](PlainStart& s) { s.port.tick(SizeBox, 1); }},
         {"N box of the pane on show", [](PlainStart& s) { s.port.tick(NBox, 11); }},
@@ -215,7 +217,7 @@ TEST(ForgetEarlierResultTest, EveryRefusedStageTakesAnEarlierResultOff) {
             for (int row = 1; row <= 20; row++) start.port.tick(CategoryBox, row, false);
             for (size_t r = 0; r < cases[i].ticked.size(); r++)
                 start.port.tick(CategoryBox, cases[i].ticked[r]);
-            start.staging.catalogue.nRows[nxRow].ticked = cases[i].nxFlagged;
+            start.staging.catalogue.nRows[start.staging.edition->nxRow].ticked = cases[i].nxFlagged;
             if (foreign)
                 start.port.putForeignText("ID 0012345");
             else
@@ -280,7 +282,7 @@ TEST(NewCaseCommandTest, YesClearsTheCaseInTheSameEdition) {
     start.staging.state.wholeSizeText = "20";
     start.staging.catalogue.tRows[txRow].ticked = true;
     start.staging.state.txInForce = true;
-    start.staging.catalogue.nRows[n0Row].ticked = false;
+    start.staging.catalogue.nRows[start.staging.edition->n0Row].ticked = false;
     start.staging.state.n0InForce = false;
     start.staging.state.tCategory = "T1a";
     start.copyEarlierResult();
@@ -403,7 +405,7 @@ TEST(HandOverTest, NothingToLoseShowsTheCaseReceivedWithoutAsking) {
     EXPECT_EQ(45, running.staging.state.wholeSizeMm);
     EXPECT_EQ(startedPort.tickedRows(CategoryBox), running.port.tickedRows(CategoryBox));
     EXPECT_EQ(Rows({15, 17}), running.port.tickedRows(CategoryBox));  // N2 and the start's M0
-    EXPECT_FALSE(running.staging.catalogue.nRows[n0Row].ticked);
+    EXPECT_FALSE(running.staging.catalogue.nRows[running.staging.edition->n0Row].ticked);
     EXPECT_FALSE(running.staging.state.n0InForce);
     EXPECT_TRUE(settings.saves.empty());
 }
