@@ -241,8 +241,10 @@ Text ComposeResultJson(const Staging& staging, const LocalTime& time) {
     Text json = "{\"format\":\"qorvex-result\",\"version\":1,\"program\":" + jsonString(programName);
     json += ",\"id\":" + jsonStringOrNull(state.caseId);
     json += ",\"edition\":" + numberToText(staging.edition->number);
-    json += ",\"t\":" + jsonString(state.tCategory) + ",\"n\":" + jsonString(state.nCategory) +
-            ",\"m\":" + jsonString(state.mCategory);
+    const Edition& edition = *staging.edition;
+    json += ",\"t\":" + jsonString(categoryOfRow(edition, state.tCategory)) +
+            ",\"n\":" + jsonString(categoryOfRow(edition, state.nCategory)) +
+            ",\"m\":" + jsonString(categoryOfRow(edition, state.mCategory));
     json +=
         ",\"stage\":" + jsonString(stageCode(label)) + ",\"stageText\":" + jsonString(trimmedLabel(label));
     json += ",\"solidMm\":" + millimetresOrNull(state.solidSizeText, state.solidSizeMm);

@@ -117,17 +117,12 @@ void fillCategoryRows(CategoryRow* rows, int first, const CategorySource* source
     }
 }
 
-// A stage cell as the stage window shows it.
-Text cellText(const Edition& edition, int categoryRow, const char* anyText) {
-    return categoryRow == anyCategory ? Text(anyText) : Text(categoryOfRow(edition, categoryRow));
-}
-
 void fillStageRows(StageRow* rows, const Edition& edition) {
     for (int row = 1; row <= edition.stageRowCount; row++) {
         const StageSource& source = edition.stageSources[row - 1];
-        rows[row].t = cellText(edition, source.t, anyTText);
-        rows[row].n = cellText(edition, source.n, anyNText);
-        rows[row].m = cellText(edition, source.m, "");
+        rows[row].t = source.t;
+        rows[row].n = source.n;
+        rows[row].m = source.m;
         rows[row].stage = source.stage;
     }
 }
@@ -159,6 +154,17 @@ const char* categoryOfRow(const Edition& edition, int row) {
     if (row > lastTCategoryRow && row <= edition.categoryRowCount)
         return edition.nmCategorySources[row - lastTCategoryRow - 1].category;
     return "";
+}
+
+int categoryRowNamed(const Edition& edition, const Text& category) {
+    for (int row = firstTCategoryRow; row <= edition.categoryRowCount; row++)
+        if (category == categoryOfRow(edition, row)) return row;
+    return 0;
+}
+
+Text stageCellText(const Edition& edition, int categoryRow, bool tCell) {
+    if (categoryRow == anyCategory) return tCell ? anyTText : anyNText;
+    return categoryOfRow(edition, categoryRow);
 }
 
 bool belongsToCategory(const DescriptorRow& row, const CategoryRow& category) {

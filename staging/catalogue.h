@@ -109,11 +109,15 @@ struct CategoryCodeTable {
     CategoryRow categoryRows[maxCategoryRowCount + 1];
 };
 
+// A row of the stage table: its category cells, each a category row of the
+// edition or anyCategory, and its stage.
 struct StageRow {
     Text stage;  // the stage label shown and reported
-    Text t;
-    Text n;
-    Text m;
+    int t;
+    int n;
+    int m;
+
+    StageRow() : t(0), n(0), m(0) {}
 };
 
 // Rows 1..lastM0StageRow of the edition group T and N with M0; the rows
@@ -154,11 +158,11 @@ struct StagingState {
     Text wholeSizeText;
     int solidSizeMm;
     int wholeSizeMm;
-    // The categories of the last Stage command that went through, and where
-    // its lookup found them.
-    Text tCategory;
-    Text nCategory;
-    Text mCategory;
+    // The category rows of the last Stage command that went through (0
+    // while there is none), and where its lookup found them.
+    int tCategory;
+    int nCategory;
+    int mCategory;
     StageMatch stageMatch;
     // What the result box shows.
     Text resultText;
@@ -176,7 +180,10 @@ struct StagingState {
           n0InForce(false),
           m0InForce(false),
           solidSizeMm(0),
-          wholeSizeMm(0) {}
+          wholeSizeMm(0),
+          tCategory(0),
+          nCategory(0),
+          mCategory(0) {}
 };
 
 // Everything the rules read and write: the edition in force, the tables
@@ -199,6 +206,13 @@ void BuildCatalogue(Staging& staging, const Edition& edition);
 // The name of a category row of the edition ("T1b", "N2a"), as the
 // catalogue built from it holds it; "" outside its rows.
 const char* categoryOfRow(const Edition& edition, int row);
+
+// The category row of the edition named so ("T1b", "N2a"), 0 for none.
+int categoryRowNamed(const Edition& edition, const Text& category);
+
+// A cell of the stage table as the stage window shows it: its category, or
+// "AnyT" or "AnyN" for anyCategory in the T or N cell.
+Text stageCellText(const Edition& edition, int categoryRow, bool tCell);
 
 // The category's code list holds the row's code.
 bool belongsToCategory(const DescriptorRow& row, const CategoryRow& category);

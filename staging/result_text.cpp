@@ -26,12 +26,12 @@ struct LineGroup {
     const DescriptorRow* rows;
     int rowCount;
     LabelPart part;
-    // The group's category rows, and the category staged ("T1b"); empty
-    // while no Stage command has read one.
+    // The group's category rows, and the category row staged; 0 while no
+    // Stage command has read one.
     const CategoryRow* categoryRows;
     int firstCategoryRow;
     int lastCategoryRow;
-    Text stagedCategory;
+    int stagedCategory;
     // The rows of findings that add up; the group's other rows exclude one
     // another.
     int firstAddingRow;
@@ -90,12 +90,6 @@ int categoryOfDescriptor(const LineGroup& group, const DescriptorRow& row) {
     return 0;
 }
 
-int stagedCategoryRow(const LineGroup& group) {
-    for (int category = group.firstCategoryRow; category <= group.lastCategoryRow; category++)
-        if (group.categoryRows[category].category == group.stagedCategory) return category;
-    return 0;
-}
-
 bool addsUp(const LineGroup& group, int row) {
     return row >= group.firstAddingRow && row <= group.lastAddingRow;
 }
@@ -108,7 +102,7 @@ bool addsUp(const LineGroup& group, int row) {
 // their own category.
 bool agreesWithStagedCategory(const LineGroup& group, int row) {
     int category = categoryOfDescriptor(group, group.rows[row]);
-    int staged = stagedCategoryRow(group);
+    int staged = group.stagedCategory;
     if (category == 0 || staged == 0) return false;
     return addsUp(group, row) ? category <= staged : category == staged;
 }
@@ -141,8 +135,9 @@ Text stageLine(const Staging& staging) {
     const StagingState& state = staging.state;
     Text line = "stage: ?";
     if (stageFound(state)) {
-        line = "stage： " + StageLabel(staging) + " , " + state.tCategory + ", " + state.nCategory + ", " +
-               state.mCategory;
+        const Edition& edition = *staging.edition;
+        line = "stage： " + StageLabel(staging) + " , " + categoryOfRow(edition, state.tCategory) + ", " +
+               categoryOfRow(edition, state.nCategory) + ", " + categoryOfRow(edition, state.mCategory);
     }
     return line + staging.edition->resultSuffix;
 }

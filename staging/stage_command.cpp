@@ -24,11 +24,10 @@ StageReading refusal(StageReading reading, const char* caption, const char* text
 // The categories of the reading into the case, and where the lookup finds
 // them.
 void stageReading(Staging& staging, const StageReading& reading) {
-    const CategoryRow* categories = staging.categoryTable.categoryRows;
     StagingState& state = staging.state;
-    state.tCategory = categories[reading.tCategoryRow].category;
-    state.nCategory = categories[reading.nCategoryRow].category;
-    state.mCategory = categories[reading.mCategoryRow].category;
+    state.tCategory = reading.tCategoryRow;
+    state.nCategory = reading.nCategoryRow;
+    state.mCategory = reading.mCategoryRow;
     state.stageMatch = LookUpStage(staging);
 }
 
@@ -36,10 +35,11 @@ void stageReading(Staging& staging, const StageReading& reading) {
 // here: every M1 category has its group whatever T and N are.
 Text whyNoStage(const Staging& staging) {
     const StagingState& state = staging.state;
-    if (state.tCategory == staging.categoryTable.categoryRows[t1CategoryRow].category)
+    if (state.tCategory == t1CategoryRow)
         return "T1 の細分類が決まっていないため、病期を決められません。\n"
                "T 入力欄で Tis・T1mi・T1a のうち当てはまる所見を確定して下さい。";
-    return state.tCategory + " と " + state.nCategory +
+    const CategoryRow* categories = staging.categoryTable.categoryRows;
+    return categories[state.tCategory].category + " と " + categories[state.nCategory].category +
            " の組み合わせは病期の表にありません。\nT と N の所見を確かめて下さい。";
 }
 
@@ -88,7 +88,7 @@ bool withdrawStaleResult(Staging& staging, Port& port) {
     if (!reading.refusalCaption) {
         // Staged for a moment, as a Stage would stage it, then put back.
         StagingState& state = staging.state;
-        Text tCategory = state.tCategory, nCategory = state.nCategory, mCategory = state.mCategory;
+        int tCategory = state.tCategory, nCategory = state.nCategory, mCategory = state.mCategory;
         StageMatch match = state.stageMatch;
         stageReading(staging, reading);
         bool same = ComposeResult(staging) == state.copiedResult;
@@ -108,9 +108,9 @@ void withdrawResult(Staging& staging, Port& port) {
     // that is not the case's.
     if (!state.copiedResult.empty() && state.resultText == state.copiedResult)
         showResultText(staging, port, "");
-    state.tCategory.clear();
-    state.nCategory.clear();
-    state.mCategory.clear();
+    state.tCategory = 0;
+    state.nCategory = 0;
+    state.mCategory = 0;
     state.stageMatch = StageMatch();
     state.copiedResult.clear();
     forgetEarlierResult(staging, port);

@@ -42,6 +42,12 @@ int bandRow(int solidMm) {
     return firstBandSizeRow + (solidMm - 1) / 10;
 }
 
+// Both diameters given, and both of 0 mm.
+bool bothDiametersZero(const StagingState& state) {
+    bool given = !state.solidSizeText.empty() && !state.wholeSizeText.empty();
+    return given && state.solidSizeMm == 0 && state.wholeSizeMm == 0;
+}
+
 // Settles a ticked TX that is not yet in force; gives the highest T row that
 // stands afterwards.
 int askForTx(Staging& staging, Port& port) {
@@ -184,7 +190,7 @@ void deriveSizeRows(Staging& staging, Port& port) {
 
     // This runs from the size pane's confirm, so the T pane does not exist:
     // TX changes in its flag only, and the T pane shows it when next created.
-    if (state.solidSizeText == "0" && state.wholeSizeText == "0") {
+    if (bothDiametersZero(state)) {
         tRow(staging, txRow).ticked = true;
         return;
     }

@@ -114,9 +114,9 @@ TEST(EditionTest, EachEditionHasItsRowsAndNamesTheOnesTheRulesRead) {
         EXPECT_TEXT_EQ("N3 鎖骨上窩", staging.catalogue.nRows[c.nRows].label);
         EXPECT_TEXT_EQ(c.m1bLabel, staging.catalogue.mRows[edition.m1bRow].label);
         const StageRow* stages = staging.stageTable.stageRows;
-        EXPECT_TEXT_EQ("M0", stages[c.lastM0StageRow].m);
-        EXPECT_TEXT_EQ("M1a", stages[c.lastM0StageRow + 1].m);
-        EXPECT_TEXT_EQ(c.lastMCategory, stages[c.stageRows].m);
+        EXPECT_TEXT_EQ("M0", stageCellText(edition, stages[c.lastM0StageRow].m, false));
+        EXPECT_TEXT_EQ("M1a", stageCellText(edition, stages[c.lastM0StageRow + 1].m, false));
+        EXPECT_TEXT_EQ(c.lastMCategory, stageCellText(edition, stages[c.stageRows].m, false));
     }
 }
 

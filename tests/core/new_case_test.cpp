@@ -70,7 +70,7 @@ public:
         EXPECT_EQ(&edition, staging.edition);
         EXPECT_TEXT_EQ("", staging.state.solidSizeText);
         EXPECT_TEXT_EQ("", staging.state.wholeSizeText);
-        EXPECT_TEXT_EQ("", staging.state.tCategory);
+        EXPECT_EQ(0, staging.state.tCategory);
         EXPECT_TRUE(staging.catalogue.nRows[staging.edition->n0Row].ticked);
         EXPECT_TRUE(staging.catalogue.mRows[staging.edition->m0Row].ticked);
         EXPECT_TRUE(staging.state.n0InForce);
@@ -123,7 +123,8 @@ TEST(CaseGoesBeyondPlainStartTest, EveryEntryBeyondAPlainStartCounts) {
         {"T category box", [](PlainStart& s) { s.port.tick(CategoryBox, 1); }},
         {"N3 category box", [](PlainStart& s) { s.port.tick(CategoryBox, 16); }},
         {"M1c category box", [](PlainStart& s) { s.port.tick(CategoryBox, 20); }},
-        {"a result", [](PlainStart& s) { s.staging.state.tCategory = "T1b"; }},
+        {"a result",
+         [](PlainStart& s) { s.staging.state.tCategory = categoryRowNamed(*s.staging.edition, "T1b"); }},
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
         SCOPED_TRACE(cases[i].name);
@@ -284,7 +285,7 @@ TEST(NewCaseCommandTest, YesClearsTheCaseInTheSameEdition) {
     start.staging.state.txInForce = true;
     start.staging.catalogue.nRows[start.staging.edition->n0Row].ticked = false;
     start.staging.state.n0InForce = false;
-    start.staging.state.tCategory = "T1a";
+    start.staging.state.tCategory = categoryRowNamed(*start.staging.edition, "T1a");
     start.copyEarlierResult();
     start.expectQuestion("新規症例", newCaseQuestion, AnsweredYes);
     EXPECT_TRUE(NewCaseCommand(start.staging, start.port));

@@ -155,7 +155,7 @@ void checkMark(Session& session, int first, int last) {
         const CategoryRow& category = session.staging.categoryTable.categoryRows[row];
         int painted = -1;
         for (size_t i = 0; i < marks.size(); i++)
-            if (marks[i].y == category.y) painted = static_cast<int>(i);
+            if (marks[i].y == categoryRowY(*session.staging.edition, row)) painted = static_cast<int>(i);
         bool marked = category.marked;
         if (marked != (painted >= 0)) session.fault("the mark of the case and the painted mark differ");
         if (marked != (row == highest))
@@ -219,7 +219,7 @@ void confirm(Session& session) {
     // A refused size confirm touches no box: what the user clicked in the
     // size pane stays until a confirm is taken.
     if (!sizesRefused) checkFlagsEqualBoxes(session, group);
-    if (group == MBox && staging.state.m0InForce != staging.catalogue.mRows[m0Row].ticked)
+    if (group == MBox && staging.state.m0InForce != staging.catalogue.mRows[staging.edition->m0Row].ticked)
         session.fault("m0InForce disagrees with the M0 flag after the M confirm");
     if (group == NBox) {
         checkMark(session, staging.edition->firstNCategoryRow, staging.edition->lastNCategoryRow);
@@ -343,7 +343,7 @@ bool stagedCategories(const Session& session, int& tRow, int& nRow, int& mRow) {
     mRow = highestTickedCategory(port, edition.firstMCategoryRow, edition.lastMCategoryRow);
     tRow = highestTickedCategory(port, firstTCategoryRow, lastTCategoryRow);
     if (tRow == t2CategoryRow) tRow = t2aCategoryRow;
-    bool nx = staging.catalogue.nRows[nxRow].ticked;
+    bool nx = staging.catalogue.nRows[staging.edition->nxRow].ticked;
     nRow = highestTickedCategory(port, edition.firstNCategoryRow, edition.lastNCategoryRow);
     return mRow && tRow && !nx && nRow;
 }
