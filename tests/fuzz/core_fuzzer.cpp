@@ -239,9 +239,10 @@ Text expectedStageLine(const Staging& staging, const Text& t, const Text& n, con
     const Edition& edition = *staging.edition;
     int found = 0;
     for (int row = edition.stageRowCount; row > edition.lastM0StageRow && !found; row--)
-        if (rows[row].m == m) found = row;
+        if (stageCellText(edition, rows[row].m, false) == m) found = row;
     for (int row = edition.lastM0StageRow; row >= 1 && !found; row--)
-        if (rows[row].t == t && rows[row].n == n) found = row;
+        if (stageCellText(edition, rows[row].t, true) == t && stageCellText(edition, rows[row].n, false) == n)
+            found = row;
     if (!found) return Text("stage: ?") + edition.resultSuffix;
     return "stage： " + rows[found].stage + " , " + t + ", " + n + ", " + m + edition.resultSuffix;
 }
@@ -265,12 +266,14 @@ const ExclusiveDescriptor exclusiveDescriptors[] = {
 // metastasis beside multiple ones.
 void checkNoContradiction(Session& session, const std::vector<Text>& lines) {
     const StagingState& state = session.staging.state;
-    const Text* staged[5] = {NULL, NULL, &state.tCategory, &state.nCategory, &state.mCategory};
+    const Edition& edition = *session.staging.edition;
+    const Text staged[5] = {"", "", categoryOfRow(edition, state.tCategory),
+                            categoryOfRow(edition, state.nCategory), categoryOfRow(edition, state.mCategory)};
     for (const ExclusiveDescriptor& descriptor : exclusiveDescriptors) {
         const Text& line = lines[descriptor.line];
-        if (line.find(descriptor.named) != Text::npos && *staged[descriptor.line] != descriptor.category)
+        if (line.find(descriptor.named) != Text::npos && staged[descriptor.line] != descriptor.category)
             session.fault("the result line \"" + readable(line) + "\" names \"" + readable(descriptor.named) +
-                          "\" beside " + readable(*staged[descriptor.line]));
+                          "\" beside " + readable(staged[descriptor.line]));
     }
 }
 
@@ -300,11 +303,13 @@ void checkResultText(Session& session) {
         session.fault("the result text has " + std::to_string(lines.size()) + " lines: \"" + readable(text) +
                       "\"");
 
-    Text stageLine = expectedStageLine(session.staging, state.tCategory, state.nCategory, state.mCategory);
+    const Edition& edition = *session.staging.edition;
+    Text t = categoryOfRow(edition, state.tCategory), n = categoryOfRow(edition, state.nCategory),
+         m = categoryOfRow(edition, state.mCategory);
+    Text stageLine = expectedStageLine(session.staging, t, n, m);
     if (lines[0] != stageLine)
-        session.fault("stage line \"" + readable(lines[0]) + "\" for " + readable(state.tCategory) + ", " +
-                      readable(state.nCategory) + ", " + readable(state.mCategory) + "; expected \"" +
-                      readable(stageLine) + "\"");
+        session.fault("stage line \"" + readable(lines[0]) + "\" for " + readable(t) + ", " + readable(n) +
+                      ", " + readable(m) + "; expected \"" + readable(stageLine) + "\"");
     const char* prefixes[5] = {"", "Size:", "T: ", "N: ", "M: "};
     for (int i = 1; i < 5; i++)
         if (lines[i].compare(0, strlen(prefixes[i]), prefixes[i]) != 0)
@@ -319,7 +324,10 @@ void checkResultText(Session& session) {
 void repaint(Session& session) {
     const Staging& staging = session.staging;
     const StagingState& state = staging.state;
-    Text stageLine = expectedStageLine(staging, state.tCategory, state.nCategory, state.mCategory);
+    const Edition& edition = *staging.edition;
+    Text stageLine =
+        expectedStageLine(staging, categoryOfRow(edition, state.tCategory),
+                          categoryOfRow(edition, state.nCategory), categoryOfRow(edition, state.mCategory));
     std::vector<ColouredText> texts = stageWindowTexts(staging);
     int foundMarks = 0;
     for (size_t i = 0; i < texts.size(); i++) {
@@ -446,10 +454,10 @@ void pressStage(Session& session) {
         return;
     }
     const StagingState& state = staging.state;
-    if (state.tCategory != categories[tRow].category || state.nCategory != categories[nRow].category ||
-        state.mCategory != categories[mRow].category)
-        session.fault("the lookup was given " + readable(state.tCategory) + ", " + readable(state.nCategory) +
-                      ", " + readable(state.mCategory) + " for the boxes ticked");
+    if (state.tCategory != tRow || state.nCategory != nRow || state.mCategory != mRow)
+        session.fault("the lookup was given " + readable(categories[state.tCategory].category) + ", " +
+                      readable(categories[state.nCategory].category) + ", " +
+                      readable(categories[state.mCategory].category) + " for the boxes ticked");
     checkResultText(session);
 
     // The window toggles; on show it is painted. Then, when no stage group
