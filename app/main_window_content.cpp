@@ -26,10 +26,11 @@ int listedY(const int (&ys)[count], int index) {
     return index <= last ? ys[index] : ys[last] + unlistedCategoryRowStep * (index - last);
 }
 
-const int markX = 580;
-// The mark column reaches to the category boxes; a row is a label high.
-const int markColumnRight = 630;
-const int categoryRowHeight = 16;
+// The marks stand right of the pane area; their column reaches to the
+// category boxes; a row is a label high.
+const int markX = paneWidth;
+const int markColumnRight = categoryBoxX;
+const int categoryRowHeight = labelRowHeight;
 const int categoryLabelX = 600;
 const int categorySummaryX = 650;
 

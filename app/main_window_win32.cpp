@@ -64,9 +64,8 @@ const size_t mainWindowControlCount = sizeof(mainWindowControls) / sizeof(mainWi
 const int topStripTabOrder[] = {SizePaneButton, TPaneButton,   NPaneButton,   MPaneButton, ConfirmButton,
                                 StageButton,    EditionButton, NewCaseButton, ExitButton};
 
-const int categoryBoxX = 630;
 // The top of the white band under the pane area and the category rows.
-const int whiteBandTop = 60;
+const int whiteBandTop = paneY;
 
 // Slightly above and left of the middle of the screen.
 void PlaceOnScreen(HWND window, int dpi) {

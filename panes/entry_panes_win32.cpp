@@ -6,6 +6,7 @@
 #include "panes/entry_panes_win32.h"
 
 #include "panes/accessible_win32.h"
+#include "panes/pane_layout.h"
 
 #include "support/window_identifiers.h"
 
@@ -14,14 +15,9 @@ namespace qorvex {
 namespace {
 
 const int paneCreationHeight = 380;
-const int paneX = 0;
-const int paneY = 60;
-const int paneWidth = 580;
 // Shown down to the top of the result box (y 454): the last row of the T pane
 // stands at y 380 with a 14-pixel box, which a pane of 380 would cut off.
 const int paneShownHeight = 394;
-// A label's row, its focus rectangle included.
-const int labelRowHeight = 16;
 
 struct PaneDefinition {
     int creationWidth;

@@ -7,6 +7,14 @@
 
 namespace qorvex {
 
+// The pane area of the main window, where the pane on show stands, at 96
+// DPI; the category list begins at its right edge.
+const int paneX = 0;
+const int paneY = 60;
+const int paneWidth = 580;
+// A label's row, its focus rectangle included.
+const int labelRowHeight = 16;
+
 // The places of a pane's rows, row 1 first.
 struct RowPlaces {
     const int* ys;
