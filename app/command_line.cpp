@@ -202,13 +202,11 @@ void setDefaultM0(Staging& staging, Port& port) {
     port.setTick(CategoryBox, staging.edition->m0CategoryRow, true);
 }
 
-void takeDiameter(const Diameter& diameter, Text& sizeText, int& sizeMm) {
-    sizeText = "";
+void takeDiameter(const Diameter& diameter, bool& sizeGiven, int& sizeMm) {
     // No text of the calling program but a checked number reaches the size
     // pane, the result text or the clipboard.
-    if (diameter.reading != AcceptedDiameter) return;
-    sizeText = diameter.text;
-    sizeMm = diameter.mm;
+    sizeGiven = diameter.reading == AcceptedDiameter;
+    if (sizeGiven) sizeMm = diameter.mm;
 }
 
 // A given N switch, taken or not, replaces the start's N0: a case sent as
@@ -346,8 +344,8 @@ bool ReadCommandLine(Staging& staging, Port& port, const Text& commandLine) {
     StagingState& state = staging.state;
     state.caseId = read.caseId;
     state.resultFilePath = read.resultFilePath;
-    takeDiameter(read.solid, state.solidSizeText, state.solidSizeMm);
-    takeDiameter(read.whole, state.wholeSizeText, state.wholeSizeMm);
+    takeDiameter(read.solid, state.solidSizeGiven, state.solidSizeMm);
+    takeDiameter(read.whole, state.wholeSizeGiven, state.wholeSizeMm);
     takeNCategory(staging, port, read);
     takeMCategory(staging, port, read);
     if (read.tCategoryRow != 0) port.setTick(CategoryBox, read.tCategoryRow, true);

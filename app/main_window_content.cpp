@@ -51,11 +51,11 @@ const char* const unconfirmedText =
     "確定されていない入力があります。\n表示中の入力欄の内容を「確　　定　：　チェック」で確定してから、"
     "もう一度「Stage　表示」を押して下さい。";
 
-bool diameterDiffers(Port& port, EditBox box, const Text& confirmedText, int confirmedMm) {
+bool diameterDiffers(Port& port, EditBox box, bool confirmedGiven, int confirmedMm) {
     Diameter typed = readDiameter(port.editText(box));
-    if (typed.reading == EmptyDiameter) return !confirmedText.empty();
+    if (typed.reading == EmptyDiameter) return confirmedGiven;
     if (typed.reading == RefusedDiameter) return true;
-    return confirmedText.empty() || typed.mm != confirmedMm;
+    return !confirmedGiven || typed.mm != confirmedMm;
 }
 
 bool boxesDiffer(Port& port, BoxGroup group, const DescriptorRow* rows, int rowCount) {
@@ -100,8 +100,8 @@ bool paneHoldsUnconfirmedEntries(const Staging& staging, Port& port, Pane paneOn
     const DescriptorCatalogue& catalogue = staging.catalogue;
     switch (paneOnShow) {
         case SizePane:
-            return diameterDiffers(port, SolidSizeEdit, state.solidSizeText, state.solidSizeMm) ||
-                   diameterDiffers(port, WholeSizeEdit, state.wholeSizeText, state.wholeSizeMm);
+            return diameterDiffers(port, SolidSizeEdit, state.solidSizeGiven, state.solidSizeMm) ||
+                   diameterDiffers(port, WholeSizeEdit, state.wholeSizeGiven, state.wholeSizeMm);
         case TPane: return boxesDiffer(port, TBox, catalogue.tRows, tRowCount);
         case NPane: return boxesDiffer(port, NBox, catalogue.nRows, staging.edition->nRowCount);
         case MPane: return boxesDiffer(port, MBox, catalogue.mRows, staging.edition->mRowCount);

@@ -127,8 +127,8 @@ Text jsonStringOrNull(const Text& text) {
     return text.empty() ? Text("null") : jsonString(text);
 }
 
-Text millimetresOrNull(const Text& sizeText, int mm) {
-    return sizeText.empty() ? Text("null") : numberToText(mm);
+Text millimetresOrNull(bool given, int mm) {
+    return given ? numberToText(mm) : Text("null");
 }
 
 Text jsonArray(const std::vector<Text>& texts) {
@@ -247,8 +247,8 @@ Text ComposeResultJson(const Staging& staging, const LocalTime& time) {
             ",\"m\":" + jsonString(categoryOfRow(edition, state.mCategory));
     json +=
         ",\"stage\":" + jsonString(stageCode(label)) + ",\"stageText\":" + jsonString(trimmedLabel(label));
-    json += ",\"solidMm\":" + millimetresOrNull(state.solidSizeText, state.solidSizeMm);
-    json += ",\"wholeMm\":" + millimetresOrNull(state.wholeSizeText, state.wholeSizeMm);
+    json += ",\"solidMm\":" + millimetresOrNull(state.solidSizeGiven, state.solidSizeMm);
+    json += ",\"wholeMm\":" + millimetresOrNull(state.wholeSizeGiven, state.wholeSizeMm);
     json += ",\"descriptors\":{\"t\":" + jsonArray(StagedDescriptors(staging, TDescriptors)) +
             ",\"n\":" + jsonArray(StagedDescriptors(staging, NDescriptors)) +
             ",\"m\":" + jsonArray(StagedDescriptors(staging, MDescriptors)) + "}";

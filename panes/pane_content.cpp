@@ -125,8 +125,8 @@ void buildMPane(Staging& staging, Port& port) {
 
 void buildSizePane(Staging& staging, Port& port) {
     const StagingState& state = staging.state;
-    if (!state.wholeSizeText.empty()) port.setEditText(WholeSizeEdit, state.wholeSizeText);
-    if (!state.solidSizeText.empty()) port.setEditText(SolidSizeEdit, state.solidSizeText);
+    if (state.wholeSizeGiven) port.setEditText(WholeSizeEdit, wholeSizeText(state));
+    if (state.solidSizeGiven) port.setEditText(SolidSizeEdit, solidSizeText(state));
     tickFlaggedRows(staging.catalogue.sizeRows, sizeRowCount, SizeBox, port);
 }
 

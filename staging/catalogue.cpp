@@ -171,6 +171,14 @@ bool belongsToCategory(const DescriptorRow& row, const CategoryRow& category) {
     return std::find(category.codes.begin(), category.codes.end(), row.code) != category.codes.end();
 }
 
+Text solidSizeText(const StagingState& state) {
+    return state.solidSizeGiven ? numberToText(state.solidSizeMm) : Text();
+}
+
+Text wholeSizeText(const StagingState& state) {
+    return state.wholeSizeGiven ? numberToText(state.wholeSizeMm) : Text();
+}
+
 bool stageFound(const StagingState& state) {
     return state.stageMatch.foundRow != 0;
 }

@@ -147,15 +147,16 @@ struct StageMatch {
     }
 };
 
-// The scalar fields of the case. Diameters are held in whole millimetres of
-// full int width, so that no typed value wraps into another band.
+// The scalar fields of the case. A diameter is given or not; it is held in
+// whole millimetres of full int width, so that no typed value wraps into
+// another band, and counts as 0 while it is not given.
 struct StagingState {
     bool txInForce;
     bool nxInForce;
     bool n0InForce;
     bool m0InForce;
-    Text solidSizeText;
-    Text wholeSizeText;
+    bool solidSizeGiven;
+    bool wholeSizeGiven;
     int solidSizeMm;
     int wholeSizeMm;
     // The category rows of the last Stage command that went through (0
@@ -179,6 +180,8 @@ struct StagingState {
           nxInForce(false),
           n0InForce(false),
           m0InForce(false),
+          solidSizeGiven(false),
+          wholeSizeGiven(false),
           solidSizeMm(0),
           wholeSizeMm(0),
           tCategory(0),
@@ -216,6 +219,12 @@ Text stageCellText(const Edition& edition, int categoryRow, bool tCell);
 
 // The category's code list holds the row's code.
 bool belongsToCategory(const DescriptorRow& row, const CategoryRow& category);
+
+// A diameter of the case as the size pane, the warnings and the result show
+// it: its whole millimetres in decimal digits ("13"); empty while it is not
+// given.
+Text solidSizeText(const StagingState& state);
+Text wholeSizeText(const StagingState& state);
 
 // Whether the last Stage command found a stage group.
 bool stageFound(const StagingState& state);

@@ -38,7 +38,7 @@ bool caseGoesBeyondPlainStart(const Staging& staging, Port& port) {
     const Edition& edition = *staging.edition;
     // The categories are stored only by a Stage command that went through.
     if (state.tCategory != 0) return true;
-    if (!state.solidSizeText.empty() || !state.wholeSizeText.empty()) return true;
+    if (state.solidSizeGiven || state.wholeSizeGiven) return true;
     if (anyTickedRow(catalogue.sizeRows, sizeRowCount, 0) || anyTickedRow(catalogue.tRows, tRowCount, 0) ||
         anyTickedRow(catalogue.nRows, edition.nRowCount, edition.n0Row) ||
         anyTickedRow(catalogue.mRows, edition.mRowCount, edition.m0Row))

@@ -159,8 +159,8 @@ void copyResultToClipboard(Port& port, const Text& text) {
 Text ComposeSizeLine(const Staging& staging) {
     const StagingState& state = staging.state;
     Text line = "Size:";
-    if (!state.solidSizeText.empty()) line += "充実成分径:" + state.solidSizeText + "(mm)  ,";
-    if (!state.wholeSizeText.empty()) line += "全体径:" + state.wholeSizeText + "(mm)";
+    if (state.solidSizeGiven) line += "充実成分径:" + solidSizeText(state) + "(mm)  ,";
+    if (state.wholeSizeGiven) line += "全体径:" + wholeSizeText(state) + "(mm)";
     return line;
 }
 

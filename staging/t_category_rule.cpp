@@ -44,8 +44,7 @@ int bandRow(int solidMm) {
 
 // Both diameters given, and both of 0 mm.
 bool bothDiametersZero(const StagingState& state) {
-    bool given = !state.solidSizeText.empty() && !state.wholeSizeText.empty();
-    return given && state.solidSizeMm == 0 && state.wholeSizeMm == 0;
+    return state.solidSizeGiven && state.wholeSizeGiven && state.solidSizeMm == 0 && state.wholeSizeMm == 0;
 }
 
 // Settles a ticked TX that is not yet in force; gives the highest T row that
@@ -69,7 +68,7 @@ void checkPulmonaryTis(Staging& staging, Port& port) {
     if (state.solidSizeMm > 0 || state.wholeSizeMm > 30) {
         warn(port, "　サイズ確認！", sizesText(state));
         setTRow(staging, port, pulmonaryTisRow, false);
-    } else if (state.solidSizeText.empty() || state.wholeSizeText.empty()) {
+    } else if (!state.solidSizeGiven || !state.wholeSizeGiven) {
         warn(port, "　サイズ確認！", "　サイズ未入力です");
     } else {
         // The size pane is not open during a T confirm: only the flag changes.
@@ -82,7 +81,7 @@ void checkT1mi(Staging& staging, Port& port) {
     if (state.solidSizeMm > 5 || state.wholeSizeMm > 30) {
         warn(port, "サイズの確認！", sizesText(state));
         setTRow(staging, port, t1miRow, false);
-    } else if (state.solidSizeText.empty() || state.wholeSizeText.empty()) {
+    } else if (!state.solidSizeGiven || !state.wholeSizeGiven) {
         warn(port, "　サイズ確認！", "　サイズ未入力です");
         setTRow(staging, port, t1miRow, false);
     } else if (state.solidSizeMm == 0) {
@@ -97,10 +96,10 @@ void checkT1mi(Staging& staging, Port& port) {
 
 void checkT1a(Staging& staging, Port& port) {
     StagingState& state = staging.state;
-    if (state.solidSizeText.empty()) {
+    if (!state.solidSizeGiven) {
         warn(port, "サイズの確認！", "　サイズ未入力です");
     } else if (state.solidSizeMm > 10) {
-        warn(port, "サイズの確認！", "充実成分径：" + state.solidSizeText);
+        warn(port, "サイズの確認！", "充実成分径：" + solidSizeText(state));
     } else if (tRow(staging, tisRow).ticked || tRow(staging, pulmonaryTisRow).ticked) {
         warn(port, "チェック確認！", "上皮内癌　にチェック済み");
     } else if (tRow(staging, t1miRow).ticked) {
@@ -175,7 +174,7 @@ private:
 }  // namespace
 
 Text sizesText(const StagingState& state) {
-    return "充実成分径：" + state.solidSizeText + "　全体径：" + state.wholeSizeText;
+    return "充実成分径：" + solidSizeText(state) + "　全体径：" + wholeSizeText(state);
 }
 
 void deriveSizeRows(Staging& staging, Port& port) {

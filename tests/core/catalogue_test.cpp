@@ -31,8 +31,8 @@ TEST_F(CatalogueTest, StartsWithOnlyN0AndM0TickedAndInForce) {
     EXPECT_TRUE(state.m0InForce);
     EXPECT_FALSE(state.txInForce);
     EXPECT_FALSE(state.nxInForce);
-    EXPECT_TEXT_EQ("", state.solidSizeText);
-    EXPECT_TEXT_EQ("", state.wholeSizeText);
+    EXPECT_TEXT_EQ("", solidSizeText(state));
+    EXPECT_TEXT_EQ("", wholeSizeText(state));
     EXPECT_EQ(0, state.solidSizeMm);
     EXPECT_EQ(0, state.wholeSizeMm);
     EXPECT_FALSE(stageFound(state));

@@ -171,7 +171,8 @@ protected:
         staging.catalogue.nRows[2].ticked = false;
         staging.catalogue.nRows[3].ticked = true;
         staging.state.n0InForce = false;
-        staging.state.solidSizeText = "15";
+        staging.state.solidSizeGiven = true;
+        staging.state.solidSizeMm = 15;
         staging.state.solidSizeMm = 15;
     }
 
@@ -199,7 +200,7 @@ TEST_F(SwitchEditionTest, YesStartsANewCaseInTheOtherEditionAndSavesIt) {
     EXPECT_FALSE(staging.catalogue.nRows[3].ticked);
     EXPECT_TRUE(staging.state.n0InForce);
     EXPECT_TRUE(staging.state.m0InForce);
-    EXPECT_TEXT_EQ("", staging.state.solidSizeText);
+    EXPECT_TEXT_EQ("", solidSizeText(staging.state));
     EXPECT_EQ(0, staging.state.solidSizeMm);
     EXPECT_TEXT_EQ("N2b", staging.categoryTable.categoryRows[16].category);
     EXPECT_TEXT_EQ("N2 同側の縦隔（複数ステーション）", staging.catalogue.nRows[9].label);
@@ -227,7 +228,7 @@ TEST_F(SwitchEditionTest, NoClearsNothingAndSavesNothing) {
     EXPECT_TRUE(staging.catalogue.tRows[5].ticked);
     EXPECT_TRUE(staging.catalogue.nRows[3].ticked);
     EXPECT_FALSE(staging.state.n0InForce);
-    EXPECT_TEXT_EQ("15", staging.state.solidSizeText);
+    EXPECT_TEXT_EQ("15", solidSizeText(staging.state));
     EXPECT_EQ(1u, port.calls.size()) << "only the question is asked";
 }
 

@@ -68,8 +68,8 @@ public:
     // The case is a plain start again, in the edition.
     void expectPlainCase(const Edition& edition) {
         EXPECT_EQ(&edition, staging.edition);
-        EXPECT_TEXT_EQ("", staging.state.solidSizeText);
-        EXPECT_TEXT_EQ("", staging.state.wholeSizeText);
+        EXPECT_TEXT_EQ("", solidSizeText(staging.state));
+        EXPECT_TEXT_EQ("", wholeSizeText(staging.state));
         EXPECT_EQ(0, staging.state.tCategory);
         EXPECT_TRUE(staging.catalogue.nRows[staging.edition->n0Row].ticked);
         EXPECT_TRUE(staging.catalogue.mRows[staging.edition->m0Row].ticked);
@@ -107,8 +107,16 @@ TEST(CaseGoesBeyondPlainStartTest, EveryEntryBeyondAPlainStartCounts) {
     const Case cases[] = {
         {"solid diameter typed", [](PlainStart& s) { s.port.type(SolidSizeEdit, "8"); }},
         {"whole diameter typed", [](PlainStart& s) { s.port.type(WholeSizeEdit, "20"); }},
-        {"solid diameter confirmed", [](PlainStart& s) { s.staging.state.solidSizeText = "0"; }},
-        {"whole diameter confirmed", [](PlainStart& s) { s.staging.state.wholeSizeText = "20"; }},
+        {"solid diameter confirmed",
+         [](PlainStart& s) {
+             s.staging.state.solidSizeGiven = true;
+             s.staging.state.solidSizeMm = 0;
+         }},
+        {"whole diameter confirmed",
+         [](PlainStart& s) {
+             s.staging.state.wholeSizeGiven = true;
+             s.staging.state.wholeSizeMm = 20;
+         }},
         {"size row", [](PlainStart& s) { s.staging.catalogue.sizeRows[4].ticked = true; }},
         {"T descriptor", [](PlainStart& s) { s.staging.catalogue.tRows[txRow].ticked = true; }},
         {"N descriptor", [](PlainStart& s) { s.staging.catalogue.nRows[3].ticked = true; }},
@@ -279,8 +287,10 @@ TEST(NewCaseCommandTest, NothingToLoseStartsANewCaseWithoutAsking) {
 TEST(NewCaseCommandTest, YesClearsTheCaseInTheSameEdition) {
     PlainStart start(ninthEdition);
     start.port.type(SolidSizeEdit, "8");
-    start.staging.state.solidSizeText = "8";
-    start.staging.state.wholeSizeText = "20";
+    start.staging.state.solidSizeGiven = true;
+    start.staging.state.solidSizeMm = 8;
+    start.staging.state.wholeSizeGiven = true;
+    start.staging.state.wholeSizeMm = 20;
     start.staging.catalogue.tRows[txRow].ticked = true;
     start.staging.state.txInForce = true;
     start.staging.catalogue.nRows[start.staging.edition->n0Row].ticked = false;
@@ -296,14 +306,15 @@ TEST(NewCaseCommandTest, YesClearsTheCaseInTheSameEdition) {
 
 TEST(NewCaseCommandTest, NoChangesNothing) {
     PlainStart start;
-    start.staging.state.solidSizeText = "8";
+    start.staging.state.solidSizeGiven = true;
+    start.staging.state.solidSizeMm = 8;
     start.staging.catalogue.tRows[t1aRow].ticked = true;
     start.copyEarlierResult();
     start.port.clearRecords();
     start.expectQuestion("新規症例", newCaseQuestion, AnsweredNo);
     EXPECT_FALSE(NewCaseCommand(start.staging, start.port));
     start.port.verifyAllMessagesShown();
-    EXPECT_TEXT_EQ("8", start.staging.state.solidSizeText);
+    EXPECT_TEXT_EQ("8", solidSizeText(start.staging.state));
     EXPECT_TRUE(start.staging.catalogue.tRows[t1aRow].ticked);
     EXPECT_TEXT_EQ(earlierResult, start.port.clipboard);
     EXPECT_EQ(-1, start.port.callIndex("forgetCopiedResult"));
@@ -402,7 +413,7 @@ TEST(HandOverTest, NothingToLoseShowsTheCaseReceivedWithoutAsking) {
     FakePort startedPort;
     BuildCatalogue(started, eighthEdition);
     EXPECT_TRUE(ReadCommandLine(started, startedPort, commandLine));
-    EXPECT_TEXT_EQ("40", running.staging.state.solidSizeText);
+    EXPECT_TEXT_EQ("40", solidSizeText(running.staging.state));
     EXPECT_EQ(45, running.staging.state.wholeSizeMm);
     EXPECT_EQ(startedPort.tickedRows(CategoryBox), running.port.tickedRows(CategoryBox));
     EXPECT_EQ(Rows({15, 17}), running.port.tickedRows(CategoryBox));  // N2 and the start's M0
@@ -439,8 +450,10 @@ TEST(HandOverTest, TheCaseReceivedIsInTheEditionAStartWouldUse) {
 TEST(HandOverTest, YesClearsTheCaseForTheOneReceived) {
     FakeSettings settings;
     PlainStart running;
-    running.staging.state.solidSizeText = "12";
-    running.staging.state.wholeSizeText = "30";
+    running.staging.state.solidSizeGiven = true;
+    running.staging.state.solidSizeMm = 12;
+    running.staging.state.wholeSizeGiven = true;
+    running.staging.state.wholeSizeMm = 30;
     running.staging.catalogue.sizeRows[4].ticked = true;
     running.port.tick(CategoryBox, 6);
     running.copyEarlierResult();

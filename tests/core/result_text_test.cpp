@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <ostream>
 #include <vector>
 
@@ -75,8 +77,11 @@ void PrintTo(const SizeCase& c, std::ostream* out) {
 class SizeLineTest : public ResultTextTest, public ::testing::WithParamInterface<SizeCase> {};
 
 TEST_P(SizeLineTest, NamesTheDiametersEntered) {
-    staging.state.solidSizeText = GetParam().solid;
-    staging.state.wholeSizeText = GetParam().whole;
+    // "" is a diameter not given.
+    staging.state.solidSizeGiven = *GetParam().solid != 0;
+    staging.state.solidSizeMm = atoi(GetParam().solid);
+    staging.state.wholeSizeGiven = *GetParam().whole != 0;
+    staging.state.wholeSizeMm = atoi(GetParam().whole);
 
     EXPECT_TEXT_EQ(GetParam().line, ComposeSizeLine(staging));
 }
@@ -137,8 +142,10 @@ protected:
         setUpCase();
     }
     void setUpCase() {
-        staging.state.solidSizeText = "12";
-        staging.state.wholeSizeText = "25";
+        staging.state.solidSizeGiven = true;
+        staging.state.solidSizeMm = 12;
+        staging.state.wholeSizeGiven = true;
+        staging.state.wholeSizeMm = 25;
         staging.catalogue.sizeRows[4].ticked = true;
         staging.state.tCategory = categoryRowNamed(*staging.edition, "T1b");
         staging.state.nCategory = categoryRowNamed(*staging.edition, "N0");
@@ -188,8 +195,8 @@ TEST_F(ComposeResultTest, LinesFollowTheFlagsOfTheMoment) {
 
 TEST_F(ComposeResultTest, NoStageFoundStillGivesTheOtherLines) {
     staging.state.stageMatch = StageMatch();
-    staging.state.solidSizeText = "";
-    staging.state.wholeSizeText = "";
+    staging.state.solidSizeGiven = false;
+    staging.state.wholeSizeGiven = false;
 
     showAndCopyResult(staging, port);
 

@@ -172,9 +172,9 @@ void checkMark(Session& session, int first, int last) {
 // boxes, the T flags and category boxes and the size line.
 std::string sizeCase(Session& session) {
     const StagingState& state = session.staging.state;
-    std::string described = "solid \"" + readable(state.solidSizeText) + "\" " +
+    std::string described = "solid \"" + readable(solidSizeText(state)) + "\" " +
                             std::to_string(state.solidSizeMm) + " mm, whole \"" +
-                            readable(state.wholeSizeText) + "\" " + std::to_string(state.wholeSizeMm) +
+                            readable(wholeSizeText(state)) + "\" " + std::to_string(state.wholeSizeMm) +
                             " mm, result box \"" + readable(state.resultText) + "\", flags ";
     for (int row = 1; row <= sizeRowCount; row++)
         described += std::string(session.staging.catalogue.sizeRows[row].ticked ? "1" : "0") +
@@ -368,7 +368,7 @@ bool paneAgreesWithTheCase(const Session& session) {
         const StagingState& state = staging.state;
         Diameter solid = readDiameter(port.edit(SolidSizeEdit));
         Diameter whole = readDiameter(port.edit(WholeSizeEdit));
-        return solid.text == state.solidSizeText && whole.text == state.wholeSizeText &&
+        return solid.text == solidSizeText(state) && whole.text == wholeSizeText(state) &&
                (solid.text.empty() || solid.mm == state.solidSizeMm) &&
                (whole.text.empty() || whole.mm == state.wholeSizeMm) && solid.reading != RefusedDiameter &&
                whole.reading != RefusedDiameter;
@@ -383,8 +383,8 @@ bool paneAgreesWithTheCase(const Session& session) {
 // case.
 Text sizeLineShown(const StagingState& state) {
     Text line = "Size:";
-    if (!state.solidSizeText.empty()) line += "充実成分径:" + state.solidSizeText + "(mm)  ,";
-    if (!state.wholeSizeText.empty()) line += "全体径:" + state.wholeSizeText + "(mm)";
+    if (state.solidSizeGiven) line += "充実成分径:" + numberToText(state.solidSizeMm) + "(mm)  ,";
+    if (state.wholeSizeGiven) line += "全体径:" + numberToText(state.wholeSizeMm) + "(mm)";
     return line;
 }
 
