@@ -83,12 +83,6 @@ int categoryRowOf(const Edition& edition, int first, int last, const Text& value
     return 0;
 }
 
-const Edition* editionOfValue(const Text& value) {
-    if (value == "8") return &eighthEdition;
-    if (value == "9") return &ninthEdition;
-    return NULL;
-}
-
 // What reading a switch's value sees.
 struct SwitchReading {
     const Edition& edition;
@@ -147,7 +141,7 @@ bool takeMCategory(const SwitchReading& reading, CommandLineCase& read, Text& wh
 }
 
 bool takeEdition(const SwitchReading& reading, CommandLineCase& read, Text& why) {
-    read.chosenEdition = editionOfValue(reading.value);
+    read.chosenEdition = editionNamed(reading.value);
     why = messagePart(NoEditionReason);
     return read.chosenEdition != NULL;
 }
@@ -219,23 +213,21 @@ CommandLineCase emptyCommandLineCase() {
 
 void setDefaultN0(Staging& staging, Port& port) {
     staging.state.n0InForce = true;
-    staging.catalogue.nRows[n0Row].ticked = true;
+    staging.catalogue.nRows[staging.edition->n0Row].ticked = true;
     port.setTick(CategoryBox, staging.edition->n0CategoryRow, true);
 }
 
 void setDefaultM0(Staging& staging, Port& port) {
     staging.state.m0InForce = true;
-    staging.catalogue.mRows[m0Row].ticked = true;
+    staging.catalogue.mRows[staging.edition->m0Row].ticked = true;
     port.setTick(CategoryBox, staging.edition->m0CategoryRow, true);
 }
 
-void takeDiameter(const Diameter& diameter, Text& sizeText, int& sizeMm) {
-    sizeText = "";
+void takeDiameter(const Diameter& diameter, bool& sizeGiven, int& sizeMm) {
     // No text of the calling program but a checked number reaches the size
     // pane, the result text or the clipboard.
-    if (diameter.reading != AcceptedDiameter) return;
-    sizeText = diameter.text;
-    sizeMm = diameter.mm;
+    sizeGiven = diameter.reading == AcceptedDiameter;
+    if (sizeGiven) sizeMm = diameter.mm;
 }
 
 // A given N switch, taken or not, replaces the start's N0: a case sent as
@@ -248,10 +240,10 @@ void setNCategory(Staging& staging, Port& port, const CommandLineCase& read) {
     StagingState& state = staging.state;
     DescriptorRow* nRows = staging.catalogue.nRows;
     state.nxInForce = read.nx;
-    nRows[nxRow].ticked = read.nx;
+    nRows[staging.edition->nxRow].ticked = read.nx;
     bool n0 = read.nCategoryRow == staging.edition->n0CategoryRow;
     state.n0InForce = n0;
-    nRows[n0Row].ticked = n0;
+    nRows[staging.edition->n0Row].ticked = n0;
     if (read.nCategoryRow != 0) port.setTick(CategoryBox, read.nCategoryRow, true);
 }
 
@@ -265,8 +257,8 @@ void setMCategory(Staging& staging, Port& port, const CommandLineCase& read) {
     DescriptorRow* mRows = staging.catalogue.mRows;
     bool m0 = read.mCategoryRow == edition.m0CategoryRow;
     state.m0InForce = m0;
-    mRows[m0Row].ticked = m0;
-    if (read.mCategoryRow == edition.m1bCategoryRow) mRows[m1bRow].ticked = true;
+    mRows[edition.m0Row].ticked = m0;
+    if (read.mCategoryRow == edition.m1bCategoryRow) mRows[edition.m1bRow].ticked = true;
     if (read.mCategoryRow != 0) port.setTick(CategoryBox, read.mCategoryRow, true);
 }
 
@@ -361,8 +353,8 @@ bool ReadCommandLine(Staging& staging, Port& port, const Text& commandLine) {
     state.caseId = read.caseId;
     state.resultFilePath = read.resultFilePath;
     state.callerTexts = read.callerTexts;
-    takeDiameter(read.solid, state.solidSizeText, state.solidSizeMm);
-    takeDiameter(read.whole, state.wholeSizeText, state.wholeSizeMm);
+    takeDiameter(read.solid, state.solidSizeGiven, state.solidSizeMm);
+    takeDiameter(read.whole, state.wholeSizeGiven, state.wholeSizeMm);
     setNCategory(staging, port, read);
     setMCategory(staging, port, read);
     if (read.tCategoryRow != 0) port.setTick(CategoryBox, read.tCategoryRow, true);

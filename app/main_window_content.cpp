@@ -1,7 +1,6 @@
 #include "app/main_window_content.h"
 
 #include "app/result_file.h"
-#include "panes/main_window_places.h"
 #include "staging/n_m_category_rules.h"
 #include "staging/result_text.h"
 #include "staging/size_validation.h"
@@ -13,6 +12,25 @@ namespace qorvex {
 
 namespace {
 
+// The y of every category row, T rows first; the editions differ in their
+// N and M rows. A row beyond the list stands a row lower than the one before.
+const int tCategoryRowYs[] = {70, 90, 120, 140, 160, 180, 200, 230, 250, 270, 300, 320};
+const int eighthNMCategoryRowYs[] = {350, 370, 390, 410, 440, 460, 480, 500};
+// The 8th's spacing, two rows longer.
+const int ninthNMCategoryRowYs[] = {350, 370, 390, 410, 430, 460, 480, 500, 520, 540};
+const int unlistedCategoryRowStep = 20;
+
+template <size_t count>
+int listedY(const int (&ys)[count], int index) {
+    int last = static_cast<int>(count) - 1;
+    return index <= last ? ys[index] : ys[last] + unlistedCategoryRowStep * (index - last);
+}
+
+// The marks stand right of the pane area; their column reaches to the
+// category boxes; a row is a label high.
+const int markX = paneWidth;
+const int markColumnRight = categoryBoxX;
+const int categoryRowHeight = labelRowHeight;
 const int categoryLabelX = 600;
 const int categorySummaryX = 650;
 
@@ -28,11 +46,11 @@ const int caseIdX = 462;
 const int caseIdY = 42;
 const char* const caseIdPrefix = "症例ID：";
 
-bool diameterDiffers(Port& port, EditBox box, const Text& confirmedText, int confirmedMm) {
+bool diameterDiffers(Port& port, EditBox box, bool confirmedGiven, int confirmedMm) {
     Diameter typed = readDiameter(port.editText(box));
-    if (typed.reading == EmptyDiameter) return !confirmedText.empty();
+    if (typed.reading == EmptyDiameter) return confirmedGiven;
     if (typed.reading == RefusedDiameter) return true;
-    return confirmedText.empty() || typed.mm != confirmedMm;
+    return !confirmedGiven || typed.mm != confirmedMm;
 }
 
 bool boxesDiffer(Port& port, BoxGroup group, const DescriptorRow* rows, int rowCount) {
@@ -48,12 +66,18 @@ const int firstPlaceHalfHeight = 300;
 
 // How much lower the last category row stands than in the plain window.
 int categoryListGrowth(const Staging& staging) {
-    const CategoryRow& last = staging.categoryTable.categoryRows[staging.edition->categoryRowCount];
-    int growth = last.y - plainLastCategoryY;
+    int growth = categoryRowY(*staging.edition, staging.edition->categoryRowCount) - plainLastCategoryY;
     return growth > 0 ? growth : 0;
 }
 
 }  // namespace
+
+int categoryRowY(const Edition& edition, int row) {
+    if (row <= lastTCategoryRow) return listedY(tCategoryRowYs, row - firstTCategoryRow);
+    int index = row - lastTCategoryRow - 1;
+    return &edition == &ninthEdition ? listedY(ninthNMCategoryRowYs, index)
+                                     : listedY(eighthNMCategoryRowYs, index);
+}
 
 MovedMarks ConfirmCommand(Staging& staging, Port& port, Pane paneOnShow) {
     switch (paneOnShow) {
@@ -71,8 +95,8 @@ bool paneHoldsUnconfirmedEntries(const Staging& staging, Port& port, Pane paneOn
     const DescriptorCatalogue& catalogue = staging.catalogue;
     switch (paneOnShow) {
         case SizePane:
-            return diameterDiffers(port, SolidSizeEdit, state.solidSizeText, state.solidSizeMm) ||
-                   diameterDiffers(port, WholeSizeEdit, state.wholeSizeText, state.wholeSizeMm);
+            return diameterDiffers(port, SolidSizeEdit, state.solidSizeGiven, state.solidSizeMm) ||
+                   diameterDiffers(port, WholeSizeEdit, state.wholeSizeGiven, state.wholeSizeMm);
         case TPane: return boxesDiffer(port, TBox, catalogue.tRows, tRowCount);
         case NPane: return boxesDiffer(port, NBox, catalogue.nRows, staging.edition->nRowCount);
         case MPane: return boxesDiffer(port, MBox, catalogue.mRows, staging.edition->mRowCount);
@@ -97,16 +121,16 @@ std::vector<ColouredText> categoryMarks(const Staging& staging) {
     for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
         const CategoryRow& category = staging.categoryTable.categoryRows[row];
         if (!category.marked) continue;
-        ColouredText mark = {markColumnLeft, category.y, markText, red};
+        ColouredText mark = {markX, categoryRowY(*staging.edition, row), markText, red};
         marks.push_back(mark);
     }
     return marks;
 }
 
 MarkColumn markColumn(const Staging& staging, int firstCategoryRow, int lastCategoryRow) {
-    const CategoryRow* rows = staging.categoryTable.categoryRows;
-    MarkColumn column = {markColumnLeft, rows[firstCategoryRow].y, categoryBoxX,
-                         rows[lastCategoryRow].y + labelRowHeight};
+    const Edition& edition = *staging.edition;
+    MarkColumn column = {markX, categoryRowY(edition, firstCategoryRow), markColumnRight,
+                         categoryRowY(edition, lastCategoryRow) + categoryRowHeight};
     return column;
 }
 
@@ -114,7 +138,7 @@ std::vector<Label> categoryRowLabels(const Staging& staging) {
     std::vector<Label> labels;
     for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
         const CategoryRow& category = staging.categoryTable.categoryRows[row];
-        int y = category.y;
+        int y = categoryRowY(*staging.edition, row);
         Label name = {categoryLabelX, y, category.category};
         Label summary = {categorySummaryX, y, category.summary};
         labels.push_back(name);

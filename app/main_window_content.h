@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "panes/pane_content.h"
+#include "panes/pane_layout.h"
 #include "panes/stage_window_content.h"
 #include "staging/catalogue.h"
 #include "staging/category_marks.h"
@@ -26,6 +27,13 @@ bool paneHoldsUnconfirmedEntries(const Staging& staging, Port& port, Pane paneOn
 // another case than the one staged; else StageCommand. Returns whether the
 // lookup ran.
 bool StageCommandOnShow(Staging& staging, Port& port, Pane paneOnShow);
+
+// The x of the category boxes, at 96 DPI.
+const int categoryBoxX = 630;
+
+// The y of a category row (1 first) of the edition in the main window's
+// category list, at 96 DPI.
+int categoryRowY(const Edition& edition, int row);
 
 // The category labels at x 600 and the summaries at x 650, every category
 // row of the edition in force.

@@ -11,7 +11,6 @@
 #include "app/single_instance_win32.h"
 #include "app/version.h"
 #include "panes/accessible_win32.h"
-#include "panes/main_window_places.h"
 #include "panes/stage_window_content.h"
 #include "staging/earlier_result.h"
 #include "staging/new_case.h"
@@ -65,6 +64,9 @@ const size_t mainWindowControlCount = sizeof(mainWindowControls) / sizeof(mainWi
 const int topStripTabOrder[] = {SizePaneButton, TPaneButton,   NPaneButton,   MPaneButton, ConfirmButton,
                                 StageButton,    EditionButton, NewCaseButton, ExitButton};
 
+// The top of the white band under the pane area and the category rows.
+const int whiteBandTop = paneY;
+
 // Slightly above and left of the middle of the screen.
 void PlaceOnScreen(HWND window, int dpi) {
     ScreenPoint place =
@@ -76,7 +78,7 @@ void FillWhiteBand(HWND window, HDC dc, const Staging& staging, HBRUSH white, in
     RECT band;
     GetClientRect(window, &band);
     // Under the pane area and the category rows, from the pane area's top.
-    band.top = scaled(paneAreaY, dpi);
+    band.top = scaled(whiteBandTop, dpi);
     band.bottom = scaled(whiteBandBottom(staging), dpi);
     FillRect(dc, &band, white);
 }
@@ -167,7 +169,7 @@ void MainWindow::CreateControls() {
 
 void MainWindow::CreateCategoryBoxes() {
     for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
-        int y = staging.categoryTable.categoryRows[row].y;
+        int y = categoryRowY(*staging.edition, row);
         categoryBoxes[row] = CreateCheckBox(window, categoryBoxX, y);
         AnswerForScreenReaders(categoryBoxes[row], categoryBoxName(staging, row));
     }
@@ -179,7 +181,7 @@ void MainWindow::PlaceControls(int dpi) {
     PlaceTableControls(window, mainWindowControls, mainWindowControlCount, dpi,
                        drawingResources.controlFont(dpi));
     for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
-        PlaceCheckBox(categoryBoxes[row], dpi, categoryBoxX, staging.categoryTable.categoryRows[row].y);
+        PlaceCheckBox(categoryBoxes[row], dpi, categoryBoxX, categoryRowY(*staging.edition, row));
     }
 }
 

@@ -123,8 +123,8 @@ Text jsonStringOrNull(const Text& text) {
     return text.empty() ? Text("null") : jsonString(text);
 }
 
-Text millimetresOrNull(const Text& sizeText, int mm) {
-    return sizeText.empty() ? Text("null") : numberToText(mm);
+Text millimetresOrNull(bool given, int mm) {
+    return given ? numberToText(mm) : Text("null");
 }
 
 Text jsonArray(const std::vector<Text>& texts) {
@@ -236,12 +236,14 @@ Text ComposeResultJson(const Staging& staging, const LocalTime& time) {
     Text json = "{\"format\":\"qorvex-result\",\"version\":1,\"program\":" + jsonString(programName);
     json += ",\"id\":" + jsonStringOrNull(state.caseId);
     json += ",\"edition\":" + numberToText(staging.edition->number);
-    json += ",\"t\":" + jsonString(state.tCategory) + ",\"n\":" + jsonString(state.nCategory) +
-            ",\"m\":" + jsonString(state.mCategory);
+    const Edition& edition = *staging.edition;
+    json += ",\"t\":" + jsonString(categoryOfRow(edition, state.tCategory)) +
+            ",\"n\":" + jsonString(categoryOfRow(edition, state.nCategory)) +
+            ",\"m\":" + jsonString(categoryOfRow(edition, state.mCategory));
     json +=
         ",\"stage\":" + jsonString(stageCode(label)) + ",\"stageText\":" + jsonString(trimmedLabel(label));
-    json += ",\"solidMm\":" + millimetresOrNull(state.solidSizeText, state.solidSizeMm);
-    json += ",\"wholeMm\":" + millimetresOrNull(state.wholeSizeText, state.wholeSizeMm);
+    json += ",\"solidMm\":" + millimetresOrNull(state.solidSizeGiven, state.solidSizeMm);
+    json += ",\"wholeMm\":" + millimetresOrNull(state.wholeSizeGiven, state.wholeSizeMm);
     json += ",\"descriptors\":{\"t\":" + jsonArray(StagedDescriptors(staging, TDescriptors)) +
             ",\"n\":" + jsonArray(StagedDescriptors(staging, NDescriptors)) +
             ",\"m\":" + jsonArray(StagedDescriptors(staging, MDescriptors)) + "}";

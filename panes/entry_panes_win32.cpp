@@ -6,7 +6,7 @@
 #include "panes/entry_panes_win32.h"
 
 #include "panes/accessible_win32.h"
-#include "panes/main_window_places.h"
+#include "panes/pane_layout.h"
 
 #include "support/window_identifiers.h"
 
@@ -29,8 +29,8 @@ struct PaneDefinition {
 
 // Indexed by Pane.
 const PaneDefinition paneTable[paneCount] = {
-    {SizePaneWindow, paneAreaWidth, true, sizeRowCount, buildSizePane},
-    {TPaneWindow, paneAreaWidth, false, tRowCount, buildTPane},
+    {SizePaneWindow, paneWidth, true, sizeRowCount, buildSizePane},
+    {TPaneWindow, paneWidth, false, tRowCount, buildTPane},
     {NPaneWindow, 500, false, maxNRowCount, buildNPane},
     {MPaneWindow, 530, false, maxMRowCount, buildMPane},
 };
@@ -125,7 +125,7 @@ void PaneArea::OnBoxNotification(WPARAM wParam, LPARAM lParam) {
     int dpi = windowDpi(window);
     row.top -= 1;
     row.bottom = row.top + scaled(labelRowHeight, dpi) + 1;
-    row.right = scaled(paneAreaWidth, dpi);
+    row.right = scaled(paneWidth, dpi);
     InvalidateRect(window, &row, FALSE);
 }
 
@@ -240,8 +240,7 @@ void PaneArea::Show(HWND mainWindow, Pane pane) {
     paneControls.paneOnShow = pane;
     paneControls.pane = CreatePane(mainWindow, pane);
     if (!paneControls.pane) return;  // the pane could not be made: the pane area stays empty
-    PlaceControl(paneControls.pane, windowDpi(mainWindow), paneAreaX, paneAreaY, paneAreaWidth,
-                 paneShownHeight);
+    PlaceControl(paneControls.pane, windowDpi(mainWindow), paneX, paneY, paneWidth, paneShownHeight);
     ShowWindow(paneControls.pane, SW_SHOW);
     // Measured in the pane's shown size.
     paneTips.Follow(paneControls.pane, windowDpi(mainWindow), paneLabels(staging, pane),
@@ -254,7 +253,7 @@ void PaneArea::Show(HWND mainWindow, Pane pane) {
 void PaneArea::Place(int dpi) {
     Pane pane = paneControls.paneOnShow;
     if (!paneControls.pane || pane == NoPane) return;
-    PlaceControl(paneControls.pane, dpi, paneAreaX, paneAreaY, paneAreaWidth, paneShownHeight);
+    PlaceControl(paneControls.pane, dpi, paneX, paneY, paneWidth, paneShownHeight);
     if (paneControls.sizePane)
         PlaceTableControls(paneControls.sizePane, sizePaneControls, sizePaneControlCount, dpi,
                            drawing.controlFont(dpi));

@@ -1,5 +1,7 @@
 #include "panes/pane_content.h"
 
+#include "panes/pane_layout.h"
+
 namespace qorvex {
 
 const char* const paneWindowNames[paneCount] = {"ScheckWnd", "TcheckWnd", "NcheckWnd", "McheckWnd"};
@@ -34,24 +36,32 @@ bool inLeftColumn(const Columns& columns, int row) {
     return columns.lastLeftRow == 0 || row <= columns.lastLeftRow;
 }
 
-// The rows a pane shows, how many of them the edition in force has, and its
-// columns.
+// The rows a pane shows, how many of them the edition in force has, its
+// columns and the places of its rows.
 struct PaneRows {
     const DescriptorRow* rows;
     int count;
     Columns columns;
+    RowPlaces places;
 };
 
 PaneRows paneRows(const Staging& staging, Pane pane) {
     const DescriptorCatalogue& catalogue = staging.catalogue;
+    const Edition& edition = *staging.edition;
     switch (pane) {
-        case SizePane: return PaneRows{catalogue.sizeRows, sizeRowCount, oneColumn};
-        case TPane: return PaneRows{catalogue.tRows, tRowCount, tColumns};
-        case NPane: return PaneRows{catalogue.nRows, staging.edition->nRowCount, oneColumn};
-        case MPane: return PaneRows{catalogue.mRows, staging.edition->mRowCount, oneColumn};
+        case SizePane:
+            return PaneRows{catalogue.sizeRows, sizeRowCount, oneColumn,
+                            descriptorRowPlaces(edition, SizeBox)};
+        case TPane: return PaneRows{catalogue.tRows, tRowCount, tColumns, descriptorRowPlaces(edition, TBox)};
+        case NPane:
+            return PaneRows{catalogue.nRows, edition.nRowCount, oneColumn,
+                            descriptorRowPlaces(edition, NBox)};
+        case MPane:
+            return PaneRows{catalogue.mRows, edition.mRowCount, oneColumn,
+                            descriptorRowPlaces(edition, MBox)};
         case NoPane: break;
     }
-    return PaneRows{catalogue.sizeRows, 0, oneColumn};
+    return PaneRows{catalogue.sizeRows, 0, oneColumn, RowPlaces{NULL, 0}};
 }
 
 // The pane shows the flags of the state; it never writes them.
@@ -67,7 +77,7 @@ std::vector<PaneBox> paneBoxes(const Staging& staging, Pane pane) {
     std::vector<PaneBox> boxes;
     for (int row = 1; row <= shown.count; row++) {
         PaneBox box = {inLeftColumn(shown.columns, row) ? shown.columns.leftBoxX : shown.columns.rightBoxX,
-                       shown.rows[row].y};
+                       rowPlace(shown.places, row)};
         boxes.push_back(box);
     }
     return boxes;
@@ -79,7 +89,7 @@ std::vector<Label> paneLabels(const Staging& staging, Pane pane) {
     for (int row = 1; row <= shown.count; row++) {
         Label label = {
             inLeftColumn(shown.columns, row) ? shown.columns.leftLabelX : shown.columns.rightLabelX,
-            shown.rows[row].y, shown.rows[row].label};
+            rowPlace(shown.places, row), shown.rows[row].label};
         labels.push_back(label);
     }
     return labels;
@@ -105,18 +115,18 @@ void buildNPane(Staging& staging, Port& port) {
     tickFlaggedRows(staging.catalogue.nRows, staging.edition->nRowCount, NBox, port);
     // NX is asked about again at the next confirm.
     staging.state.nxInForce = false;
-    staging.state.n0InForce = staging.catalogue.nRows[n0Row].ticked;
+    staging.state.n0InForce = staging.catalogue.nRows[staging.edition->n0Row].ticked;
 }
 
 void buildMPane(Staging& staging, Port& port) {
     tickFlaggedRows(staging.catalogue.mRows, staging.edition->mRowCount, MBox, port);
-    if (staging.catalogue.mRows[m0Row].ticked) staging.state.m0InForce = true;
+    if (staging.catalogue.mRows[staging.edition->m0Row].ticked) staging.state.m0InForce = true;
 }
 
 void buildSizePane(Staging& staging, Port& port) {
     const StagingState& state = staging.state;
-    if (!state.wholeSizeText.empty()) port.setEditText(WholeSizeEdit, state.wholeSizeText);
-    if (!state.solidSizeText.empty()) port.setEditText(SolidSizeEdit, state.solidSizeText);
+    if (state.wholeSizeGiven) port.setEditText(WholeSizeEdit, wholeSizeText(state));
+    if (state.solidSizeGiven) port.setEditText(SolidSizeEdit, solidSizeText(state));
     tickFlaggedRows(staging.catalogue.sizeRows, sizeRowCount, SizeBox, port);
 }
 

@@ -7,6 +7,13 @@ namespace qorvex {
 
 namespace {
 
+// The list's first row, and the step from row to row: 18 pixels in the 8th,
+// whose 35 rows fill the stage window; 14, the label font's height, in the
+// 9th, so that its 43 rows fit in the same window.
+const int stageListTop = 10;
+const int eighthStageRowHeight = 18;
+const int ninthStageRowHeight = 14;
+
 const int stageLabelX = 50;
 const int tCellX = 120;
 const int nCellX = 170;
@@ -37,21 +44,24 @@ void addList(std::vector<ColouredText>& texts, const Staging& staging) {
         if (rows[row].stage != previousLabel)
             addText(texts, staging, stageLabelX, row, rows[row].stage, black);
         previousLabel = rows[row].stage;
-        addText(texts, staging, tCellX, row, rows[row].t, black);
-        addText(texts, staging, nCellX, row, rows[row].n, black);
+        addText(texts, staging, tCellX, row, stageCellText(edition, rows[row].t, true), black);
+        addText(texts, staging, nCellX, row, stageCellText(edition, rows[row].n, false), black);
     }
     // Only the M1 rows show their M cell in the list.
     for (int row = edition.lastM0StageRow + 1; row <= edition.stageRowCount; row++)
-        addText(texts, staging, mCellX, row, rows[row].m, black);
+        addText(texts, staging, mCellX, row, stageCellText(edition, rows[row].m, false), black);
 }
 
 // From the last row up, as the lookup walks the table.
 void addMatches(std::vector<ColouredText>& texts, const Staging& staging) {
     const StageMatch& match = staging.state.stageMatch;
     const StageRow* rows = staging.stageTable.stageRows;
-    for (int row = staging.edition->lastM0StageRow; row >= 1; row--) {
-        if (match.tMatches[row]) addText(texts, staging, tCellX, row, rows[row].t, red);
-        if (match.nMatches[row]) addText(texts, staging, nCellX, row, rows[row].n, red);
+    const Edition& edition = *staging.edition;
+    for (int row = edition.lastM0StageRow; row >= 1; row--) {
+        if (match.tMatches[row])
+            addText(texts, staging, tCellX, row, stageCellText(edition, rows[row].t, true), red);
+        if (match.nMatches[row])
+            addText(texts, staging, nCellX, row, stageCellText(edition, rows[row].n, false), red);
     }
 }
 
@@ -60,17 +70,21 @@ void addFoundRow(std::vector<ColouredText>& texts, const Staging& staging) {
     if (match.foundRow == 0) return;
     int row = match.foundRow;
     const StageRow& stageRow = staging.stageTable.stageRows[row];
+    const Edition& edition = *staging.edition;
+    Text t = stageCellText(edition, stageRow.t, true);
+    Text n = stageCellText(edition, stageRow.n, false);
+    Text m = stageCellText(edition, stageRow.m, false);
     Text markedLabel = foundMark + stageRow.stage;
     if ((match.foundCells & TCell) == 0) {
         // The M pass: the row matched on its M cell alone.
-        addText(texts, staging, mCellX, row, stageRow.m, magenta);
+        addText(texts, staging, mCellX, row, m, magenta);
         addText(texts, staging, mFoundLabelX, row, markedLabel, magenta);
         return;
     }
     addText(texts, staging, tnFoundLabelX, row, markedLabel, magenta);
-    addText(texts, staging, tCellX, row, stageRow.t, magenta);
-    addText(texts, staging, nCellX, row, stageRow.n, magenta);
-    addText(texts, staging, mCellX, row, stageRow.m, magenta);
+    addText(texts, staging, tCellX, row, t, magenta);
+    addText(texts, staging, nCellX, row, n, magenta);
+    addText(texts, staging, mCellX, row, m, magenta);
 }
 
 // The start of a span of that length moved into [low, high), or to low
@@ -84,7 +98,8 @@ int moveInto(int start, int length, int low, int high) {
 }  // namespace
 
 int stageRowPosition(const Edition& edition, int row) {
-    return edition.stageListTop + edition.stageRowHeight * (row - 1);
+    int rowHeight = &edition == &ninthEdition ? ninthStageRowHeight : eighthStageRowHeight;
+    return stageListTop + rowHeight * (row - 1);
 }
 
 std::vector<ColouredText> stageWindowTexts(const Staging& staging) {

@@ -12,37 +12,60 @@ namespace qorvex {
 // Row 0 of every table exists and is never filled or read.
 struct DescriptorRow {
     bool ticked;  // the row's tick as the case holds it
-    int y;        // vertical position in its pane
     int code;     // the DescriptorCode, 100 x group + row (101, 224)
     Text label;   // painted beside the row's box; T, N, M labels go into the result
 
-    DescriptorRow() : ticked(false), y(0), code(0) {}
+    DescriptorRow() : ticked(false), code(0) {}
 };
 
-// The N and M row counts are the edition's (Edition::nRowCount, mRowCount).
-const int sizeRowCount = 9;
-const int tRowCount = 24;
+// The size rows, by the diameters they stand for, in the order of their
+// table; the same in every edition.
+enum SizeRowName {
+    pulmonaryTisSizeRow = 1,  // solid 0 cm, whole lesion 3 cm or less
+    t1miSizeRow,              // solid up to 0.5 cm, whole lesion 3 cm or less
+    firstBandSizeRow,         // solid 1 cm or less; each next row 1 cm more, up to 5 cm
+    oneToTwoCmSizeRow,
+    twoToThreeCmSizeRow,
+    threeToFourCmSizeRow,
+    fourToFiveCmSizeRow,
+    fiveToSevenCmSizeRow,  // solid above 5 cm, up to 7 cm
+    aboveSevenCmSizeRow,   // solid above 7 cm
+    sizeRowsEnd
+};
+const int sizeRowCount = sizeRowsEnd - 1;
 
-// The descriptor rows that rules, panes and the command line name.
-// Size rows, by the diameters they stand for.
-const int pulmonaryTisSizeRow = 1;   // solid 0 cm, whole lesion 3 cm or less
-const int t1miSizeRow = 2;           // solid up to 0.5 cm, whole lesion 3 cm or less
-const int firstBandSizeRow = 3;      // solid 1 cm or less; each next row 1 cm more, up to 5 cm
-const int fiveToSevenCmSizeRow = 8;  // solid above 5 cm, up to 7 cm
-const int aboveSevenCmSizeRow = 9;   // solid above 7 cm
-// T rows.
-const int txRow = 1;
-const int tisRow = 2;
-const int pulmonaryTisRow = 3;
-const int t1miRow = 4;
-const int t1aRow = 5;
-const int lastLeftColumnTRow = 14;  // the T pane shows the rows after it in a second column
-// N rows.
-const int nxRow = 1;
-const int n0Row = 2;
-// M rows.
-const int m0Row = 1;
-const int m1bRow = 7;
+// The T rows in the order of their table; the same in every edition.
+enum TRowName {
+    txRow = 1,
+    tisRow,
+    pulmonaryTisRow,
+    t1miRow,
+    t1aRow,
+    t2MainBronchusRow,
+    t4TracheaRow,
+    t4CarinaRow,
+    t2AtelectasisRow,
+    t2ObstructivePneumonitisRow,
+    t2VisceralPleuraRow,
+    t3ParietalPleuraRow,
+    t3ChestWallRow,
+    t4MediastinumRow,
+    t3PhrenicNerveRow,
+    t4DiaphragmRow,
+    t4RecurrentLaryngealNerveRow,
+    t3SameLobeNoduleRow,
+    t4OtherIpsilateralLobeNoduleRow,
+    t3PericardiumRow,
+    t4HeartRow,
+    t4GreatVesselsRow,
+    t4OesophagusRow,
+    t4VertebralBodyRow,
+    tRowsEnd
+};
+const int tRowCount = tRowsEnd - 1;
+
+// The N and M rows are the edition's (Edition::nRowCount, mRowCount, and
+// the rows the rules name, Edition::nxRow, n0Row, m0Row, m1bRow).
 
 struct DescriptorCatalogue {
     DescriptorRow sizeRows[sizeRowCount + 1];
@@ -53,36 +76,48 @@ struct DescriptorCatalogue {
 
 struct CategoryRow {
     Text category;           // "TX" ... "M1c" (the 9th: "M1c2")
-    int y;                   // vertical position in the main window's category list
     std::vector<int> codes;  // the member DescriptorCodes
     Text summary;            // text shown beside the category's box
     bool ticked;             // its box's tick as the case holds it
     bool marked;             // "**" stands beside it: the highest ticked category of its group
 
-    CategoryRow() : y(0), ticked(false), marked(false) {}
+    CategoryRow() : ticked(false), marked(false) {}
 };
 
-// Rows 1-12 T in every edition, then the edition's N and M rows (the 8th:
-// 13-16 N, 17-20 M; the 9th: 13-17 N, 18-22 M). The row is also the index
-// into the main window's category boxes.
-const int firstTCategoryRow = 1;
-const int lastTCategoryRow = 12;
-// The T category rows that the rules, the command line and the stage
-// command name.
-const int t1CategoryRow = 3;
-const int t1aCategoryRow = 5;
-const int t2CategoryRow = 8;
-const int t2aCategoryRow = 9;
+// The T category rows, the same in every edition, in the order of the
+// category list; the edition's N and M category rows follow them. The row
+// is also the index into the main window's category boxes.
+enum TCategoryRowName {
+    txCategoryRow = 1,
+    tisCategoryRow,
+    t1CategoryRow,
+    t1miCategoryRow,
+    t1aCategoryRow,
+    t1bCategoryRow,
+    t1cCategoryRow,
+    t2CategoryRow,
+    t2aCategoryRow,
+    t2bCategoryRow,
+    t3CategoryRow,
+    t4CategoryRow,
+    tCategoryRowsEnd
+};
+const int firstTCategoryRow = txCategoryRow;
+const int lastTCategoryRow = tCategoryRowsEnd - 1;
 
 struct CategoryCodeTable {
     CategoryRow categoryRows[maxCategoryRowCount + 1];
 };
 
+// A row of the stage table: its category cells, each a category row of the
+// edition or anyCategory, and its stage.
 struct StageRow {
     Text stage;  // the stage label shown and reported
-    Text t;
-    Text n;
-    Text m;
+    int t;
+    int n;
+    int m;
+
+    StageRow() : t(0), n(0), m(0) {}
 };
 
 // Rows 1..lastM0StageRow of the edition group T and N with M0; the rows
@@ -119,22 +154,23 @@ struct CallerText {
     Text value;
 };
 
-// The scalar fields of the case. Diameters are held in whole millimetres of
-// full int width, so that no typed value wraps into another band.
+// The scalar fields of the case. A diameter is given or not; it is held in
+// whole millimetres of full int width, so that no typed value wraps into
+// another band, and counts as 0 while it is not given.
 struct StagingState {
     bool txInForce;
     bool nxInForce;
     bool n0InForce;
     bool m0InForce;
-    Text solidSizeText;
-    Text wholeSizeText;
+    bool solidSizeGiven;
+    bool wholeSizeGiven;
     int solidSizeMm;
     int wholeSizeMm;
-    // The categories of the last Stage command that went through, and where
-    // its lookup found them.
-    Text tCategory;
-    Text nCategory;
-    Text mCategory;
+    // The category rows of the last Stage command that went through (0
+    // while there is none), and where its lookup found them.
+    int tCategory;
+    int nCategory;
+    int mCategory;
     StageMatch stageMatch;
     // What the result box shows.
     Text resultText;
@@ -153,8 +189,13 @@ struct StagingState {
           nxInForce(false),
           n0InForce(false),
           m0InForce(false),
+          solidSizeGiven(false),
+          wholeSizeGiven(false),
           solidSizeMm(0),
-          wholeSizeMm(0) {}
+          wholeSizeMm(0),
+          tCategory(0),
+          nCategory(0),
+          mCategory(0) {}
 };
 
 // Everything the rules read and write: the edition in force, the tables
@@ -180,8 +221,21 @@ void BuildCatalogue(Staging& staging, const Edition& edition);
 // catalogue built from it holds it; "" outside its rows.
 const char* categoryOfRow(const Edition& edition, int row);
 
+// The category row of the edition named so ("T1b", "N2a"), 0 for none.
+int categoryRowNamed(const Edition& edition, const Text& category);
+
+// A cell of the stage table as the stage window shows it: its category, or
+// "AnyT" or "AnyN" for anyCategory in the T or N cell.
+Text stageCellText(const Edition& edition, int categoryRow, bool tCell);
+
 // The category's code list holds the row's code.
 bool belongsToCategory(const DescriptorRow& row, const CategoryRow& category);
+
+// A diameter of the case as the size pane, the warnings and the result show
+// it: its whole millimetres in decimal digits ("13"); empty while it is not
+// given.
+Text solidSizeText(const StagingState& state);
+Text wholeSizeText(const StagingState& state);
 
 // Whether the last Stage command found a stage group.
 bool stageFound(const StagingState& state);

@@ -6,226 +6,408 @@ namespace qorvex {
 
 namespace {
 
-// The number of rows of a source table.
-template <typename Row, size_t count>
-constexpr int rowsOf(const Row (&)[count]) {
-    return static_cast<int>(count);
+// The first stage row whose M cell is not the category given: the rows
+// before it group T and N with that M0.
+template <size_t count>
+constexpr int stageRowsBefore(const StageSource (&rows)[count], int mCategoryRow) {
+    int row = 0;
+    while (row < static_cast<int>(count) && rows[row].m == mCategoryRow) row++;
+    return row;
 }
 
 // The 8th edition.
+namespace eighth {
 
-const DescriptorSource eighthNSources[] = {
-    {20, "NX 所属リンパ節評価不能"},
-    {50, "N0 所属リンパ節転移なし"},
-    {80, "N1 同側の気管支周囲"},
-    {110, "N1 同側の肺内"},
-    {140, "N2 気管分岐下"},
-    {170, "N1 同側の肺門"},
-    {190, "N3 対側の肺門"},
-    {220, "N2 同側の縦隔"},
-    {240, "N3 対側の縦隔"},
-    {270, "N3 前斜角筋"},
-    {290, "N3 鎖骨上窩"},
+// The N pane's rows.
+enum NRowName {
+    nx = 1,
+    n0,
+    n1Peribronchial,
+    n1Intrapulmonary,
+    n2Subcarinal,
+    n1Hilar,
+    n3ContralateralHilar,
+    n2Mediastinal,
+    n3ContralateralMediastinal,
+    n3Scalene,
+    n3Supraclavicular,
+    nRowsEnd
 };
 
-const DescriptorSource eighthMSources[] = {
-    {20, "M0  遠隔転移なし"},
-    {60, "M1a 対側肺内の副腫瘍結節"},
-    {90, "  _  胸膜の結節"},
-    {120, "  _  心膜の結節"},
-    {150, "  _  悪性胸水(同側・対側)"},
-    {180, "  _  悪性心嚢水"},
-    {220, "M1b 肺以外の一臓器への単発遠隔転移"},
-    {260, "M1c 肺以外の一臓器への多発遠隔転移"},
-    {290, "  _  肺以外の多臓器への多発遠隔転移"},
+constexpr DescriptorSource nSources[] = {
+    {nx, "NX 所属リンパ節評価不能"},
+    {n0, "N0 所属リンパ節転移なし"},
+    {n1Peribronchial, "N1 同側の気管支周囲"},
+    {n1Intrapulmonary, "N1 同側の肺内"},
+    {n2Subcarinal, "N2 気管分岐下"},
+    {n1Hilar, "N1 同側の肺門"},
+    {n3ContralateralHilar, "N3 対側の肺門"},
+    {n2Mediastinal, "N2 同側の縦隔"},
+    {n3ContralateralMediastinal, "N3 対側の縦隔"},
+    {n3Scalene, "N3 前斜角筋"},
+    {n3Supraclavicular, "N3 鎖骨上窩"},
 };
 
-// Category rows 13-16 N, 17-20 M.
-const CategorySource eighthNMCategorySources[] = {
-    {"N0", 350, {302}, "N0"},
-    {"N1", 370, {303, 304, 306}, "同側の気管支周囲、同側肺門、肺内リンパ節"},
-    {"N2", 390, {305, 308}, "同側縦隔,気管分岐下リンパ節"},
-    {"N3", 410, {307, 309, 310, 311}, "対側縦隔,対側肺門,前斜角筋,鎖骨上窩リンパ節転移"},
-    {"M0", 440, {401}, "M0"},
-    {"M1a",
-     460,
-     {402, 403, 404, 405, 406},
+// The M pane's rows.
+enum MRowName {
+    m0 = 1,
+    m1aContralateralNodule,
+    m1aPleuralNodule,
+    m1aPericardialNodule,
+    m1aPleuralEffusion,
+    m1aPericardialEffusion,
+    m1b,
+    m1cOneOrgan,
+    m1cSeveralOrgans,
+    mRowsEnd
+};
+
+constexpr DescriptorSource mSources[] = {
+    {m0, "M0  遠隔転移なし"},
+    {m1aContralateralNodule, "M1a 対側肺内の副腫瘍結節"},
+    {m1aPleuralNodule, "  _  胸膜の結節"},
+    {m1aPericardialNodule, "  _  心膜の結節"},
+    {m1aPleuralEffusion, "  _  悪性胸水(同側・対側)"},
+    {m1aPericardialEffusion, "  _  悪性心嚢水"},
+    {m1b, "M1b 肺以外の一臓器への単発遠隔転移"},
+    {m1cOneOrgan, "M1c 肺以外の一臓器への多発遠隔転移"},
+    {m1cSeveralOrgans, "  _  肺以外の多臓器への多発遠隔転移"},
+};
+
+// The N and M category rows follow the T category rows.
+enum CategoryRowName {
+    n0CategoryRow = lastTCategoryRow + 1,
+    n1CategoryRow,
+    n2CategoryRow,
+    n3CategoryRow,
+    m0CategoryRow,
+    m1aCategoryRow,
+    m1bCategoryRow,
+    m1cCategoryRow,
+    categoryRowEnd
+};
+
+constexpr CategorySource nmCategorySources[] = {
+    {n0CategoryRow, "N0", {nCode(n0)}, "N0"},
+    {n1CategoryRow,
+     "N1",
+     {nCode(n1Peribronchial), nCode(n1Intrapulmonary), nCode(n1Hilar)},
+     "同側の気管支周囲、同側肺門、肺内リンパ節"},
+    {n2CategoryRow, "N2", {nCode(n2Subcarinal), nCode(n2Mediastinal)}, "同側縦隔,気管分岐下リンパ節"},
+    {n3CategoryRow,
+     "N3",
+     {nCode(n3ContralateralHilar), nCode(n3ContralateralMediastinal), nCode(n3Scalene),
+      nCode(n3Supraclavicular)},
+     "対側縦隔,対側肺門,前斜角筋,鎖骨上窩リンパ節転移"},
+    {m0CategoryRow, "M0", {mCode(m0)}, "M0"},
+    {m1aCategoryRow,
+     "M1a",
+     {mCode(m1aContralateralNodule), mCode(m1aPleuralNodule), mCode(m1aPericardialNodule),
+      mCode(m1aPleuralEffusion), mCode(m1aPericardialEffusion)},
      "対側肺内の副腫瘍結節、胸膜結節、心膜の結節、悪性胸水、悪性心嚢水"},
-    {"M1b", 480, {407}, "肺以外の一臓器への単発遠隔転移"},
-    {"M1c", 500, {408, 409}, "肺以外の一臓器,肺以外の多臓器への多発遠隔転移"},
+    {m1bCategoryRow, "M1b", {mCode(m1b)}, "肺以外の一臓器への単発遠隔転移"},
+    {m1cCategoryRow,
+     "M1c",
+     {mCode(m1cOneOrgan), mCode(m1cSeveralOrgans)},
+     "肺以外の一臓器,肺以外の多臓器への多発遠隔転移"},
 };
 
-const int eighthCategoryRowCount = lastTCategoryRow + rowsOf(eighthNMCategorySources);
-const int eighthN0CategoryRow = 13;
-const int eighthLastNCategoryRow = 16;
-const int eighthM0CategoryRow = 17;
-const int eighthM1bCategoryRow = 19;
-
-// Rows 1-32 M0, grouped by stage; rows 33-35 M1a, M1b and M1c.
-const int eighthLastM0StageRow = 32;
-const StageSource eighthStageSources[] = {
-    {"TX", "N0", "M0", "潜伏癌"},    {"Tis", "N0", "M0", "　０期"},   {"T1", "N0", "M0", "ⅠＡ期"},
-    {"T1mi", "N0", "M0", "　ⅠA1期"}, {"T1a", "N0", "M0", "　ⅠA1期"},  {"T1b", "N0", "M0", "　ⅠA2期"},
-    {"T1c", "N0", "M0", "　ⅠA3期"},  {"T2a", "N0", "M0", "ⅠＢ期"},    {"T2b", "N0", "M0", "ⅡＡ期"},
-    {"T1a", "N1", "M0", "ⅡＢ期"},    {"T1b", "N1", "M0", "ⅡＢ期"},    {"T1c", "N1", "M0", "ⅡＢ期"},
-    {"T2a", "N1", "M0", "ⅡＢ期"},    {"T2b", "N1", "M0", "ⅡＢ期"},    {"T3", "N0", "M0", "ⅡＢ期"},
-    {"T1a", "N2", "M0", "ⅢＡ期"},    {"T1b", "N2", "M0", "ⅢＡ期"},    {"T1c", "N2", "M0", "ⅢＡ期"},
-    {"T2a", "N2", "M0", "ⅢＡ期"},    {"T2b", "N2", "M0", "ⅢＡ期"},    {"T3", "N1", "M0", "ⅢＡ期"},
-    {"T4", "N0", "M0", "ⅢＡ期"},     {"T4", "N1", "M0", "ⅢＡ期"},     {"T1a", "N3", "M0", "ⅢＢ期"},
-    {"T1b", "N3", "M0", "ⅢＢ期"},    {"T1c", "N3", "M0", "ⅢＢ期"},    {"T2a", "N3", "M0", "ⅢＢ期"},
-    {"T2b", "N3", "M0", "ⅢＢ期"},    {"T3", "N2", "M0", "ⅢＢ期"},     {"T4", "N2", "M0", "ⅢＢ期"},
-    {"T3", "N3", "M0", "ⅢＣ期"},     {"T4", "N3", "M0", "ⅢＣ期"},     {"AnyT", "AnyN", "M1a", "ⅣA期"},
-    {"AnyT", "AnyN", "M1b", "ⅣA期"}, {"AnyT", "AnyN", "M1c", "ⅣB期"},
+// The M0 rows grouped by stage; then M1a, M1b and M1c.
+constexpr StageSource stageSources[] = {
+    {txCategoryRow, n0CategoryRow, m0CategoryRow, "潜伏癌"},
+    {tisCategoryRow, n0CategoryRow, m0CategoryRow, "　０期"},
+    {t1CategoryRow, n0CategoryRow, m0CategoryRow, "ⅠＡ期"},
+    {t1miCategoryRow, n0CategoryRow, m0CategoryRow, "　ⅠA1期"},
+    {t1aCategoryRow, n0CategoryRow, m0CategoryRow, "　ⅠA1期"},
+    {t1bCategoryRow, n0CategoryRow, m0CategoryRow, "　ⅠA2期"},
+    {t1cCategoryRow, n0CategoryRow, m0CategoryRow, "　ⅠA3期"},
+    {t2aCategoryRow, n0CategoryRow, m0CategoryRow, "ⅠＢ期"},
+    {t2bCategoryRow, n0CategoryRow, m0CategoryRow, "ⅡＡ期"},
+    {t1aCategoryRow, n1CategoryRow, m0CategoryRow, "ⅡＢ期"},
+    {t1bCategoryRow, n1CategoryRow, m0CategoryRow, "ⅡＢ期"},
+    {t1cCategoryRow, n1CategoryRow, m0CategoryRow, "ⅡＢ期"},
+    {t2aCategoryRow, n1CategoryRow, m0CategoryRow, "ⅡＢ期"},
+    {t2bCategoryRow, n1CategoryRow, m0CategoryRow, "ⅡＢ期"},
+    {t3CategoryRow, n0CategoryRow, m0CategoryRow, "ⅡＢ期"},
+    {t1aCategoryRow, n2CategoryRow, m0CategoryRow, "ⅢＡ期"},
+    {t1bCategoryRow, n2CategoryRow, m0CategoryRow, "ⅢＡ期"},
+    {t1cCategoryRow, n2CategoryRow, m0CategoryRow, "ⅢＡ期"},
+    {t2aCategoryRow, n2CategoryRow, m0CategoryRow, "ⅢＡ期"},
+    {t2bCategoryRow, n2CategoryRow, m0CategoryRow, "ⅢＡ期"},
+    {t3CategoryRow, n1CategoryRow, m0CategoryRow, "ⅢＡ期"},
+    {t4CategoryRow, n0CategoryRow, m0CategoryRow, "ⅢＡ期"},
+    {t4CategoryRow, n1CategoryRow, m0CategoryRow, "ⅢＡ期"},
+    {t1aCategoryRow, n3CategoryRow, m0CategoryRow, "ⅢＢ期"},
+    {t1bCategoryRow, n3CategoryRow, m0CategoryRow, "ⅢＢ期"},
+    {t1cCategoryRow, n3CategoryRow, m0CategoryRow, "ⅢＢ期"},
+    {t2aCategoryRow, n3CategoryRow, m0CategoryRow, "ⅢＢ期"},
+    {t2bCategoryRow, n3CategoryRow, m0CategoryRow, "ⅢＢ期"},
+    {t3CategoryRow, n2CategoryRow, m0CategoryRow, "ⅢＢ期"},
+    {t4CategoryRow, n2CategoryRow, m0CategoryRow, "ⅢＢ期"},
+    {t3CategoryRow, n3CategoryRow, m0CategoryRow, "ⅢＣ期"},
+    {t4CategoryRow, n3CategoryRow, m0CategoryRow, "ⅢＣ期"},
+    {anyCategory, anyCategory, m1aCategoryRow, "ⅣA期"},
+    {anyCategory, anyCategory, m1bCategoryRow, "ⅣA期"},
+    {anyCategory, anyCategory, m1cCategoryRow, "ⅣB期"},
 };
 
-// The 9th edition: N2 split by stations, M1c by organ systems.
+}  // namespace eighth
 
-// Rows 5, 8 and 9 are the N2 stations.
-const DescriptorSource ninthNSources[] = {
-    {20, "NX 所属リンパ節評価不能"},
-    {50, "N0 所属リンパ節転移なし"},
-    {80, "N1 同側の気管支周囲"},
-    {110, "N1 同側の肺内"},
-    {140, "N2 気管分岐下"},
-    {170, "N1 同側の肺門"},
-    {190, "N3 対側の肺門"},
-    {220, "N2 同側の縦隔（1ステーション）"},
-    {240, "N2 同側の縦隔（複数ステーション）"},
-    {260, "N3 対側の縦隔"},
-    {290, "N3 前斜角筋"},
-    {310, "N3 鎖骨上窩"},
+// The 9th edition: N2 split by stations, M1c by organ systems. Its M1b and
+// M1c speak of metastasis outside the thorax, as its definitions do; one
+// organ system counts as one organ.
+namespace ninth {
+
+// The N pane's rows.
+enum NRowName {
+    nx = 1,
+    n0,
+    n1Peribronchial,
+    n1Intrapulmonary,
+    n2Subcarinal,
+    n1Hilar,
+    n3ContralateralHilar,
+    n2MediastinalOneStation,
+    n2MediastinalMultipleStations,
+    n3ContralateralMediastinal,
+    n3Scalene,
+    n3Supraclavicular,
+    nRowsEnd
 };
 
-// The 9th's M1b and M1c speak of metastasis outside the thorax, as its
-// definitions do; one organ system counts as one organ.
-const DescriptorSource ninthMSources[] = {
-    {20, "M0  遠隔転移なし"},
-    {60, "M1a 対側肺内の副腫瘍結節"},
-    {90, "  _  胸膜の結節"},
-    {120, "  _  心膜の結節"},
-    {150, "  _  悪性胸水(同側・対側)"},
-    {180, "  _  悪性心嚢水"},
-    {220, "M1b 胸腔外の一臓器への単発遠隔転移"},
-    {260, "M1c1 胸腔外の一臓器への多発遠隔転移"},
-    {290, "M1c2 胸腔外の多臓器への多発遠隔転移"},
+constexpr DescriptorSource nSources[] = {
+    {nx, "NX 所属リンパ節評価不能"},
+    {n0, "N0 所属リンパ節転移なし"},
+    {n1Peribronchial, "N1 同側の気管支周囲"},
+    {n1Intrapulmonary, "N1 同側の肺内"},
+    {n2Subcarinal, "N2 気管分岐下"},
+    {n1Hilar, "N1 同側の肺門"},
+    {n3ContralateralHilar, "N3 対側の肺門"},
+    {n2MediastinalOneStation, "N2 同側の縦隔（1ステーション）"},
+    {n2MediastinalMultipleStations, "N2 同側の縦隔（複数ステーション）"},
+    {n3ContralateralMediastinal, "N3 対側の縦隔"},
+    {n3Scalene, "N3 前斜角筋"},
+    {n3Supraclavicular, "N3 鎖骨上窩"},
 };
 
-// Category rows 13-17 N, 18-22 M; the 8th's spacing, two rows longer.
-const CategorySource ninthNMCategorySources[] = {
-    {"N0", 350, {302}, "N0"},
-    {"N1", 370, {303, 304, 306}, "同側の気管支周囲、同側肺門、肺内リンパ節"},
-    {"N2a", 390, {305, 308}, "同側縦隔,気管分岐下リンパ節（単一ステーション）"},
-    {"N2b", 410, {305, 308, 309}, "同側縦隔,気管分岐下リンパ節（複数ステーション）"},
-    {"N3", 430, {307, 310, 311, 312}, "対側縦隔,対側肺門,前斜角筋,鎖骨上窩リンパ節転移"},
-    {"M0", 460, {401}, "M0"},
-    {"M1a",
-     480,
-     {402, 403, 404, 405, 406},
+// The M pane's rows.
+enum MRowName {
+    m0 = 1,
+    m1aContralateralNodule,
+    m1aPleuralNodule,
+    m1aPericardialNodule,
+    m1aPleuralEffusion,
+    m1aPericardialEffusion,
+    m1b,
+    m1c1,
+    m1c2,
+    mRowsEnd
+};
+
+constexpr DescriptorSource mSources[] = {
+    {m0, "M0  遠隔転移なし"},
+    {m1aContralateralNodule, "M1a 対側肺内の副腫瘍結節"},
+    {m1aPleuralNodule, "  _  胸膜の結節"},
+    {m1aPericardialNodule, "  _  心膜の結節"},
+    {m1aPleuralEffusion, "  _  悪性胸水(同側・対側)"},
+    {m1aPericardialEffusion, "  _  悪性心嚢水"},
+    {m1b, "M1b 胸腔外の一臓器への単発遠隔転移"},
+    {m1c1, "M1c1 胸腔外の一臓器への多発遠隔転移"},
+    {m1c2, "M1c2 胸腔外の多臓器への多発遠隔転移"},
+};
+
+// The N and M category rows follow the T category rows.
+enum CategoryRowName {
+    n0CategoryRow = lastTCategoryRow + 1,
+    n1CategoryRow,
+    n2aCategoryRow,
+    n2bCategoryRow,
+    n3CategoryRow,
+    m0CategoryRow,
+    m1aCategoryRow,
+    m1bCategoryRow,
+    m1c1CategoryRow,
+    m1c2CategoryRow,
+    categoryRowEnd
+};
+
+constexpr CategorySource nmCategorySources[] = {
+    {n0CategoryRow, "N0", {nCode(n0)}, "N0"},
+    {n1CategoryRow,
+     "N1",
+     {nCode(n1Peribronchial), nCode(n1Intrapulmonary), nCode(n1Hilar)},
+     "同側の気管支周囲、同側肺門、肺内リンパ節"},
+    {n2aCategoryRow,
+     "N2a",
+     {nCode(n2Subcarinal), nCode(n2MediastinalOneStation)},
+     "同側縦隔,気管分岐下リンパ節（単一ステーション）"},
+    {n2bCategoryRow,
+     "N2b",
+     {nCode(n2Subcarinal), nCode(n2MediastinalOneStation), nCode(n2MediastinalMultipleStations)},
+     "同側縦隔,気管分岐下リンパ節（複数ステーション）"},
+    {n3CategoryRow,
+     "N3",
+     {nCode(n3ContralateralHilar), nCode(n3ContralateralMediastinal), nCode(n3Scalene),
+      nCode(n3Supraclavicular)},
+     "対側縦隔,対側肺門,前斜角筋,鎖骨上窩リンパ節転移"},
+    {m0CategoryRow, "M0", {mCode(m0)}, "M0"},
+    {m1aCategoryRow,
+     "M1a",
+     {mCode(m1aContralateralNodule), mCode(m1aPleuralNodule), mCode(m1aPericardialNodule),
+      mCode(m1aPleuralEffusion), mCode(m1aPericardialEffusion)},
      "対側肺内の副腫瘍結節、胸膜結節、心膜の結節、悪性胸水、悪性心嚢水"},
-    {"M1b", 500, {407}, "胸腔外の一臓器への単発遠隔転移"},
-    {"M1c1", 520, {408}, "胸腔外の一臓器への多発遠隔転移"},
-    {"M1c2", 540, {409}, "胸腔外の多臓器への多発遠隔転移"},
+    {m1bCategoryRow, "M1b", {mCode(m1b)}, "胸腔外の一臓器への単発遠隔転移"},
+    {m1c1CategoryRow, "M1c1", {mCode(m1c1)}, "胸腔外の一臓器への多発遠隔転移"},
+    {m1c2CategoryRow, "M1c2", {mCode(m1c2)}, "胸腔外の多臓器への多発遠隔転移"},
 };
 
-const int ninthCategoryRowCount = lastTCategoryRow + rowsOf(ninthNMCategorySources);
-const int ninthN0CategoryRow = 13;
-const int ninthN2aCategoryRow = 15;
-const int ninthN2bCategoryRow = 16;
-const int ninthLastNCategoryRow = 17;
-const int ninthM0CategoryRow = 18;
-const int ninthM1bCategoryRow = 20;
-
-const N2StationRule ninthN2Stations = {5, 8, 9, ninthN2aCategoryRow, ninthN2bCategoryRow};
-
-// Rows 1-39 M0, grouped by stage in the 8th's order and, within a stage, by
-// T as the 8th's are; rows 40-43 M1a, M1b, M1c1 and M1c2.
-const StageSource ninthStageSources[] = {
-    {"TX", "N0", "M0", "潜伏癌"},     {"Tis", "N0", "M0", "　０期"},   {"T1", "N0", "M0", "ⅠＡ期"},
-    {"T1mi", "N0", "M0", "　ⅠA1期"},  {"T1a", "N0", "M0", "　ⅠA1期"},  {"T1b", "N0", "M0", "　ⅠA2期"},
-    {"T1c", "N0", "M0", "　ⅠA3期"},   {"T2a", "N0", "M0", "ⅠＢ期"},    {"T1a", "N1", "M0", "ⅡＡ期"},
-    {"T1b", "N1", "M0", "ⅡＡ期"},     {"T1c", "N1", "M0", "ⅡＡ期"},    {"T2b", "N0", "M0", "ⅡＡ期"},
-    {"T1a", "N2a", "M0", "ⅡＢ期"},    {"T1b", "N2a", "M0", "ⅡＢ期"},   {"T1c", "N2a", "M0", "ⅡＢ期"},
-    {"T2a", "N1", "M0", "ⅡＢ期"},     {"T2b", "N1", "M0", "ⅡＢ期"},    {"T3", "N0", "M0", "ⅡＢ期"},
-    {"T1a", "N2b", "M0", "ⅢＡ期"},    {"T1b", "N2b", "M0", "ⅢＡ期"},   {"T1c", "N2b", "M0", "ⅢＡ期"},
-    {"T2a", "N2a", "M0", "ⅢＡ期"},    {"T2b", "N2a", "M0", "ⅢＡ期"},   {"T3", "N1", "M0", "ⅢＡ期"},
-    {"T3", "N2a", "M0", "ⅢＡ期"},     {"T4", "N0", "M0", "ⅢＡ期"},     {"T4", "N1", "M0", "ⅢＡ期"},
-    {"T1a", "N3", "M0", "ⅢＢ期"},     {"T1b", "N3", "M0", "ⅢＢ期"},    {"T1c", "N3", "M0", "ⅢＢ期"},
-    {"T2a", "N2b", "M0", "ⅢＢ期"},    {"T2a", "N3", "M0", "ⅢＢ期"},    {"T2b", "N2b", "M0", "ⅢＢ期"},
-    {"T2b", "N3", "M0", "ⅢＢ期"},     {"T3", "N2b", "M0", "ⅢＢ期"},    {"T4", "N2a", "M0", "ⅢＢ期"},
-    {"T4", "N2b", "M0", "ⅢＢ期"},     {"T3", "N3", "M0", "ⅢＣ期"},     {"T4", "N3", "M0", "ⅢＣ期"},
-    {"AnyT", "AnyN", "M1a", "ⅣA期"},  {"AnyT", "AnyN", "M1b", "ⅣA期"}, {"AnyT", "AnyN", "M1c1", "ⅣB期"},
-    {"AnyT", "AnyN", "M1c2", "ⅣB期"},
+const N2StationRule n2Stations = {
+    n2Subcarinal, n2MediastinalOneStation, n2MediastinalMultipleStations, n2aCategoryRow, n2bCategoryRow,
 };
 
-const int ninthStageRowCount = rowsOf(ninthStageSources);
-const int ninthLastM0StageRow = 39;
+// The M0 rows grouped by stage in the 8th's order and, within a stage, by
+// T as the 8th's are; then M1a, M1b, M1c1 and M1c2.
+constexpr StageSource stageSources[] = {
+    {txCategoryRow, n0CategoryRow, m0CategoryRow, "潜伏癌"},
+    {tisCategoryRow, n0CategoryRow, m0CategoryRow, "　０期"},
+    {t1CategoryRow, n0CategoryRow, m0CategoryRow, "ⅠＡ期"},
+    {t1miCategoryRow, n0CategoryRow, m0CategoryRow, "　ⅠA1期"},
+    {t1aCategoryRow, n0CategoryRow, m0CategoryRow, "　ⅠA1期"},
+    {t1bCategoryRow, n0CategoryRow, m0CategoryRow, "　ⅠA2期"},
+    {t1cCategoryRow, n0CategoryRow, m0CategoryRow, "　ⅠA3期"},
+    {t2aCategoryRow, n0CategoryRow, m0CategoryRow, "ⅠＢ期"},
+    {t1aCategoryRow, n1CategoryRow, m0CategoryRow, "ⅡＡ期"},
+    {t1bCategoryRow, n1CategoryRow, m0CategoryRow, "ⅡＡ期"},
+    {t1cCategoryRow, n1CategoryRow, m0CategoryRow, "ⅡＡ期"},
+    {t2bCategoryRow, n0CategoryRow, m0CategoryRow, "ⅡＡ期"},
+    {t1aCategoryRow, n2aCategoryRow, m0CategoryRow, "ⅡＢ期"},
+    {t1bCategoryRow, n2aCategoryRow, m0CategoryRow, "ⅡＢ期"},
+    {t1cCategoryRow, n2aCategoryRow, m0CategoryRow, "ⅡＢ期"},
+    {t2aCategoryRow, n1CategoryRow, m0CategoryRow, "ⅡＢ期"},
+    {t2bCategoryRow, n1CategoryRow, m0CategoryRow, "ⅡＢ期"},
+    {t3CategoryRow, n0CategoryRow, m0CategoryRow, "ⅡＢ期"},
+    {t1aCategoryRow, n2bCategoryRow, m0CategoryRow, "ⅢＡ期"},
+    {t1bCategoryRow, n2bCategoryRow, m0CategoryRow, "ⅢＡ期"},
+    {t1cCategoryRow, n2bCategoryRow, m0CategoryRow, "ⅢＡ期"},
+    {t2aCategoryRow, n2aCategoryRow, m0CategoryRow, "ⅢＡ期"},
+    {t2bCategoryRow, n2aCategoryRow, m0CategoryRow, "ⅢＡ期"},
+    {t3CategoryRow, n1CategoryRow, m0CategoryRow, "ⅢＡ期"},
+    {t3CategoryRow, n2aCategoryRow, m0CategoryRow, "ⅢＡ期"},
+    {t4CategoryRow, n0CategoryRow, m0CategoryRow, "ⅢＡ期"},
+    {t4CategoryRow, n1CategoryRow, m0CategoryRow, "ⅢＡ期"},
+    {t1aCategoryRow, n3CategoryRow, m0CategoryRow, "ⅢＢ期"},
+    {t1bCategoryRow, n3CategoryRow, m0CategoryRow, "ⅢＢ期"},
+    {t1cCategoryRow, n3CategoryRow, m0CategoryRow, "ⅢＢ期"},
+    {t2aCategoryRow, n2bCategoryRow, m0CategoryRow, "ⅢＢ期"},
+    {t2aCategoryRow, n3CategoryRow, m0CategoryRow, "ⅢＢ期"},
+    {t2bCategoryRow, n2bCategoryRow, m0CategoryRow, "ⅢＢ期"},
+    {t2bCategoryRow, n3CategoryRow, m0CategoryRow, "ⅢＢ期"},
+    {t3CategoryRow, n2bCategoryRow, m0CategoryRow, "ⅢＢ期"},
+    {t4CategoryRow, n2aCategoryRow, m0CategoryRow, "ⅢＢ期"},
+    {t4CategoryRow, n2bCategoryRow, m0CategoryRow, "ⅢＢ期"},
+    {t3CategoryRow, n3CategoryRow, m0CategoryRow, "ⅢＣ期"},
+    {t4CategoryRow, n3CategoryRow, m0CategoryRow, "ⅢＣ期"},
+    {anyCategory, anyCategory, m1aCategoryRow, "ⅣA期"},
+    {anyCategory, anyCategory, m1bCategoryRow, "ⅣA期"},
+    {anyCategory, anyCategory, m1c1CategoryRow, "ⅣB期"},
+    {anyCategory, anyCategory, m1c2CategoryRow, "ⅣB期"},
+};
 
-// Every edition fits the case record's tables and the shell's box arrays.
-static_assert(rowsOf(eighthNSources) <= maxNRowCount && rowsOf(ninthNSources) <= maxNRowCount, "N rows");
-static_assert(rowsOf(eighthMSources) <= maxMRowCount && rowsOf(ninthMSources) <= maxMRowCount, "M rows");
-static_assert(eighthCategoryRowCount <= maxCategoryRowCount && ninthCategoryRowCount <= maxCategoryRowCount,
+}  // namespace ninth
+
+// Every table stands in the order of its names, and every edition fits the
+// case record's tables and the shell's box arrays.
+static_assert(namedInPlace(eighth::nSources) && namedInPlace(eighth::mSources) &&
+                  namedInPlace(eighth::nmCategorySources, lastTCategoryRow + 1),
+              "8th rows in place");
+static_assert(namedInPlace(ninth::nSources) && namedInPlace(ninth::mSources) &&
+                  namedInPlace(ninth::nmCategorySources, lastTCategoryRow + 1),
+              "9th rows in place");
+static_assert(rowsOf(eighth::nSources) == eighth::nRowsEnd - 1 &&
+                  rowsOf(eighth::mSources) == eighth::mRowsEnd - 1 &&
+                  rowsOf(ninth::nSources) == ninth::nRowsEnd - 1 &&
+                  rowsOf(ninth::mSources) == ninth::mRowsEnd - 1,
+              "a name for every row");
+static_assert(rowsOf(eighth::nSources) <= maxNRowCount && rowsOf(ninth::nSources) <= maxNRowCount, "N rows");
+static_assert(rowsOf(eighth::mSources) <= maxMRowCount && rowsOf(ninth::mSources) <= maxMRowCount, "M rows");
+static_assert(eighth::categoryRowEnd - 1 <= maxCategoryRowCount &&
+                  ninth::categoryRowEnd - 1 <= maxCategoryRowCount,
               "category rows");
-static_assert(rowsOf(eighthStageSources) <= maxStageRowCount && ninthStageRowCount <= maxStageRowCount,
+static_assert(rowsOf(eighth::stageSources) <= maxStageRowCount &&
+                  rowsOf(ninth::stageSources) <= maxStageRowCount,
               "stage rows");
 
 }  // namespace
 
 const Edition eighthEdition = {
-    8,
-    "TNM 第8版",
-    "",
-    eighthNSources,
-    rowsOf(eighthNSources),
-    eighthMSources,
-    rowsOf(eighthMSources),
-    eighthNMCategorySources,
-    eighthCategoryRowCount,
-    eighthN0CategoryRow,
-    eighthLastNCategoryRow,
-    eighthM0CategoryRow,
-    eighthCategoryRowCount,
-    eighthN0CategoryRow,
-    eighthM0CategoryRow,
-    eighthM1bCategoryRow,
-    eighthStageSources,
-    rowsOf(eighthStageSources),
-    eighthLastM0StageRow,
-    // 18 pixels a row: 35 rows fill the stage window.
-    10,
-    18,
-    NULL,
+    .number = 8,
+    .buttonText = "TNM 第8版",
+    .resultSuffix = "",
+    .nSources = eighth::nSources,
+    .nRowCount = rowsOf(eighth::nSources),
+    .mSources = eighth::mSources,
+    .mRowCount = rowsOf(eighth::mSources),
+    .nxRow = eighth::nx,
+    .n0Row = eighth::n0,
+    .m0Row = eighth::m0,
+    .m1bRow = eighth::m1b,
+    .nmCategorySources = eighth::nmCategorySources,
+    .categoryRowCount = lastTCategoryRow + rowsOf(eighth::nmCategorySources),
+    .firstNCategoryRow = eighth::n0CategoryRow,
+    .lastNCategoryRow = eighth::n3CategoryRow,
+    .firstMCategoryRow = eighth::m0CategoryRow,
+    .lastMCategoryRow = eighth::m1cCategoryRow,
+    .n0CategoryRow = eighth::n0CategoryRow,
+    .m0CategoryRow = eighth::m0CategoryRow,
+    .m1bCategoryRow = eighth::m1bCategoryRow,
+    .stageSources = eighth::stageSources,
+    .stageRowCount = rowsOf(eighth::stageSources),
+    .lastM0StageRow = stageRowsBefore(eighth::stageSources, eighth::m0CategoryRow),
+    .n2Stations = NULL,
 };
 
 const Edition ninthEdition = {
-    9,
-    "TNM 第9版",
-    " (TNM第9版)",
-    ninthNSources,
-    rowsOf(ninthNSources),
-    ninthMSources,
-    rowsOf(ninthMSources),
-    ninthNMCategorySources,
-    ninthCategoryRowCount,
-    ninthN0CategoryRow,
-    ninthLastNCategoryRow,
-    ninthM0CategoryRow,
-    ninthCategoryRowCount,
-    ninthN0CategoryRow,
-    ninthM0CategoryRow,
-    ninthM1bCategoryRow,
-    ninthStageSources,
-    ninthStageRowCount,
-    ninthLastM0StageRow,
-    // 14 pixels a row, the label font's height: 43 rows fit in the window
-    // the 8th's 35 fill.
-    10,
-    14,
-    &ninthN2Stations,
+    .number = 9,
+    .buttonText = "TNM 第9版",
+    .resultSuffix = " (TNM第9版)",
+    .nSources = ninth::nSources,
+    .nRowCount = rowsOf(ninth::nSources),
+    .mSources = ninth::mSources,
+    .mRowCount = rowsOf(ninth::mSources),
+    .nxRow = ninth::nx,
+    .n0Row = ninth::n0,
+    .m0Row = ninth::m0,
+    .m1bRow = ninth::m1b,
+    .nmCategorySources = ninth::nmCategorySources,
+    .categoryRowCount = lastTCategoryRow + rowsOf(ninth::nmCategorySources),
+    .firstNCategoryRow = ninth::n0CategoryRow,
+    .lastNCategoryRow = ninth::n3CategoryRow,
+    .firstMCategoryRow = ninth::m0CategoryRow,
+    .lastMCategoryRow = ninth::m1c2CategoryRow,
+    .n0CategoryRow = ninth::n0CategoryRow,
+    .m0CategoryRow = ninth::m0CategoryRow,
+    .m1bCategoryRow = ninth::m1bCategoryRow,
+    .stageSources = ninth::stageSources,
+    .stageRowCount = rowsOf(ninth::stageSources),
+    .lastM0StageRow = stageRowsBefore(ninth::stageSources, ninth::m0CategoryRow),
+    .n2Stations = &ninth::n2Stations,
 };
 
+namespace {
+
+const Edition* const editions[] = {&eighthEdition, &ninthEdition};
+
+}  // namespace
+
 const Edition* editionNumbered(uint32_t number) {
-    if (number == 8) return &eighthEdition;
-    if (number == 9) return &ninthEdition;
+    for (const Edition* edition : editions)
+        if (static_cast<uint32_t>(edition->number) == number) return edition;
+    return NULL;
+}
+
+const Edition* editionNamed(const Text& number) {
+    for (const Edition* edition : editions)
+        if (number == numberToText(edition->number)) return edition;
     return NULL;
 }
 

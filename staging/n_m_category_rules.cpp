@@ -97,6 +97,8 @@ MovedMarks refreshMCategoryBoxes(Staging& staging, Port& port) {
 MovedMarks confirmNDescriptors(Staging& staging, Port& port) {
     DescriptorRow* rows = staging.catalogue.nRows;
     const int nRowCount = staging.edition->nRowCount;
+    const int nxRow = staging.edition->nxRow;
+    const int n0Row = staging.edition->n0Row;
     StagingState& state = staging.state;
     int highest = copyBoxesToFlags(rows, nRowCount, NBox, port);
 
@@ -153,6 +155,7 @@ MovedMarks confirmNDescriptors(Staging& staging, Port& port) {
 MovedMarks confirmMDescriptors(Staging& staging, Port& port) {
     DescriptorRow* rows = staging.catalogue.mRows;
     const int mRowCount = staging.edition->mRowCount;
+    const int m0Row = staging.edition->m0Row;
     StagingState& state = staging.state;
     int highest = copyBoxesToFlags(rows, mRowCount, MBox, port);
 

@@ -34,17 +34,17 @@ bool caseGoesBeyondPlainStart(const Staging& staging, Port& port) {
     const DescriptorCatalogue& catalogue = staging.catalogue;
     const Edition& edition = *staging.edition;
     // The categories are stored only by a Stage command that went through.
-    if (!state.tCategory.empty()) return true;
-    if (!state.solidSizeText.empty() || !state.wholeSizeText.empty()) return true;
+    if (state.tCategory != 0) return true;
+    if (state.solidSizeGiven || state.wholeSizeGiven) return true;
     if (anyTickedRow(catalogue.sizeRows, sizeRowCount, 0) || anyTickedRow(catalogue.tRows, tRowCount, 0) ||
-        anyTickedRow(catalogue.nRows, edition.nRowCount, n0Row) ||
-        anyTickedRow(catalogue.mRows, edition.mRowCount, m0Row))
+        anyTickedRow(catalogue.nRows, edition.nRowCount, edition.n0Row) ||
+        anyTickedRow(catalogue.mRows, edition.mRowCount, edition.m0Row))
         return true;
     // What the pane on show holds and is not confirmed yet is lost too.
     if (!port.editText(SolidSizeEdit).empty() || !port.editText(WholeSizeEdit).empty()) return true;
     if (anyTickedBox(port, SizeBox, sizeRowCount, 0) || anyTickedBox(port, TBox, tRowCount, 0) ||
-        anyTickedBox(port, NBox, edition.nRowCount, n0Row) ||
-        anyTickedBox(port, MBox, edition.mRowCount, m0Row))
+        anyTickedBox(port, NBox, edition.nRowCount, edition.n0Row) ||
+        anyTickedBox(port, MBox, edition.mRowCount, edition.m0Row))
         return true;
     return anyCategoryBeyondStart(port, edition);
 }

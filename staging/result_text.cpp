@@ -17,82 +17,76 @@ const char* const descriptorEnd = " ,";
 enum LabelPart { WholeLabel, LabelAfterLastSpace };
 
 // A group of descriptors as its line of the result names them.
-struct DescriptorGroup {
+struct LineGroup {
     const char* prefix;
     const DescriptorRow* rows;
     int rowCount;
     LabelPart part;
-    // The group's category rows, and the category staged ("T1b"); empty
-    // while no Stage command has read one.
+    // The group's category rows, and the category row staged; 0 while no
+    // Stage command has read one.
     const CategoryRow* categoryRows;
     int firstCategoryRow;
     int lastCategoryRow;
-    Text stagedCategory;
+    int stagedCategory;
     // The rows of findings that add up; the group's other rows exclude one
     // another.
     int firstAddingRow;
     int lastAddingRow;
 };
 
-DescriptorGroup tGroup(const Staging& staging) {
-    DescriptorGroup group = {"T: ",
-                             staging.catalogue.tRows,
-                             tRowCount,
-                             WholeLabel,
-                             staging.categoryTable.categoryRows,
-                             firstTCategoryRow,
-                             lastTCategoryRow,
-                             staging.state.tCategory,
-                             t1aRow + 1,
-                             tRowCount};
+LineGroup tGroup(const Staging& staging) {
+    LineGroup group = {"T: ",
+                       staging.catalogue.tRows,
+                       tRowCount,
+                       WholeLabel,
+                       staging.categoryTable.categoryRows,
+                       firstTCategoryRow,
+                       lastTCategoryRow,
+                       staging.state.tCategory,
+                       t1aRow + 1,
+                       tRowCount};
     return group;
 }
 
-DescriptorGroup nGroup(const Staging& staging) {
+LineGroup nGroup(const Staging& staging) {
     const Edition& edition = *staging.edition;
-    DescriptorGroup group = {"N: ",
-                             staging.catalogue.nRows,
-                             edition.nRowCount,
-                             LabelAfterLastSpace,
-                             staging.categoryTable.categoryRows,
-                             edition.firstNCategoryRow,
-                             edition.lastNCategoryRow,
-                             staging.state.nCategory,
-                             n0Row + 1,
-                             edition.nRowCount};
+    LineGroup group = {"N: ",
+                       staging.catalogue.nRows,
+                       edition.nRowCount,
+                       LabelAfterLastSpace,
+                       staging.categoryTable.categoryRows,
+                       edition.firstNCategoryRow,
+                       edition.lastNCategoryRow,
+                       staging.state.nCategory,
+                       edition.n0Row + 1,
+                       edition.nRowCount};
     return group;
 }
 
-DescriptorGroup mGroup(const Staging& staging) {
+LineGroup mGroup(const Staging& staging) {
     const Edition& edition = *staging.edition;
-    DescriptorGroup group = {"M: ",
-                             staging.catalogue.mRows,
-                             edition.mRowCount,
-                             LabelAfterLastSpace,
-                             staging.categoryTable.categoryRows,
-                             edition.firstMCategoryRow,
-                             edition.lastMCategoryRow,
-                             staging.state.mCategory,
-                             m0Row + 1,
-                             m1bRow - 1};
+    LineGroup group = {"M: ",
+                       staging.catalogue.mRows,
+                       edition.mRowCount,
+                       LabelAfterLastSpace,
+                       staging.categoryTable.categoryRows,
+                       edition.firstMCategoryRow,
+                       edition.lastMCategoryRow,
+                       staging.state.mCategory,
+                       edition.m0Row + 1,
+                       edition.m1bRow - 1};
     return group;
 }
 
 // The lowest category row of the group that holds the descriptor; 0 for
 // none (NX).
-int categoryOfDescriptor(const DescriptorGroup& group, const DescriptorRow& row) {
+int categoryOfDescriptor(const LineGroup& group, const DescriptorRow& row) {
     for (int category = group.firstCategoryRow; category <= group.lastCategoryRow; category++)
         if (belongsToCategory(row, group.categoryRows[category])) return category;
     return 0;
 }
 
-int stagedCategoryRow(const DescriptorGroup& group) {
-    for (int category = group.firstCategoryRow; category <= group.lastCategoryRow; category++)
-        if (group.categoryRows[category].category == group.stagedCategory) return category;
-    return 0;
-}
-
-bool addsUp(const DescriptorGroup& group, int row) {
+bool addsUp(const LineGroup& group, int row) {
     return row >= group.firstAddingRow && row <= group.lastAddingRow;
 }
 
@@ -102,16 +96,16 @@ bool addsUp(const DescriptorGroup& group, int row) {
 // of the group. The others say what the whole group is (TX, Tis, T1mi,
 // T1a, NX, N0, M0, a single or multiple metastasis) and agree only with
 // their own category.
-bool agreesWithStagedCategory(const DescriptorGroup& group, int row) {
+bool agreesWithStagedCategory(const LineGroup& group, int row) {
     int category = categoryOfDescriptor(group, group.rows[row]);
-    int staged = stagedCategoryRow(group);
+    int staged = group.stagedCategory;
     if (category == 0 || staged == 0) return false;
     return addsUp(group, row) ? category <= staged : category == staged;
 }
 
 // Every ticked row's label as the line names it; beside a staged category
 // only the rows that agree with it.
-std::vector<Text> namedDescriptors(const DescriptorGroup& group, bool besideStagedCategory) {
+std::vector<Text> namedDescriptors(const LineGroup& group, bool besideStagedCategory) {
     std::vector<Text> named;
     for (int row = 1; row <= group.rowCount; row++) {
         if (!group.rows[row].ticked) continue;
@@ -123,7 +117,7 @@ std::vector<Text> namedDescriptors(const DescriptorGroup& group, bool besideStag
 }
 
 // The prefix, then every descriptor named followed by " ,".
-Text descriptorLine(const DescriptorGroup& group, bool besideStagedCategory) {
+Text descriptorLine(const LineGroup& group, bool besideStagedCategory) {
     Text line = group.prefix;
     std::vector<Text> named = namedDescriptors(group, besideStagedCategory);
     for (size_t i = 0; i < named.size(); i++) line += named[i] + descriptorEnd;
@@ -137,8 +131,9 @@ Text stageLine(const Staging& staging) {
     const StagingState& state = staging.state;
     Text line = "stage: ?";
     if (stageFound(state)) {
-        line = "stage： " + StageLabel(staging) + " , " + state.tCategory + ", " + state.nCategory + ", " +
-               state.mCategory;
+        const Edition& edition = *staging.edition;
+        line = "stage： " + StageLabel(staging) + " , " + categoryOfRow(edition, state.tCategory) + ", " +
+               categoryOfRow(edition, state.nCategory) + ", " + categoryOfRow(edition, state.mCategory);
     }
     return line + staging.edition->resultSuffix;
 }
@@ -156,8 +151,8 @@ void copyResultToClipboard(Port& port, const Text& text) {
 Text ComposeSizeLine(const Staging& staging) {
     const StagingState& state = staging.state;
     Text line = "Size:";
-    if (!state.solidSizeText.empty()) line += "充実成分径:" + state.solidSizeText + "(mm)  ,";
-    if (!state.wholeSizeText.empty()) line += "全体径:" + state.wholeSizeText + "(mm)";
+    if (state.solidSizeGiven) line += "充実成分径:" + solidSizeText(state) + "(mm)  ,";
+    if (state.wholeSizeGiven) line += "全体径:" + wholeSizeText(state) + "(mm)";
     return line;
 }
 
@@ -174,9 +169,9 @@ Text ComposeMLine(const Staging& staging) {
 }
 
 std::vector<Text> StagedDescriptors(const Staging& staging, DescriptorGroupName name) {
-    DescriptorGroup group = name == TDescriptors   ? tGroup(staging)
-                            : name == NDescriptors ? nGroup(staging)
-                                                   : mGroup(staging);
+    LineGroup group = name == TDescriptors   ? tGroup(staging)
+                      : name == NDescriptors ? nGroup(staging)
+                                             : mGroup(staging);
     return namedDescriptors(group, true);
 }
 

@@ -85,8 +85,7 @@ bool readWholeMillimetres(const Text& number, int& mm) {
 // Diameters of 0 and 0 say that no tumour is seen: TX, unless TX already
 // stands settled.
 bool setsTx(const StagingState& state) {
-    return state.solidSizeMm == 0 && state.wholeSizeMm == 0 && !state.wholeSizeText.empty() &&
-           !state.txInForce;
+    return state.solidSizeMm == 0 && state.wholeSizeMm == 0 && state.wholeSizeGiven && !state.txInForce;
 }
 
 // TX is asked about as the T pane asks before it sets it.
@@ -133,17 +132,17 @@ MovedMarks confirmSizes(Staging& staging, Port& port) {
     }
 
     StagingState& state = staging.state;
-    state.wholeSizeText = whole.text;
+    state.wholeSizeGiven = whole.reading == AcceptedDiameter;
     state.wholeSizeMm = whole.mm;
-    state.solidSizeText = solid.text;
+    state.solidSizeGiven = true;
     state.solidSizeMm = solid.mm;
 
     if (state.wholeSizeMm < state.solidSizeMm || state.wholeSizeMm == 0) {
         MessageAnswer answer = showMessage(port, SizePaneOwner, WholeSizeAsSolidQuestion);
         if (answer == AnsweredYes) {
             state.wholeSizeMm = state.solidSizeMm;
-            state.wholeSizeText = state.solidSizeText;
-            port.setEditText(WholeSizeEdit, state.wholeSizeText);
+            state.wholeSizeGiven = true;
+            port.setEditText(WholeSizeEdit, wholeSizeText(state));
         }
     }
 
@@ -152,17 +151,15 @@ MovedMarks confirmSizes(Staging& staging, Port& port) {
             state.txInForce = true;
         } else {
             // Left to be typed: an empty whole diameter sets no TX.
-            state.wholeSizeText = "";
+            state.wholeSizeGiven = false;
             state.wholeSizeMm = 0;
         }
     }
 
-    state.solidSizeText = numberToText(state.solidSizeMm);
-    port.setEditText(SolidSizeEdit, state.solidSizeText);
+    port.setEditText(SolidSizeEdit, solidSizeText(state));
     // An empty whole-lesion diameter stays empty; blanks typed alone are
     // wiped from its edit box.
-    if (!state.wholeSizeText.empty()) state.wholeSizeText = numberToText(state.wholeSizeMm);
-    port.setEditText(WholeSizeEdit, state.wholeSizeText);
+    port.setEditText(WholeSizeEdit, wholeSizeText(state));
 
     deriveSizeRows(staging, port);
     showResultText(staging, port, ComposeSizeLine(staging));

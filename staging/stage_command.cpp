@@ -24,11 +24,10 @@ StageReading refusal(StageReading reading, MessageName why) {
 // The categories of the reading into the case, and where the lookup finds
 // them.
 void stageReading(Staging& staging, const StageReading& reading) {
-    const CategoryRow* categories = staging.categoryTable.categoryRows;
     StagingState& state = staging.state;
-    state.tCategory = categories[reading.tCategoryRow].category;
-    state.nCategory = categories[reading.nCategoryRow].category;
-    state.mCategory = categories[reading.mCategoryRow].category;
+    state.tCategory = reading.tCategoryRow;
+    state.nCategory = reading.nCategoryRow;
+    state.mCategory = reading.mCategoryRow;
     state.stageMatch = LookUpStage(staging);
 }
 
@@ -44,7 +43,7 @@ StageReading readStageCategories(const Staging& staging, Port& port) {
     // T2 has no stage row of its own; it is staged as T2a, without a tick
     // of T2a that the clinician did not make and that would outlive T2.
     if (reading.tCategoryRow == t2CategoryRow) reading.tCategoryRow = t2aCategoryRow;
-    if (staging.catalogue.nRows[nxRow].ticked) return refusal(reading, NxTickedRefusal);
+    if (staging.catalogue.nRows[edition.nxRow].ticked) return refusal(reading, NxTickedRefusal);
     reading.nCategoryRow = highestTickedCategory(port, edition.firstNCategoryRow, edition.lastNCategoryRow);
     if (reading.nCategoryRow == 0) return refusal(reading, NNotTickedRefusal);
     return reading;
@@ -76,7 +75,7 @@ bool withdrawStaleResult(Staging& staging, Port& port) {
     if (!reading.refused) {
         // Staged for a moment, as a Stage would stage it, then put back.
         StagingState& state = staging.state;
-        Text tCategory = state.tCategory, nCategory = state.nCategory, mCategory = state.mCategory;
+        int tCategory = state.tCategory, nCategory = state.nCategory, mCategory = state.mCategory;
         StageMatch match = state.stageMatch;
         stageReading(staging, reading);
         bool same = ComposeResult(staging) == state.copiedResult;
@@ -96,9 +95,9 @@ void withdrawResult(Staging& staging, Port& port) {
     // that is not the case's.
     if (!state.copiedResult.empty() && state.resultText == state.copiedResult)
         showResultText(staging, port, "");
-    state.tCategory.clear();
-    state.nCategory.clear();
-    state.mCategory.clear();
+    state.tCategory = 0;
+    state.nCategory = 0;
+    state.mCategory = 0;
     state.stageMatch = StageMatch();
     state.copiedResult.clear();
     forgetEarlierResult(staging, port);
@@ -109,10 +108,12 @@ void tellWhyNoStage(const Staging& staging, Port& port) {
     // Why the T and N read have no stage group, and what to do. Only M0
     // comes here: every M1 category has its group whatever T and N are.
     const StagingState& state = staging.state;
-    if (state.tCategory == staging.categoryTable.categoryRows[t1CategoryRow].category)
+    const CategoryRow* categories = staging.categoryTable.categoryRows;
+    if (state.tCategory == t1CategoryRow)
         showMessage(port, MainWindowOwner, UndividedT1NoStage);
     else
-        showMessage(port, MainWindowOwner, CombinationNoStage, state.tCategory, state.nCategory);
+        showMessage(port, MainWindowOwner, CombinationNoStage, categories[state.tCategory].category,
+                    categories[state.nCategory].category);
 }
 
 }  // namespace qorvex

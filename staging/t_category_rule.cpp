@@ -33,7 +33,7 @@ void warn(Port& port, MessageName warning, const Text& first = Text(), const Tex
 }
 
 void warnOfSizes(Port& port, MessageName warning, const StagingState& state) {
-    warn(port, warning, state.solidSizeText, state.wholeSizeText);
+    warn(port, warning, solidSizeText(state), wholeSizeText(state));
 }
 
 // The one band row of the solid diameter.
@@ -42,6 +42,11 @@ int bandRow(int solidMm) {
     if (solidMm > 50) return fiveToSevenCmSizeRow;
     if (solidMm <= 10) return firstBandSizeRow;
     return firstBandSizeRow + (solidMm - 1) / 10;
+}
+
+// Both diameters given, and both of 0 mm.
+bool bothDiametersZero(const StagingState& state) {
+    return state.solidSizeGiven && state.wholeSizeGiven && state.solidSizeMm == 0 && state.wholeSizeMm == 0;
 }
 
 // Settles a ticked TX that is not yet in force; gives the highest T row that
@@ -64,7 +69,7 @@ void checkPulmonaryTis(Staging& staging, Port& port) {
     if (state.solidSizeMm > 0 || state.wholeSizeMm > 30) {
         warnOfSizes(port, TisSizesDoNotFitWarning, state);
         setTRow(staging, port, pulmonaryTisRow, false);
-    } else if (state.solidSizeText.empty() || state.wholeSizeText.empty()) {
+    } else if (!state.solidSizeGiven || !state.wholeSizeGiven) {
         warn(port, SizesNotGivenWarning);
     } else {
         // The size pane is not open during a T confirm: only the flag changes.
@@ -77,7 +82,7 @@ void checkT1mi(Staging& staging, Port& port) {
     if (state.solidSizeMm > 5 || state.wholeSizeMm > 30) {
         warnOfSizes(port, SizesDoNotFitWarning, state);
         setTRow(staging, port, t1miRow, false);
-    } else if (state.solidSizeText.empty() || state.wholeSizeText.empty()) {
+    } else if (!state.solidSizeGiven || !state.wholeSizeGiven) {
         warn(port, SizesNotGivenWarning);
         setTRow(staging, port, t1miRow, false);
     } else if (state.solidSizeMm == 0) {
@@ -92,10 +97,10 @@ void checkT1mi(Staging& staging, Port& port) {
 
 void checkT1a(Staging& staging, Port& port) {
     StagingState& state = staging.state;
-    if (state.solidSizeText.empty()) {
+    if (!state.solidSizeGiven) {
         warn(port, T1aSizeNotGivenWarning);
     } else if (state.solidSizeMm > 10) {
-        warn(port, T1aSolidSizeWarning, state.solidSizeText);
+        warn(port, T1aSolidSizeWarning, solidSizeText(state));
     } else if (tRow(staging, tisRow).ticked || tRow(staging, pulmonaryTisRow).ticked) {
         warn(port, T1aBesideTisWarning);
     } else if (tRow(staging, t1miRow).ticked) {
@@ -181,7 +186,7 @@ void deriveSizeRows(Staging& staging, Port& port) {
 
     // This runs from the size pane's confirm, so the T pane does not exist:
     // TX changes in its flag only, and the T pane shows it when next created.
-    if (state.solidSizeText == "0" && state.wholeSizeText == "0") {
+    if (bothDiametersZero(state)) {
         tRow(staging, txRow).ticked = true;
         return;
     }

@@ -78,9 +78,9 @@ void lookUpStageCall(benchmark::State& run, const char* tCategory, const char* n
                      const char* mCategory) {
     Staging staging;
     BuildCatalogue(staging, eighthEdition);
-    staging.state.tCategory = tCategory;
-    staging.state.nCategory = nCategory;
-    staging.state.mCategory = mCategory;
+    staging.state.tCategory = categoryRowNamed(*staging.edition, tCategory);
+    staging.state.nCategory = categoryRowNamed(*staging.edition, nCategory);
+    staging.state.mCategory = categoryRowNamed(*staging.edition, mCategory);
     for (auto _ : run) benchmark::DoNotOptimize(LookUpStage(staging).foundRow);
 }
 
@@ -88,9 +88,9 @@ void lookUpStageCall(benchmark::State& run, const char* tCategory, const char* n
 void lookedUpRoadCase(Staging& staging, QuietPort& port) {
     startCase(staging, port);
     confirmSizes(staging, port);
-    staging.state.tCategory = "T1b";
-    staging.state.nCategory = "N0";
-    staging.state.mCategory = "M0";
+    staging.state.tCategory = categoryRowNamed(*staging.edition, "T1b");
+    staging.state.nCategory = categoryRowNamed(*staging.edition, "N0");
+    staging.state.mCategory = categoryRowNamed(*staging.edition, "M0");
     staging.state.stageMatch = LookUpStage(staging);
 }
 

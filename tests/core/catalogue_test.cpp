@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "app/main_window_content.h"
+#include "panes/pane_layout.h"
 #include "tests/sjis.h"
 
 namespace qorvex {
@@ -29,8 +31,8 @@ TEST_F(CatalogueTest, StartsWithOnlyN0AndM0TickedAndInForce) {
     EXPECT_TRUE(state.m0InForce);
     EXPECT_FALSE(state.txInForce);
     EXPECT_FALSE(state.nxInForce);
-    EXPECT_TEXT_EQ("", state.solidSizeText);
-    EXPECT_TEXT_EQ("", state.wholeSizeText);
+    EXPECT_TEXT_EQ("", solidSizeText(state));
+    EXPECT_TEXT_EQ("", wholeSizeText(state));
     EXPECT_EQ(0, state.solidSizeMm);
     EXPECT_EQ(0, state.wholeSizeMm);
     EXPECT_FALSE(stageFound(state));
@@ -81,26 +83,45 @@ TEST_F(CatalogueTest, KeepsLabelsWithTheirBlanksAndWidths) {
 }
 
 TEST_F(CatalogueTest, PositionsAreThePanesAndTheCategoryListsPixels) {
-    EXPECT_EQ(10, staging.catalogue.tRows[1].y);
-    EXPECT_EQ(380, staging.catalogue.tRows[24].y);
+    RowPlaces tPlaces = descriptorRowPlaces(eighthEdition, TBox);
+    EXPECT_EQ(10, rowPlace(tPlaces, 1));
+    EXPECT_EQ(380, rowPlace(tPlaces, 24));
     const int categoryY[eighthEdition.categoryRowCount] = {70,  90,  120, 140, 160, 180, 200, 230, 250, 270,
                                                            300, 320, 350, 370, 390, 410, 440, 460, 480, 500};
     for (int row = 1; row <= eighthEdition.categoryRowCount; row++)
-        EXPECT_EQ(categoryY[row - 1], staging.categoryTable.categoryRows[row].y) << "row " << row;
+        EXPECT_EQ(categoryY[row - 1], categoryRowY(eighthEdition, row)) << "row " << row;
 }
 
 TEST_F(CatalogueTest, EveryStagePairOfTheM0RowsIsDistinct) {
     const StageRow* rows = staging.stageTable.stageRows;
     for (int a = 1; a <= 32; a++) {
-        EXPECT_TEXT_EQ("M0", rows[a].m);
+        EXPECT_TEXT_EQ("M0", stageCellText(eighthEdition, rows[a].m, false));
         for (int b = a + 1; b <= 32; b++)
             EXPECT_FALSE(rows[a].t == rows[b].t && rows[a].n == rows[b].n) << "rows " << a << " and " << b;
     }
-    EXPECT_TEXT_EQ("M1a", rows[33].m);
-    EXPECT_TEXT_EQ("M1b", rows[34].m);
-    EXPECT_TEXT_EQ("M1c", rows[35].m);
-    EXPECT_TEXT_EQ("AnyT", rows[34].t);
-    EXPECT_TEXT_EQ("AnyN", rows[34].n);
+    EXPECT_TEXT_EQ("M1a", stageCellText(eighthEdition, rows[33].m, false));
+    EXPECT_TEXT_EQ("M1b", stageCellText(eighthEdition, rows[34].m, false));
+    EXPECT_TEXT_EQ("M1c", stageCellText(eighthEdition, rows[35].m, false));
+    EXPECT_EQ(anyCategory, rows[34].t);
+    EXPECT_EQ(anyCategory, rows[34].n);
+    EXPECT_TEXT_EQ("AnyT", stageCellText(eighthEdition, rows[34].t, true));
+    EXPECT_TEXT_EQ("AnyN", stageCellText(eighthEdition, rows[34].n, false));
+}
+
+// A category is found by its name, in the edition that has it.
+TEST_F(CatalogueTest, FindsACategoryRowByItsName) {
+    struct Case {
+        const Edition* edition;
+        const char* category;
+        int row;
+    };
+    const Case cases[] = {
+        {&eighthEdition, "TX", 1},   {&eighthEdition, "T4", 12}, {&eighthEdition, "N2", 15},
+        {&eighthEdition, "M1c", 20}, {&ninthEdition, "N2b", 16}, {&ninthEdition, "M1c2", 22},
+        {&eighthEdition, "N2a", 0},  {&ninthEdition, "N2", 0},   {&eighthEdition, "", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.row, categoryRowNamed(*c.edition, c.category)) << c.category << " " << c.edition->number;
 }
 
 // Which category rows each descriptor code lights: a code is a member of a

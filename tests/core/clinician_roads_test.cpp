@@ -550,7 +550,7 @@ TEST_F(ClinicianRoad, StageRefusesEntriesNotConfirmed) {
         road.pressStage();
         road.port.verifyAllMessagesShown();
         EXPECT_FALSE(road.port.clipboardHoldsResult);
-        EXPECT_TRUE(road.staging.state.tCategory.empty());
+        EXPECT_EQ(0, road.staging.state.tCategory);
     }
     // What the pane shows as confirmed (the same diameter written otherwise)
     // is staged.

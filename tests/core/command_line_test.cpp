@@ -43,31 +43,35 @@ TEST_F(CommandLineTest, ShortCommandLineSetsOnlyTheDefaultsAndShowsNoPane) {
         fresh.staging.state.m0InForce = false;
         fresh.staging.catalogue.nRows[2].ticked = false;
         fresh.staging.catalogue.mRows[1].ticked = false;
-        fresh.staging.state.solidSizeText = "12";
+        fresh.staging.state.solidSizeGiven = true;
+        fresh.staging.state.solidSizeMm = 12;
         EXPECT_FALSE(fresh.read(shortLines[i]));
         EXPECT_EQ(Rows({13, 17}), fresh.port.tickedRows(CategoryBox));
         EXPECT_TRUE(fresh.staging.state.n0InForce);
         EXPECT_TRUE(fresh.staging.state.m0InForce);
         EXPECT_TRUE(fresh.staging.catalogue.nRows[2].ticked);
         EXPECT_TRUE(fresh.staging.catalogue.mRows[1].ticked);
-        EXPECT_TEXT_EQ("12", fresh.staging.state.solidSizeText);
+        EXPECT_TEXT_EQ("12", solidSizeText(fresh.staging.state));
     }
 }
 
 TEST_F(CommandLineTest, FourBytesAreNoLongerTheShortCase) {
-    staging.state.solidSizeText = "12";
+    staging.state.solidSizeGiven = true;
+    staging.state.solidSizeMm = 12;
     EXPECT_TRUE(read("abcd"));
-    EXPECT_TEXT_EQ("", staging.state.solidSizeText);
+    EXPECT_TEXT_EQ("", solidSizeText(staging.state));
     EXPECT_EQ(Rows({13, 17}), tickedCategories());
 }
 
 TEST_F(CommandLineTest, WithoutSwitchesEmptiesTheDiametersAndTicksN0AndM0) {
-    staging.state.solidSizeText = "12";
-    staging.state.wholeSizeText = "25";
+    staging.state.solidSizeGiven = true;
+    staging.state.solidSizeMm = 12;
+    staging.state.wholeSizeGiven = true;
+    staging.state.wholeSizeMm = 25;
     staging.state.solidSizeMm = 12;
     EXPECT_TRUE(read("\"C:\\Program Files\\Qorvex\\Qorvex.exe\""));
-    EXPECT_TEXT_EQ("", staging.state.solidSizeText);
-    EXPECT_TEXT_EQ("", staging.state.wholeSizeText);
+    EXPECT_TEXT_EQ("", solidSizeText(staging.state));
+    EXPECT_TEXT_EQ("", wholeSizeText(staging.state));
     EXPECT_EQ(12, staging.state.solidSizeMm);  // the number stays without its switch
     EXPECT_EQ(Rows({13, 17}), tickedCategories());
     EXPECT_TRUE(nFlag(2));
@@ -76,9 +80,9 @@ TEST_F(CommandLineTest, WithoutSwitchesEmptiesTheDiametersAndTicksN0AndM0) {
 
 TEST_F(CommandLineTest, FullCaseFromTheCallingProgram) {
     EXPECT_TRUE(read("C:\\Qorvex\\Qorvex.exe /C=12 /W=25 /N=N1 /M=M0 /T=T1b"));
-    EXPECT_TEXT_EQ("12", staging.state.solidSizeText);
+    EXPECT_TEXT_EQ("12", solidSizeText(staging.state));
     EXPECT_EQ(12, staging.state.solidSizeMm);
-    EXPECT_TEXT_EQ("25", staging.state.wholeSizeText);
+    EXPECT_TEXT_EQ("25", wholeSizeText(staging.state));
     EXPECT_EQ(25, staging.state.wholeSizeMm);
     EXPECT_EQ(Rows({6, 14, 17}), tickedCategories());  // T1b, N1, M0
     EXPECT_FALSE(nFlag(2));
@@ -130,8 +134,8 @@ TEST_F(CommandLineTest, SwitchesAreSearchedAfterTheProgramName) {
         SCOPED_TRACE(cases[i].commandLine);
         FreshStart fresh;
         EXPECT_TRUE(fresh.read(cases[i].commandLine));
-        EXPECT_TEXT_EQ(cases[i].solidSizeText, fresh.staging.state.solidSizeText);
-        EXPECT_TEXT_EQ(cases[i].wholeSizeText, fresh.staging.state.wholeSizeText);
+        EXPECT_TEXT_EQ(cases[i].solidSizeText, solidSizeText(fresh.staging.state));
+        EXPECT_TEXT_EQ(cases[i].wholeSizeText, wholeSizeText(fresh.staging.state));
     }
 }
 
@@ -213,9 +217,9 @@ TEST_F(CommandLineTest, DiametersAreTakenAsTheSizeConfirmTakesThem) {
         fresh.staging.state.solidSizeMm = kept;
         fresh.staging.state.wholeSizeMm = kept;
         fresh.read("q.exe /C=" + c.value + " /W=" + c.value + " /T=T1b");
-        EXPECT_TEXT_EQ(c.text, fresh.staging.state.solidSizeText);
+        EXPECT_TEXT_EQ(c.text, solidSizeText(fresh.staging.state));
         EXPECT_EQ(c.millimetres, fresh.staging.state.solidSizeMm);
-        EXPECT_TEXT_EQ(c.text, fresh.staging.state.wholeSizeText);
+        EXPECT_TEXT_EQ(c.text, wholeSizeText(fresh.staging.state));
         EXPECT_EQ(c.millimetres, fresh.staging.state.wholeSizeMm);
         // The switches after an ignored value still count.
         EXPECT_EQ(Rows({6, 13, 17}), fresh.port.tickedRows(CategoryBox));
@@ -225,15 +229,15 @@ TEST_F(CommandLineTest, DiametersAreTakenAsTheSizeConfirmTakesThem) {
 TEST_F(CommandLineTest, ReadsLettersAndCategoriesInEitherCaseAndTheFirstOfARepeatedSwitch) {
     staging.state.solidSizeMm = 40;
     EXPECT_TRUE(read("q.exe /c=12 /W= /t=t3 /T=T4 /n=n2 /N=N3 /C=7"));
-    EXPECT_TEXT_EQ("12", staging.state.solidSizeText);
-    EXPECT_TEXT_EQ("", staging.state.wholeSizeText);    // an empty value is as none
+    EXPECT_TEXT_EQ("12", solidSizeText(staging.state));
+    EXPECT_TEXT_EQ("", wholeSizeText(staging.state));   // an empty value is as none
     EXPECT_EQ(Rows({11, 15, 17}), tickedCategories());  // the first T3 and N2 only
 }
 
 TEST_F(CommandLineTest, BlanksAndTabsSeparateWordsAndNothingElseDoes) {
     read("q.exe /C=12\t/W=3 /T=T1b/N=N1");
-    EXPECT_TEXT_EQ("12", staging.state.solidSizeText);
-    EXPECT_TEXT_EQ("3", staging.state.wholeSizeText);
+    EXPECT_TEXT_EQ("12", solidSizeText(staging.state));
+    EXPECT_TEXT_EQ("3", wholeSizeText(staging.state));
     // "T1b/N=N1" is no T label, and no switch hides inside a word: N is not
     // given and stands at the start's N0.
     EXPECT_EQ(Rows({13, 17}), tickedCategories());
@@ -265,8 +269,8 @@ TEST_F(CommandLineTest, TabAfterTheProgramNameKeepsTheFirstSwitch) {
 // with a line break is no number and no category.
 TEST_F(CommandLineTest, AValueWithALineBreakIsNotTaken) {
     read("q.exe /C=12\r\nstage: forged /W=25\n/N=N1 /M=M0");
-    EXPECT_TEXT_EQ("", staging.state.solidSizeText);
-    EXPECT_TEXT_EQ("", staging.state.wholeSizeText);
+    EXPECT_TEXT_EQ("", solidSizeText(staging.state));
+    EXPECT_TEXT_EQ("", wholeSizeText(staging.state));
     EXPECT_EQ(Rows({13, 17}), tickedCategories());  // the N0 of a start without /N=
 }
 

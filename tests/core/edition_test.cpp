@@ -54,6 +54,12 @@ TEST(EditionTest, EachEditionNamesItselfOnTheButton) {
     EXPECT_EQ(&ninthEdition, editionNumbered(9));
     EXPECT_EQ(NULL, editionNumbered(0));
     EXPECT_EQ(NULL, editionNumbered(10));
+    // As "/E=" names them.
+    EXPECT_EQ(&eighthEdition, editionNamed("8"));
+    EXPECT_EQ(&ninthEdition, editionNamed("9"));
+    EXPECT_EQ(NULL, editionNamed(""));
+    EXPECT_EQ(NULL, editionNamed("08"));
+    EXPECT_EQ(NULL, editionNamed("10"));
 }
 
 // The rows of each edition as its tables print them, and the rows the rules
@@ -106,11 +112,11 @@ TEST(EditionTest, EachEditionHasItsRowsAndNamesTheOnesTheRulesRead) {
         EXPECT_TEXT_EQ("M1b", categories[c.m1bCategoryRow].category);
         EXPECT_TEXT_EQ(c.lastMCategory, categories[c.categoryRows].category);
         EXPECT_TEXT_EQ("N3 鎖骨上窩", staging.catalogue.nRows[c.nRows].label);
-        EXPECT_TEXT_EQ(c.m1bLabel, staging.catalogue.mRows[m1bRow].label);
+        EXPECT_TEXT_EQ(c.m1bLabel, staging.catalogue.mRows[edition.m1bRow].label);
         const StageRow* stages = staging.stageTable.stageRows;
-        EXPECT_TEXT_EQ("M0", stages[c.lastM0StageRow].m);
-        EXPECT_TEXT_EQ("M1a", stages[c.lastM0StageRow + 1].m);
-        EXPECT_TEXT_EQ(c.lastMCategory, stages[c.stageRows].m);
+        EXPECT_TEXT_EQ("M0", stageCellText(edition, stages[c.lastM0StageRow].m, false));
+        EXPECT_TEXT_EQ("M1a", stageCellText(edition, stages[c.lastM0StageRow + 1].m, false));
+        EXPECT_TEXT_EQ(c.lastMCategory, stageCellText(edition, stages[c.stageRows].m, false));
     }
 }
 
@@ -165,7 +171,8 @@ protected:
         staging.catalogue.nRows[2].ticked = false;
         staging.catalogue.nRows[3].ticked = true;
         staging.state.n0InForce = false;
-        staging.state.solidSizeText = "15";
+        staging.state.solidSizeGiven = true;
+        staging.state.solidSizeMm = 15;
         staging.state.solidSizeMm = 15;
     }
 
@@ -193,7 +200,7 @@ TEST_F(SwitchEditionTest, YesStartsANewCaseInTheOtherEditionAndSavesIt) {
     EXPECT_FALSE(staging.catalogue.nRows[3].ticked);
     EXPECT_TRUE(staging.state.n0InForce);
     EXPECT_TRUE(staging.state.m0InForce);
-    EXPECT_TEXT_EQ("", staging.state.solidSizeText);
+    EXPECT_TEXT_EQ("", solidSizeText(staging.state));
     EXPECT_EQ(0, staging.state.solidSizeMm);
     EXPECT_TEXT_EQ("N2b", staging.categoryTable.categoryRows[16].category);
     EXPECT_TEXT_EQ("N2 同側の縦隔（複数ステーション）", staging.catalogue.nRows[9].label);
@@ -221,7 +228,7 @@ TEST_F(SwitchEditionTest, NoClearsNothingAndSavesNothing) {
     EXPECT_TRUE(staging.catalogue.tRows[5].ticked);
     EXPECT_TRUE(staging.catalogue.nRows[3].ticked);
     EXPECT_FALSE(staging.state.n0InForce);
-    EXPECT_TEXT_EQ("15", staging.state.solidSizeText);
+    EXPECT_TEXT_EQ("15", solidSizeText(staging.state));
     EXPECT_EQ(1u, port.calls.size()) << "only the question is asked";
 }
 

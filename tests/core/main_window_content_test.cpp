@@ -143,7 +143,7 @@ TEST(MainWindowLayoutTest, HeightAndWhiteBandFollowTheCategoryList) {
         EXPECT_EQ(cases[i].height, mainWindowHeight(staging));
         EXPECT_EQ(cases[i].bandBottom, whiteBandBottom(staging));
         const int boxHeight = 14;
-        int lastRowY = staging.categoryTable.categoryRows[cases[i].edition->categoryRowCount].y;
+        int lastRowY = categoryRowY(*cases[i].edition, cases[i].edition->categoryRowCount);
         EXPECT_LE(lastRowY + boxHeight, whiteBandBottom(staging));
     }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_window_content.h"
 #include "staging/catalogue.h"
 #include "tests/fake_port.h"
 #include "tests/sjis.h"
@@ -45,7 +46,7 @@ Rows markedLines(const Staging& staging) {
     Rows lines;
     for (int row = 1; row <= staging.edition->categoryRowCount; row++)
         if (staging.categoryTable.categoryRows[row].marked)
-            lines.push_back(staging.categoryTable.categoryRows[row].y);
+            lines.push_back(categoryRowY(*staging.edition, row));
     return lines;
 }
 

@@ -68,11 +68,11 @@ public:
     // The case is a plain start again, in the edition.
     void expectPlainCase(const Edition& edition) {
         EXPECT_EQ(&edition, staging.edition);
-        EXPECT_TEXT_EQ("", staging.state.solidSizeText);
-        EXPECT_TEXT_EQ("", staging.state.wholeSizeText);
-        EXPECT_TEXT_EQ("", staging.state.tCategory);
-        EXPECT_TRUE(staging.catalogue.nRows[n0Row].ticked);
-        EXPECT_TRUE(staging.catalogue.mRows[m0Row].ticked);
+        EXPECT_TEXT_EQ("", solidSizeText(staging.state));
+        EXPECT_TEXT_EQ("", wholeSizeText(staging.state));
+        EXPECT_EQ(0, staging.state.tCategory);
+        EXPECT_TRUE(staging.catalogue.nRows[staging.edition->n0Row].ticked);
+        EXPECT_TRUE(staging.catalogue.mRows[staging.edition->m0Row].ticked);
         EXPECT_TRUE(staging.state.n0InForce);
         EXPECT_TRUE(staging.state.m0InForce);
         for (int row = 1; row <= tRowCount; row++) EXPECT_FALSE(staging.catalogue.tRows[row].ticked);
@@ -92,8 +92,8 @@ TEST(CaseGoesBeyondPlainStartTest, APlainStartHoldsNothingToLose) {
         EXPECT_FALSE(caseGoesBeyondPlainStart(start.staging, start.port))
             << "edition " << editions[i]->number;
         // The pane on show may show the start's N0 and M0 too.
-        start.port.tick(NBox, n0Row);
-        start.port.tick(MBox, m0Row);
+        start.port.tick(NBox, start.staging.edition->n0Row);
+        start.port.tick(MBox, start.staging.edition->m0Row);
         EXPECT_FALSE(caseGoesBeyondPlainStart(start.staging, start.port))
             << "edition " << editions[i]->number;
     }
@@ -107,13 +107,23 @@ TEST(CaseGoesBeyondPlainStartTest, EveryEntryBeyondAPlainStartCounts) {
     const Case cases[] = {
         {"solid diameter typed", [](PlainStart& s) { s.port.type(SolidSizeEdit, "8"); }},
         {"whole diameter typed", [](PlainStart& s) { s.port.type(WholeSizeEdit, "20"); }},
-        {"solid diameter confirmed", [](PlainStart& s) { s.staging.state.solidSizeText = "0"; }},
-        {"whole diameter confirmed", [](PlainStart& s) { s.staging.state.wholeSizeText = "20"; }},
+        {"solid diameter confirmed",
+         [](PlainStart& s) {
+             s.staging.state.solidSizeGiven = true;
+             s.staging.state.solidSizeMm = 0;
+         }},
+        {"whole diameter confirmed",
+         [](PlainStart& s) {
+             s.staging.state.wholeSizeGiven = true;
+             s.staging.state.wholeSizeMm = 20;
+         }},
         {"size row", [](PlainStart& s) { s.staging.catalogue.sizeRows[4].ticked = true; }},
         {"T descriptor", [](PlainStart& s) { s.staging.catalogue.tRows[txRow].ticked = true; }},
         {"N descriptor", [](PlainStart& s) { s.staging.catalogue.nRows[3].ticked = true; }},
-        {"NX descriptor", [](PlainStart& s) { s.staging.catalogue.nRows[nxRow].ticked = true; }},
-        {"M descriptor", [](PlainStart& s) { s.staging.catalogue.mRows[m1bRow].ticked = true; }},
+        {"NX descriptor",
+         [](PlainStart& s) { s.staging.catalogue.nRows[s.staging.edition->nxRow].ticked = true; }},
+        {"M descriptor",
+         [](PlainStart& s) { s.staging.catalogue.mRows[s.staging.edition->m1bRow].ticked = true; }},
         {"T box of the pane on show", [](PlainStart& s) { s.port.tick(TBox, 24); }},
         {"size box of the pane on show", [](PlainStart& s) { s.port.tick(SizeBox, 1); }},
         {"N box of the pane on show", [](PlainStart& s) { s.port.tick(NBox, 11); }},
@@ -121,7 +131,8 @@ TEST(CaseGoesBeyondPlainStartTest, EveryEntryBeyondAPlainStartCounts) {
         {"T category box", [](PlainStart& s) { s.port.tick(CategoryBox, 1); }},
         {"N3 category box", [](PlainStart& s) { s.port.tick(CategoryBox, 16); }},
         {"M1c category box", [](PlainStart& s) { s.port.tick(CategoryBox, 20); }},
-        {"a result", [](PlainStart& s) { s.staging.state.tCategory = "T1b"; }},
+        {"a result",
+         [](PlainStart& s) { s.staging.state.tCategory = categoryRowNamed(*s.staging.edition, "T1b"); }},
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
         SCOPED_TRACE(cases[i].name);
@@ -215,7 +226,7 @@ TEST(ForgetEarlierResultTest, EveryRefusedStageTakesAnEarlierResultOff) {
             for (int row = 1; row <= 20; row++) start.port.tick(CategoryBox, row, false);
             for (size_t r = 0; r < cases[i].ticked.size(); r++)
                 start.port.tick(CategoryBox, cases[i].ticked[r]);
-            start.staging.catalogue.nRows[nxRow].ticked = cases[i].nxFlagged;
+            start.staging.catalogue.nRows[start.staging.edition->nxRow].ticked = cases[i].nxFlagged;
             if (foreign)
                 start.port.putForeignText("ID 0012345");
             else
@@ -276,13 +287,15 @@ TEST(NewCaseCommandTest, NothingToLoseStartsANewCaseWithoutAsking) {
 TEST(NewCaseCommandTest, YesClearsTheCaseInTheSameEdition) {
     PlainStart start(ninthEdition);
     start.port.type(SolidSizeEdit, "8");
-    start.staging.state.solidSizeText = "8";
-    start.staging.state.wholeSizeText = "20";
+    start.staging.state.solidSizeGiven = true;
+    start.staging.state.solidSizeMm = 8;
+    start.staging.state.wholeSizeGiven = true;
+    start.staging.state.wholeSizeMm = 20;
     start.staging.catalogue.tRows[txRow].ticked = true;
     start.staging.state.txInForce = true;
-    start.staging.catalogue.nRows[n0Row].ticked = false;
+    start.staging.catalogue.nRows[start.staging.edition->n0Row].ticked = false;
     start.staging.state.n0InForce = false;
-    start.staging.state.tCategory = "T1a";
+    start.staging.state.tCategory = categoryRowNamed(*start.staging.edition, "T1a");
     start.copyEarlierResult();
     start.expectQuestion("新規症例", newCaseQuestion, AnsweredYes);
     EXPECT_TRUE(NewCaseCommand(start.staging, start.port));
@@ -293,14 +306,15 @@ TEST(NewCaseCommandTest, YesClearsTheCaseInTheSameEdition) {
 
 TEST(NewCaseCommandTest, NoChangesNothing) {
     PlainStart start;
-    start.staging.state.solidSizeText = "8";
+    start.staging.state.solidSizeGiven = true;
+    start.staging.state.solidSizeMm = 8;
     start.staging.catalogue.tRows[t1aRow].ticked = true;
     start.copyEarlierResult();
     start.port.clearRecords();
     start.expectQuestion("新規症例", newCaseQuestion, AnsweredNo);
     EXPECT_FALSE(NewCaseCommand(start.staging, start.port));
     start.port.verifyAllMessagesShown();
-    EXPECT_TEXT_EQ("8", start.staging.state.solidSizeText);
+    EXPECT_TEXT_EQ("8", solidSizeText(start.staging.state));
     EXPECT_TRUE(start.staging.catalogue.tRows[t1aRow].ticked);
     EXPECT_TEXT_EQ(earlierResult, start.port.clipboard);
     EXPECT_EQ(-1, start.port.callIndex("forgetCopiedResult"));
@@ -399,11 +413,11 @@ TEST(HandOverTest, NothingToLoseShowsTheCaseReceivedWithoutAsking) {
     FakePort startedPort;
     BuildCatalogue(started, eighthEdition);
     EXPECT_TRUE(ReadCommandLine(started, startedPort, commandLine));
-    EXPECT_TEXT_EQ("40", running.staging.state.solidSizeText);
+    EXPECT_TEXT_EQ("40", solidSizeText(running.staging.state));
     EXPECT_EQ(45, running.staging.state.wholeSizeMm);
     EXPECT_EQ(startedPort.tickedRows(CategoryBox), running.port.tickedRows(CategoryBox));
     EXPECT_EQ(Rows({15, 17}), running.port.tickedRows(CategoryBox));  // N2 and the start's M0
-    EXPECT_FALSE(running.staging.catalogue.nRows[n0Row].ticked);
+    EXPECT_FALSE(running.staging.catalogue.nRows[running.staging.edition->n0Row].ticked);
     EXPECT_FALSE(running.staging.state.n0InForce);
     EXPECT_TRUE(settings.saves.empty());
 }
@@ -436,8 +450,10 @@ TEST(HandOverTest, TheCaseReceivedIsInTheEditionAStartWouldUse) {
 TEST(HandOverTest, YesClearsTheCaseForTheOneReceived) {
     FakeSettings settings;
     PlainStart running;
-    running.staging.state.solidSizeText = "12";
-    running.staging.state.wholeSizeText = "30";
+    running.staging.state.solidSizeGiven = true;
+    running.staging.state.solidSizeMm = 12;
+    running.staging.state.wholeSizeGiven = true;
+    running.staging.state.wholeSizeMm = 30;
     running.staging.catalogue.sizeRows[4].ticked = true;
     running.port.tick(CategoryBox, 6);
     running.copyEarlierResult();

@@ -179,8 +179,10 @@ TEST_F(PaneContentTest, MPaneSettlesAFlaggedM0AndOtherwiseLeavesIt) {
 }
 
 TEST_F(PaneContentTest, SizePaneShowsTheDiametersThenTheSizeRows) {
-    staging.state.solidSizeText = "12";
-    staging.state.wholeSizeText = "25";
+    staging.state.solidSizeGiven = true;
+    staging.state.solidSizeMm = 12;
+    staging.state.wholeSizeGiven = true;
+    staging.state.wholeSizeMm = 25;
     catalogue().sizeRows[4].ticked = true;
     catalogue().sizeRows[1].ticked = false;
     buildSizePane(staging, port);
@@ -192,8 +194,9 @@ TEST_F(PaneContentTest, SizePaneShowsTheDiametersThenTheSizeRows) {
 }
 
 TEST_F(PaneContentTest, SizePaneLeavesEmptyDiametersAlone) {
-    staging.state.solidSizeText = "";
-    staging.state.wholeSizeText = "20";
+    staging.state.solidSizeGiven = false;
+    staging.state.wholeSizeGiven = true;
+    staging.state.wholeSizeMm = 20;
     buildSizePane(staging, port);
     EXPECT_TEXT_EQ("20", port.edit(WholeSizeEdit));
     std::vector<std::string> expected(1, "setEditText whole \"20\"");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <ostream>
 #include <vector>
 
@@ -75,8 +77,11 @@ void PrintTo(const SizeCase& c, std::ostream* out) {
 class SizeLineTest : public ResultTextTest, public ::testing::WithParamInterface<SizeCase> {};
 
 TEST_P(SizeLineTest, NamesTheDiametersEntered) {
-    staging.state.solidSizeText = GetParam().solid;
-    staging.state.wholeSizeText = GetParam().whole;
+    // "" is a diameter not given.
+    staging.state.solidSizeGiven = *GetParam().solid != 0;
+    staging.state.solidSizeMm = atoi(GetParam().solid);
+    staging.state.wholeSizeGiven = *GetParam().whole != 0;
+    staging.state.wholeSizeMm = atoi(GetParam().whole);
 
     EXPECT_TEXT_EQ(GetParam().line, ComposeSizeLine(staging));
 }
@@ -137,12 +142,14 @@ protected:
         setUpCase();
     }
     void setUpCase() {
-        staging.state.solidSizeText = "12";
-        staging.state.wholeSizeText = "25";
+        staging.state.solidSizeGiven = true;
+        staging.state.solidSizeMm = 12;
+        staging.state.wholeSizeGiven = true;
+        staging.state.wholeSizeMm = 25;
         staging.catalogue.sizeRows[4].ticked = true;
-        staging.state.tCategory = "T1b";
-        staging.state.nCategory = "N0";
-        staging.state.mCategory = "M0";
+        staging.state.tCategory = categoryRowNamed(*staging.edition, "T1b");
+        staging.state.nCategory = categoryRowNamed(*staging.edition, "N0");
+        staging.state.mCategory = categoryRowNamed(*staging.edition, "M0");
         lookUp();
     }
     // The lookup of the categories set: "　ⅠA2期" for T1b N0 M0.
@@ -171,8 +178,8 @@ TEST_F(ComposeResultTest, ShowsTheFiveLinesAndCopiesThem) {
 }
 
 TEST_F(ComposeResultTest, LinesFollowTheFlagsOfTheMoment) {
-    staging.state.tCategory = "T2a";
-    staging.state.nCategory = "N1";
+    staging.state.tCategory = categoryRowNamed(*staging.edition, "T2a");
+    staging.state.nCategory = categoryRowNamed(*staging.edition, "N1");
     lookUp();  // "ⅡＢ期"
     flagOnly(staging.catalogue.tRows, tRowCount, {11});
     flagOnly(staging.catalogue.nRows, eighthEdition.nRowCount, {3, 4});
@@ -188,8 +195,8 @@ TEST_F(ComposeResultTest, LinesFollowTheFlagsOfTheMoment) {
 
 TEST_F(ComposeResultTest, NoStageFoundStillGivesTheOtherLines) {
     staging.state.stageMatch = StageMatch();
-    staging.state.solidSizeText = "";
-    staging.state.wholeSizeText = "";
+    staging.state.solidSizeGiven = false;
+    staging.state.wholeSizeGiven = false;
 
     showAndCopyResult(staging, port);
 
@@ -293,9 +300,9 @@ TEST_F(ComposeResultTest, NamesOnlyTheDescriptorsThatAgreeWithTheCategoriesStage
         flagOnly(staging.catalogue.tRows, tRowCount, c.tRows);
         flagOnly(staging.catalogue.nRows, eighthEdition.nRowCount, c.nRows);
         flagOnly(staging.catalogue.mRows, eighthEdition.mRowCount, c.mRows);
-        staging.state.tCategory = c.t;
-        staging.state.nCategory = c.n;
-        staging.state.mCategory = c.m;
+        staging.state.tCategory = categoryRowNamed(*staging.edition, c.t);
+        staging.state.nCategory = categoryRowNamed(*staging.edition, c.n);
+        staging.state.mCategory = categoryRowNamed(*staging.edition, c.m);
         Text text = ComposeResult(staging);
         size_t tLine = text.find("T: ");
         ASSERT_NE(Text::npos, tLine);

@@ -56,8 +56,8 @@ Rows markedRows(const Staging& staging) {
 // failure.
 std::string caseOf(const Staging& staging, const FakePort& port) {
     const StagingState& state = staging.state;
-    return "solid \"" + toUtf8(state.solidSizeText) + "\" " + std::to_string(state.solidSizeMm) +
-           " mm, whole \"" + toUtf8(state.wholeSizeText) + "\" " + std::to_string(state.wholeSizeMm) +
+    return "solid \"" + toUtf8(solidSizeText(state)) + "\" " + std::to_string(state.solidSizeMm) +
+           " mm, whole \"" + toUtf8(wholeSizeText(state)) + "\" " + std::to_string(state.wholeSizeMm) +
            " mm; size rows" + rowList(flaggedRows(staging.catalogue.sizeRows, sizeRowCount)) + "; T rows" +
            rowList(flaggedRows(staging.catalogue.tRows, tRowCount)) + "; size boxes" +
            rowList(port.tickedRows(SizeBox)) + "; category boxes" + rowList(port.tickedRows(CategoryBox)) +
@@ -90,8 +90,8 @@ TEST_F(SizeValidationTest, ConfirmNormalisesTheDiametersThenDerivesComposesAndRe
     confirm(port, "12.4", " ２５ ");
 
     const StagingState& state = staging.state;
-    EXPECT_TEXT_EQ("12", state.solidSizeText);
-    EXPECT_TEXT_EQ("25", state.wholeSizeText);
+    EXPECT_TEXT_EQ("12", solidSizeText(state));
+    EXPECT_TEXT_EQ("25", wholeSizeText(state));
     EXPECT_EQ(12, state.solidSizeMm);
     EXPECT_EQ(25, state.wholeSizeMm);
     EXPECT_TEXT_EQ("12", port.edit(SolidSizeEdit));
@@ -258,8 +258,8 @@ TEST_F(SizeValidationTest, ARefusedFirstConfirmLeavesTheStartingCase) {
     confirm(port, "abc", "25");
     port.verifyAllMessagesShown();
     EXPECT_EQ(before, caseOf(staging, port));
-    EXPECT_TEXT_EQ("", staging.state.solidSizeText);
-    EXPECT_TEXT_EQ("", staging.state.wholeSizeText);
+    EXPECT_TEXT_EQ("", solidSizeText(staging.state));
+    EXPECT_TEXT_EQ("", wholeSizeText(staging.state));
 }
 
 // The reports of a case: the diameters typed in full width stage as typed,
@@ -360,8 +360,8 @@ TEST_F(SizeValidationTest, AMissingOrSmallerWholeDiameterMayTakeTheSolidOne) {
         confirm(port, c.solid, c.whole);
         port.verifyAllMessagesShown();
 
-        EXPECT_TEXT_EQ(c.solidAfter, staging.state.solidSizeText);
-        EXPECT_TEXT_EQ(c.wholeAfter, staging.state.wholeSizeText);
+        EXPECT_TEXT_EQ(c.solidAfter, solidSizeText(staging.state));
+        EXPECT_TEXT_EQ(c.wholeAfter, wholeSizeText(staging.state));
         EXPECT_TEXT_EQ(c.solidAfter, port.edit(SolidSizeEdit));
         EXPECT_TEXT_EQ(c.wholeAfter, port.edit(WholeSizeEdit));
         EXPECT_EQ(c.sizeRows, sizeFlags());

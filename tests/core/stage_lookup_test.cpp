@@ -33,9 +33,9 @@ public:
     void SetUp() { BuildCatalogue(staging, eighthEdition); }
 
     void lookUp(const Text& t, const Text& n, const Text& m) {
-        staging.state.tCategory = t;
-        staging.state.nCategory = n;
-        staging.state.mCategory = m;
+        staging.state.tCategory = categoryRowNamed(*staging.edition, t);
+        staging.state.nCategory = categoryRowNamed(*staging.edition, n);
+        staging.state.mCategory = categoryRowNamed(*staging.edition, m);
         match = LookUpStage(staging);
         marks = marksOf(match, *staging.edition);
     }
@@ -179,11 +179,11 @@ void expectPublishedStage(StageLookupTest& test, const Text& t, const Text& n, c
         EXPECT_TEXT_EQ(labelOf(stage), found.stage);
         if (m == "M0") {
             EXPECT_EQ(" TNM*", mark.substr(mark.find(' ', 6)));
-            EXPECT_TEXT_EQ(t, found.t);
-            EXPECT_TEXT_EQ(n, found.n);
+            EXPECT_TEXT_EQ(t, stageCellText(*test.staging.edition, found.t, true));
+            EXPECT_TEXT_EQ(n, stageCellText(*test.staging.edition, found.n, false));
         } else {
             EXPECT_EQ(" M*", mark.substr(mark.find(' ', 6)));
-            EXPECT_TEXT_EQ(m, found.m);
+            EXPECT_TEXT_EQ(m, stageCellText(*test.staging.edition, found.m, false));
         }
     }
     EXPECT_EQ(1, foundReports);

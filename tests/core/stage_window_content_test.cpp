@@ -21,14 +21,14 @@ struct StageWindow {
         for (size_t i = 0; i < rows.size(); i++) port.tick(CategoryBox, rows[i]);
     }
     void setCategories(const char* t, const char* n, const char* m) {
-        staging.state.tCategory = t;
-        staging.state.nCategory = n;
-        staging.state.mCategory = m;
+        staging.state.tCategory = categoryRowNamed(*staging.edition, t);
+        staging.state.nCategory = categoryRowNamed(*staging.edition, n);
+        staging.state.mCategory = categoryRowNamed(*staging.edition, m);
     }
     void expectCategories(const char* t, const char* n, const char* m) {
-        EXPECT_TEXT_EQ(t, staging.state.tCategory);
-        EXPECT_TEXT_EQ(n, staging.state.nCategory);
-        EXPECT_TEXT_EQ(m, staging.state.mCategory);
+        EXPECT_TEXT_EQ(t, categoryOfRow(*staging.edition, staging.state.tCategory));
+        EXPECT_TEXT_EQ(n, categoryOfRow(*staging.edition, staging.state.nCategory));
+        EXPECT_TEXT_EQ(m, categoryOfRow(*staging.edition, staging.state.mCategory));
     }
     bool stageCommand() { return StageCommand(staging, port); }
     // What the stage window paints of the case now.

@@ -74,8 +74,8 @@ protected:
 
     // The diameters as a size confirm leaves them.
     void setSizes(const Text& solid, const Text& whole) {
-        staging.state.solidSizeText = solid;
-        staging.state.wholeSizeText = whole;
+        staging.state.solidSizeGiven = !solid.empty();
+        staging.state.wholeSizeGiven = !whole.empty();
         staging.state.solidSizeMm = atoi(solid.c_str());
         staging.state.wholeSizeMm = atoi(whole.c_str());
     }

@@ -35,9 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const StagingState& state = staging.state;
     // A diameter is empty or a short plain number that the size confirm
     // takes as it stands: no text of the caller reaches the report.
-    const Text* diameters[2] = {&state.solidSizeText, &state.wholeSizeText};
+    const Text diameters[2] = {solidSizeText(state), wholeSizeText(state)};
     for (int i = 0; i < 2; i++) {
-        const Text& text = *diameters[i];
+        const Text& text = diameters[i];
         if (text.empty()) continue;
         Diameter diameter = readDiameter(text);
         if (diameter.reading != AcceptedDiameter || diameter.text != text || text.size() > 20)

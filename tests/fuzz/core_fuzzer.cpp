@@ -253,7 +253,7 @@ void checkMark(Session& session, char group) {
         const CategoryRow& category = session.staging.categoryTable.categoryRows[row];
         int painted = -1;
         for (size_t i = 0; i < marks.size(); i++)
-            if (marks[i].y == category.y) painted = static_cast<int>(i);
+            if (marks[i].y == categoryRowY(*session.staging.edition, row)) painted = static_cast<int>(i);
         bool marked = category.marked;
         if (marked != (painted >= 0)) session.fault("the mark of the case and the painted mark differ");
         if (marked != (row == highest))
@@ -270,9 +270,9 @@ void checkMark(Session& session, char group) {
 // boxes, the T flags and category boxes and the size line.
 std::string sizeCase(Session& session) {
     const StagingState& state = session.staging.state;
-    std::string described = "solid \"" + readable(state.solidSizeText) + "\" " +
+    std::string described = "solid \"" + readable(solidSizeText(state)) + "\" " +
                             std::to_string(state.solidSizeMm) + " mm, whole \"" +
-                            readable(state.wholeSizeText) + "\" " + std::to_string(state.wholeSizeMm) +
+                            readable(wholeSizeText(state)) + "\" " + std::to_string(state.wholeSizeMm) +
                             " mm, result box \"" + readable(state.resultText) + "\", flags ";
     for (int row = 1; row <= sizeRowCount; row++)
         described += std::string(session.staging.catalogue.sizeRows[row].ticked ? "1" : "0") +
@@ -318,7 +318,7 @@ void confirm(Session& session) {
     // A refused size confirm touches no box: what the user clicked in the
     // size pane stays until a confirm is taken.
     if (!sizesRefused) checkFlagsEqualBoxes(session, group);
-    if (group == MBox && staging.state.m0InForce != staging.catalogue.mRows[m0Row].ticked)
+    if (group == MBox && staging.state.m0InForce != staging.catalogue.mRows[staging.edition->m0Row].ticked)
         session.fault("m0InForce disagrees with the M0 flag after the M confirm");
     if (group == NBox) {
         checkMark(session, 'N');
@@ -425,11 +425,12 @@ void checkResultText(Session& session, const StagedCase& staged) {
 
 // The categories the case holds from its last lookup: the one place where
 // this oracle reads them.
-StagedCase categoriesGivenToTheLookup(const StagingState& state) {
+StagedCase categoriesGivenToTheLookup(const Staging& staging) {
+    const StagingState& state = staging.state;
     StagedCase given;
-    given.t = state.tCategory;
-    given.n = state.nCategory;
-    given.m = state.mCategory;
+    given.t = categoryOfRow(*staging.edition, state.tCategory);
+    given.n = categoryOfRow(*staging.edition, state.nCategory);
+    given.m = categoryOfRow(*staging.edition, state.mCategory);
     return given;
 }
 
@@ -439,7 +440,7 @@ StagedCase categoriesGivenToTheLookup(const StagingState& state) {
 void repaint(Session& session) {
     const Staging& staging = session.staging;
     const StagingState& state = staging.state;
-    Text stageLine = expectedStageLine(publishedEdition(staging), categoriesGivenToTheLookup(state));
+    Text stageLine = expectedStageLine(publishedEdition(staging), categoriesGivenToTheLookup(staging));
     std::vector<ColouredText> texts = stageWindowTexts(staging);
     int foundMarks = 0;
     for (size_t i = 0; i < texts.size(); i++) {
@@ -472,7 +473,7 @@ bool stagedCategories(const Session& session, StagedCase& staged) {
     if (staged.t == "T2") staged.t = "T2a";
     staged.n = highestTickedName(session.port, edition, 'N');
     staged.m = highestTickedName(session.port, edition, 'M');
-    bool nx = session.staging.catalogue.nRows[nxRow].ticked;
+    bool nx = session.staging.catalogue.nRows[session.staging.edition->nxRow].ticked;
     return !staged.m.empty() && !staged.t.empty() && !nx && !staged.n.empty();
 }
 
@@ -488,7 +489,7 @@ bool paneAgreesWithTheCase(const Session& session) {
         const StagingState& state = staging.state;
         Diameter solid = readDiameter(port.edit(SolidSizeEdit));
         Diameter whole = readDiameter(port.edit(WholeSizeEdit));
-        return solid.text == state.solidSizeText && whole.text == state.wholeSizeText &&
+        return solid.text == solidSizeText(state) && whole.text == wholeSizeText(state) &&
                (solid.text.empty() || solid.mm == state.solidSizeMm) &&
                (whole.text.empty() || whole.mm == state.wholeSizeMm) && solid.reading != RefusedDiameter &&
                whole.reading != RefusedDiameter;
@@ -503,8 +504,8 @@ bool paneAgreesWithTheCase(const Session& session) {
 // case.
 Text sizeLineShown(const StagingState& state) {
     Text line = "Size:";
-    if (!state.solidSizeText.empty()) line += "充実成分径:" + state.solidSizeText + "(mm)  ,";
-    if (!state.wholeSizeText.empty()) line += "全体径:" + state.wholeSizeText + "(mm)";
+    if (state.solidSizeGiven) line += "充実成分径:" + numberToText(state.solidSizeMm) + "(mm)  ,";
+    if (state.wholeSizeGiven) line += "全体径:" + numberToText(state.wholeSizeMm) + "(mm)";
     return line;
 }
 
@@ -570,7 +571,7 @@ void pressStage(Session& session) {
             session.fault("a refused Stage command left a result on the clipboard");
         return;
     }
-    StagedCase given = categoriesGivenToTheLookup(staging.state);
+    StagedCase given = categoriesGivenToTheLookup(staging);
     if (given.t != staged.t || given.n != staged.n || given.m != staged.m)
         session.fault("the lookup was given " + readable(given.t) + ", " + readable(given.n) + ", " +
                       readable(given.m) + " for the boxes ticked, which give " + readable(staged.t) + ", " +

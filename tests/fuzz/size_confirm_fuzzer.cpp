@@ -96,10 +96,10 @@ Reading personsReading(const Text& typed) {
 void checkRefused(const Staging& before, const Staging& staging, FuzzPort& port, const std::string& input) {
     const StagingState& was = before.state;
     const StagingState& state = staging.state;
-    if (state.solidSizeText != was.solidSizeText || state.wholeSizeText != was.wholeSizeText ||
+    if (state.solidSizeGiven != was.solidSizeGiven || state.wholeSizeGiven != was.wholeSizeGiven ||
         state.solidSizeMm != was.solidSizeMm || state.wholeSizeMm != was.wholeSizeMm)
-        fuzzFault("a refused size confirm took the diameters \"" + readable(state.solidSizeText) +
-                  "\" and \"" + readable(state.wholeSizeText) + "\"" + input);
+        fuzzFault("a refused size confirm took the diameters \"" + readable(solidSizeText(state)) +
+                  "\" and \"" + readable(wholeSizeText(state)) + "\"" + input);
     for (int row = 1; row <= sizeRowCount; row++)
         if (staging.catalogue.sizeRows[row].ticked != before.catalogue.sizeRows[row].ticked)
             fuzzFault("a refused size confirm changed size row " + std::to_string(row) + input);
@@ -118,19 +118,19 @@ void checkAccepted(const Staging& staging, FuzzPort& port, const std::string& in
         state.wholeSizeMm < smallestDiameterMm || state.wholeSizeMm > largestDiameterMm)
         fuzzFault("diameters " + std::to_string(state.solidSizeMm) + " and " +
                   std::to_string(state.wholeSizeMm) + " mm outside the accepted range" + input);
-    if (state.solidSizeText != numberToText(state.solidSizeMm) ||
-        port.edit(SolidSizeEdit) != state.solidSizeText)
-        fuzzFault("solid diameter written back as \"" + readable(state.solidSizeText) + "\", edit \"" +
+    if (!state.solidSizeGiven || port.edit(SolidSizeEdit) != numberToText(state.solidSizeMm))
+        fuzzFault("solid diameter written back as \"" + readable(solidSizeText(state)) + "\", edit \"" +
                   readable(port.edit(SolidSizeEdit)) + "\"" + input);
-    if (!state.wholeSizeText.empty() && (state.wholeSizeText != numberToText(state.wholeSizeMm) ||
-                                         port.edit(WholeSizeEdit) != state.wholeSizeText))
-        fuzzFault("whole diameter written back as \"" + readable(state.wholeSizeText) + "\", edit \"" +
+    if (state.wholeSizeGiven && port.edit(WholeSizeEdit) != numberToText(state.wholeSizeMm))
+        fuzzFault("whole diameter written back as \"" + readable(wholeSizeText(state)) + "\", edit \"" +
                   readable(port.edit(WholeSizeEdit)) + "\"" + input);
 
-    bool tx = state.solidSizeText == "0" && state.wholeSizeText == "0";
+    bool tx =
+        state.solidSizeGiven && state.wholeSizeGiven && state.solidSizeMm == 0 && state.wholeSizeMm == 0;
     if (tx != (staging.catalogue.tRows[txRow].ticked))
         fuzzFault(std::string("TX ") + (tx ? "not " : "") + "flagged after sizes \"" +
-                  readable(state.solidSizeText) + "\" and \"" + readable(state.wholeSizeText) + "\"" + input);
+                  readable(solidSizeText(state)) + "\" and \"" + readable(wholeSizeText(state)) + "\"" +
+                  input);
     bool rows[10];
     expectedSizeRows(state.solidSizeMm, state.wholeSizeMm, rows);
     for (int row = 1; row <= sizeRowCount; row++) {
@@ -205,7 +205,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzzFault(std::to_string(port.messagesShown) + " messages for diameters " +
                   std::to_string(solidRead.mm) + " and " + std::to_string(wholeRead.mm) + " mm" + words);
     if (tx && !txAsked) fuzzFault("TX set by the diameters without its question" + words);
-    if (txAsked && !tx && !staging.state.wholeSizeText.empty())
+    if (txAsked && !tx && staging.state.wholeSizeGiven)
         fuzzFault("TX refused but the whole diameter kept" + words);
     int wholeMm = staging.state.wholeSizeMm;
     if (wholeMm != wholeRead.mm && !(asked && wholeMm == solidRead.mm) && !(txAsked && !tx))
