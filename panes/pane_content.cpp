@@ -8,17 +8,6 @@ const char* const paneWindowNames[paneCount] = {"ScheckWnd", "TcheckWnd", "Nchec
 
 namespace {
 
-// The T pane has two columns: rows up to lastLeftColumnTRow on the left, the
-// rest on the right.
-const int leftTBoxX = 20;
-const int leftTLabelX = 40;
-const int rightTBoxX = 280;
-const int rightTLabelX = 300;
-
-// The N, M and size panes have one column.
-const int descriptorBoxX = 130;
-const int descriptorLabelX = 150;
-
 // Rows after `lastLeftRow` stand in the second column; 0 for a pane of one
 // column.
 struct Columns {

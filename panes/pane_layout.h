@@ -1,5 +1,6 @@
-// Where the entry panes place their rows: the y of every descriptor row of
-// each pane, in each edition, at 96 DPI.
+// Where the entry panes stand and place their rows, at 96 DPI: the pane
+// area, the x of each column and the y of every descriptor row of each pane
+// in each edition.
 #pragma once
 
 #include "staging/catalogue.h"
@@ -37,5 +38,13 @@ RowPlaces descriptorRowPlaces(const Edition& edition, BoxGroup pane);
 // The T pane shows its rows in two columns: up to this row on the left, the
 // rest on the right.
 const int lastLeftColumnTRow = t4MediastinumRow;
+const int leftTBoxX = 20;
+const int leftTLabelX = 40;
+const int rightTBoxX = 280;
+const int rightTLabelX = 300;
+
+// The N, M and size panes have one column.
+const int descriptorBoxX = 130;
+const int descriptorLabelX = 150;
 
 }  // namespace qorvex

@@ -81,7 +81,9 @@ struct N2StationRule {
 };
 
 // The largest row counts of any edition, for tables and box arrays that
-// hold either edition; each has room for a row more than any edition has.
+// hold either edition; each leaves room for a few rows more than any edition
+// has, so that a row added to a table needs no change here. The editions'
+// tables are checked against them when they are compiled.
 const int maxNRowCount = 14;
 const int maxMRowCount = 12;
 const int maxCategoryRowCount = 24;
