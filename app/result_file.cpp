@@ -5,6 +5,7 @@
 #include "app/version.h"
 #include "staging/earlier_result.h"
 #include "staging/result_text.h"
+#include "staging/retries.h"
 #include "support/messages.h"
 
 namespace qorvex {
@@ -16,9 +17,6 @@ namespace {
 const size_t longestPath = 259;
 const size_t longestFolder = 248;
 const size_t longestCaseId = 64;
-
-const int fileRetries = 5;
-const int fileRetryWaitMilliseconds = 100;
 
 const char* const programName =
     "Qorvex " QORVEX_VERSION_STRINGIFY(QORVEX_VERSION_MAJOR.QORVEX_VERSION_MINOR.QORVEX_VERSION_PATCH);
@@ -261,11 +259,7 @@ void writeResultFile(const Staging& staging, Port& port) {
         return;
     }
     Text json = ComposeResultJson(staging, port.localTime());
-    if (port.writeResultFile(path, json)) return;
-    for (int retry = 1; retry <= fileRetries; retry++) {
-        port.waitBeforeRetry(fileRetryWaitMilliseconds);
-        if (port.writeResultFile(path, json)) return;
-    }
+    if (writeResultFileRetrying(port, path, json)) return;
     showMessage(port, MainWindowOwner, WriteFailedWarning, path);
 }
 

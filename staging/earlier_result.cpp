@@ -1,15 +1,11 @@
 #include "staging/earlier_result.h"
 
-#include "staging/clipboard.h"
+#include "staging/retries.h"
 #include "support/messages.h"
 
 namespace qorvex {
 
 namespace {
-
-// A reader of the result file holds it open only while it reads it.
-const int fileRetries = 5;
-const int fileRetryWaitMilliseconds = 100;
 
 void forgetClipboardResult(Port& port) {
     if (forgetCopiedResultRetrying(port)) return;
@@ -25,11 +21,7 @@ void forgetEarlierResult(const Staging& staging, Port& port) {
 
 void forgetResultFile(const Staging& staging, Port& port) {
     const Text& path = staging.state.resultFilePath;
-    if (path.empty() || port.deleteResultFile(path)) return;
-    for (int retry = 1; retry <= fileRetries; retry++) {
-        port.waitBeforeRetry(fileRetryWaitMilliseconds);
-        if (port.deleteResultFile(path)) return;
-    }
+    if (path.empty() || deleteResultFileRetrying(port, path)) return;
     showMessage(port, MainWindowOwner, DeleteFailedWarning, path);
 }
 

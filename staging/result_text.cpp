@@ -1,6 +1,6 @@
 #include "staging/result_text.h"
 
-#include "staging/clipboard.h"
+#include "staging/retries.h"
 #include "support/messages.h"
 
 namespace qorvex {

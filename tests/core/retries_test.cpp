@@ -1,4 +1,4 @@
-#include "staging/clipboard.h"
+#include "staging/retries.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ std::string triesAndWaits(const FakePort& port) {
 
 // Another program holds the clipboard for the first tries: two tries at
 // once, then ten, each after 100 ms; a copy and a forget alike.
-TEST(ClipboardRetryTest, TriesTwiceAtOnceThenTenTimesAfterAShortWait) {
+TEST(RetriesTest, TriesTwiceAtOnceThenTenTimesAfterAShortWait) {
     struct Case {
         int heldTries;
         bool takes;
