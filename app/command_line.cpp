@@ -149,7 +149,6 @@ bool takeEdition(const SwitchReading& reading, CommandLineCase& read, Text& why)
 bool takeCaseId(const SwitchReading& reading, CommandLineCase& read, Text& why) {
     why = messagePart(NoCaseIdReason);
     if (!isCaseId(reading.value)) return false;
-    read.caseId = reading.value;
     keepText(read, reading);
     return true;
 }
@@ -161,7 +160,6 @@ bool takeResultFilePath(const SwitchReading& reading, CommandLineCase& read, Tex
                                         : resultFilePathRefusal(path);
     why = resultFilePathReason(refusal);
     if (refusal != PathTaken) return false;
-    read.resultFilePath = path;
     keepText(read, reading);
     return true;
 }
@@ -177,8 +175,14 @@ struct SwitchDefinition {
 };
 
 const SwitchDefinition switchDefinitions[] = {
-    {"C", takeSolidSize}, {"W", takeWholeSize}, {"N", takeNCategory}, {"M", takeMCategory},
-    {"T", takeTCategory}, {"E", takeEdition},   {"ID", takeCaseId},   {"O", takeResultFilePath},
+    {"C", takeSolidSize},
+    {"W", takeWholeSize},
+    {"N", takeNCategory},
+    {"M", takeMCategory},
+    {"T", takeTCategory},
+    {"E", takeEdition},
+    {caseIdSwitchLetters, takeCaseId},
+    {resultFileSwitchLetters, takeResultFilePath},
 };
 const size_t switchCount = sizeof(switchDefinitions) / sizeof(switchDefinitions[0]);
 
@@ -350,8 +354,6 @@ bool ReadCommandLine(Staging& staging, Port& port, const Text& commandLine) {
         return false;
     }
     StagingState& state = staging.state;
-    state.caseId = read.caseId;
-    state.resultFilePath = read.resultFilePath;
     state.callerTexts = read.callerTexts;
     takeDiameter(read.solid, state.solidSizeGiven, state.solidSizeMm);
     takeDiameter(read.whole, state.wholeSizeGiven, state.wholeSizeMm);
@@ -359,12 +361,6 @@ bool ReadCommandLine(Staging& staging, Port& port, const Text& commandLine) {
     setMCategory(staging, port, read);
     if (read.tCategoryRow != 0) port.setTick(CategoryBox, read.tCategoryRow, true);
     return true;
-}
-
-Text callerText(const StagingState& state, const char* switchLetters) {
-    for (size_t i = 0; i < state.callerTexts.size(); i++)
-        if (Text(state.callerTexts[i].switchLetters) == switchLetters) return state.callerTexts[i].value;
-    return Text();
 }
 
 void tellSwitchesNotTaken(const Staging& staging, Port& port, const Text& commandLine) {

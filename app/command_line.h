@@ -35,9 +35,7 @@ struct CommandLineCase {
     bool nx;
     bool mGiven;
     int mCategoryRow;
-    const Edition* chosenEdition;  // by "/E=8" or "/E=9"; null otherwise
-    Text caseId;                   // empty unless given and taken
-    Text resultFilePath;
+    const Edition* chosenEdition;         // by "/E=8" or "/E=9"; null otherwise
     std::vector<CallerText> callerTexts;  // every text switch taken: /ID=, /O= and any other
     std::vector<DroppedSwitch> dropped;
 };
@@ -68,10 +66,6 @@ const Edition* editionChosenOnCommandLine(const Text& commandLine);
 // left without a tick, so that the Stage command asks for it. Returns false in the short case, where only the
 // N0 and M0 defaults are set and no pane is to be shown.
 bool ReadCommandLine(Staging& staging, Port& port, const Text& commandLine);
-
-// The text the calling program gave the case with the switch of these
-// letters (upper case, "ID" for "/ID="), empty when none was taken.
-Text callerText(const StagingState& state, const char* switchLetters);
 
 // Whether the command line names one of the switches with a value.
 bool commandLineNamesSwitch(const Text& commandLine);

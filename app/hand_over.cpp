@@ -45,7 +45,9 @@ bool readHandedOverCommandLine(uint64_t identifier, const void* data, size_t siz
 bool HandOverCommand(Staging& staging, Port& port, EditionSettings& settings, const Text& commandLine) {
     const Edition& edition = editionAtStart(settings, editionChosenOnCommandLine(commandLine));
     // The question names the case as it will be read, in its edition.
-    Text caseIds = caseIdLines(staging.state.caseId, readCommandLineCase(edition, commandLine).caseId);
+    Text caseIds =
+        caseIdLines(caseIdOf(staging.state),
+                    callerText(readCommandLineCase(edition, commandLine).callerTexts, caseIdSwitchLetters));
     if (!mayClearCase(staging, port, HandOverQuestion, describeCommandLineCase(edition, commandLine),
                       caseIds))
         return false;

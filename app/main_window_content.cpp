@@ -154,8 +154,9 @@ Text categoryBoxName(const Staging& staging, int row) {
 
 std::vector<Label> caseIdLabels(const Staging& staging) {
     std::vector<Label> labels;
-    if (staging.state.caseId.empty()) return labels;
-    Label label = {caseIdX, caseIdY, caseIdPrefix + staging.state.caseId};
+    Text caseId = caseIdOf(staging.state);
+    if (caseId.empty()) return labels;
+    Label label = {caseIdX, caseIdY, caseIdPrefix + caseId};
     labels.push_back(label);
     return labels;
 }

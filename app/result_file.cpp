@@ -232,7 +232,7 @@ Text ComposeResultJson(const Staging& staging, const LocalTime& time) {
     const StagingState& state = staging.state;
     Text label = StageLabel(staging);
     Text json = "{\"format\":\"qorvex-result\",\"version\":1,\"program\":" + jsonString(programName);
-    json += ",\"id\":" + jsonStringOrNull(state.caseId);
+    json += ",\"id\":" + jsonStringOrNull(caseIdOf(state));
     json += ",\"edition\":" + numberToText(staging.edition->number);
     const Edition& edition = *staging.edition;
     json += ",\"t\":" + jsonString(categoryOfRow(edition, state.tCategory)) +
@@ -251,7 +251,7 @@ Text ComposeResultJson(const Staging& staging, const LocalTime& time) {
 }
 
 void writeResultFile(const Staging& staging, Port& port) {
-    const Text& path = staging.state.resultFilePath;
+    Text path = resultFilePathOf(staging.state);
     if (path.empty()) return;
     // A Stage without a group gives the calling program nothing to record.
     if (!stageFound(staging.state)) {

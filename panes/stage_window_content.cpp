@@ -123,8 +123,9 @@ ScreenPoint stageWindowPlace(const ScreenRectangle& mainWindow, int width, int h
 }
 
 Text stageWindowCaption(const Staging& staging) {
-    if (staging.state.caseId.empty()) return stageWindowTitle;
-    return stageWindowTitle + Text("　症例ID：") + staging.state.caseId;
+    Text caseId = caseIdOf(staging.state);
+    if (caseId.empty()) return stageWindowTitle;
+    return stageWindowTitle + Text("　症例ID：") + caseId;
 }
 
 }  // namespace qorvex

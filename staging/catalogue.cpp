@@ -181,6 +181,24 @@ Text wholeSizeText(const StagingState& state) {
     return state.wholeSizeGiven ? numberToText(state.wholeSizeMm) : Text();
 }
 
+Text callerText(const std::vector<CallerText>& texts, const char* switchLetters) {
+    for (size_t i = 0; i < texts.size(); i++)
+        if (Text(texts[i].switchLetters) == switchLetters) return texts[i].value;
+    return Text();
+}
+
+Text callerText(const StagingState& state, const char* switchLetters) {
+    return callerText(state.callerTexts, switchLetters);
+}
+
+Text caseIdOf(const StagingState& state) {
+    return callerText(state, caseIdSwitchLetters);
+}
+
+Text resultFilePathOf(const StagingState& state) {
+    return callerText(state, resultFileSwitchLetters);
+}
+
 bool stageFound(const StagingState& state) {
     return state.stageMatch.foundRow != 0;
 }

@@ -154,6 +154,12 @@ struct CallerText {
     Text value;
 };
 
+// The letters of the text switches that the program itself reads: what the
+// calling program named the case ("/ID=") and where it reads its result
+// ("/O=").
+const char* const caseIdSwitchLetters = "ID";
+const char* const resultFileSwitchLetters = "O";
+
 // The scalar fields of the case. A diameter is given or not; it is held in
 // whole millimetres of full int width, so that no typed value wraps into
 // another band, and counts as 0 while it is not given.
@@ -177,11 +183,8 @@ struct StagingState {
     // The result the last Stage command copied, while it is the case's own;
     // empty once it has been withdrawn.
     Text copiedResult;
-    // What the calling program named the case ("/ID=") and where it reads
-    // its result ("/O="); empty when not given. A new case clears both.
-    Text caseId;
-    Text resultFilePath;
-    // Every text switch taken, these two among them, as given.
+    // Every text switch taken, as given: the case ID and the result file's
+    // path among them. A new case clears them.
     std::vector<CallerText> callerTexts;
 
     StagingState()
@@ -236,6 +239,15 @@ bool belongsToCategory(const DescriptorRow& row, const CategoryRow& category);
 // given.
 Text solidSizeText(const StagingState& state);
 Text wholeSizeText(const StagingState& state);
+
+// The text given with the switch of these letters (upper case, "ID" for
+// "/ID="), empty when none was taken.
+Text callerText(const std::vector<CallerText>& texts, const char* switchLetters);
+Text callerText(const StagingState& state, const char* switchLetters);
+// What the calling program named the case; empty when it gave no name.
+Text caseIdOf(const StagingState& state);
+// Where the calling program reads the case's result; empty when nowhere.
+Text resultFilePathOf(const StagingState& state);
 
 // Whether the last Stage command found a stage group.
 bool stageFound(const StagingState& state);

@@ -20,7 +20,7 @@ void forgetEarlierResult(const Staging& staging, Port& port) {
 }
 
 void forgetResultFile(const Staging& staging, Port& port) {
-    const Text& path = staging.state.resultFilePath;
+    Text path = resultFilePathOf(staging.state);
     if (path.empty() || deleteResultFileRetrying(port, path)) return;
     showMessage(port, MainWindowOwner, DeleteFailedWarning, path);
 }

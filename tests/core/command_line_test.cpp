@@ -93,7 +93,7 @@ TEST_F(CommandLineTest, FullCaseFromTheCallingProgram) {
     for (int row = 1; row <= sizeRowCount; row++) EXPECT_FALSE(staging.catalogue.sizeRows[row].ticked);
 }
 
-// The case ID and the result file's path are also kept by their switch's
+// The case ID and the result file's path are kept by their switch's
 // letters, for whatever reads a caller's text that way; a text not taken is
 // not kept, and a repeated switch keeps its first value only.
 TEST_F(CommandLineTest, TextSwitchesTakenAreKeptByTheirLetters) {

@@ -420,8 +420,8 @@ TEST(ResultFileTest, ANewCaseAndAnEditionSwitchClearTheIdAndTheFile) {
     called.port.expectMessage(MainWindowOwner, "新規症例", "入力中の症例を消去して、新しい症例を始めますか？",
                               YesNoButtons, QuestionIcon, AnsweredYes);
     ASSERT_TRUE(NewCaseCommand(called.staging, called.port));
-    EXPECT_TEXT_EQ("", called.staging.state.caseId);
-    EXPECT_TEXT_EQ("", called.staging.state.resultFilePath);
+    EXPECT_TEXT_EQ("", caseIdOf(called.staging.state));
+    EXPECT_TEXT_EQ("", resultFilePathOf(called.staging.state));
     EXPECT_TRUE(caseIdLabels(called.staging).empty());
     EXPECT_TEXT_EQ("stageWnd", stageWindowCaption(called.staging));
     // The next Stage writes no file: the caller's case has gone.
@@ -462,7 +462,7 @@ TEST(ResultFileTest, AHandOverCarriesItsOwnIdAndFileOrNone) {
     ReadCommandLine(called.staging, called.port, handedOver);
     forgetResultFile(called.staging, called.port);
     EXPECT_TRUE(called.deleted(otherResultPath));
-    EXPECT_TEXT_EQ("67890", called.staging.state.caseId);
+    EXPECT_TEXT_EQ("67890", caseIdOf(called.staging.state));
     called.confirmSizes("30", "35");
     ASSERT_TRUE(called.pressStage());
     EXPECT_EQ(0u, called.port.files.count(resultPath));
@@ -478,8 +478,8 @@ TEST(ResultFileTest, AHandOverCarriesItsOwnIdAndFileOrNone) {
     ASSERT_TRUE(HandOverCommand(called.staging, called.port, settings, "q.exe /T=T1b"));
     ReadCommandLine(called.staging, called.port, "q.exe /T=T1b");
     EXPECT_TRUE(called.deleted(otherResultPath));
-    EXPECT_TEXT_EQ("", called.staging.state.resultFilePath);
-    EXPECT_TEXT_EQ("", called.staging.state.caseId);
+    EXPECT_TEXT_EQ("", resultFilePathOf(called.staging.state));
+    EXPECT_TEXT_EQ("", caseIdOf(called.staging.state));
 }
 
 // A Stage that finds no stage group (T1 N1 in the 8th) gives the caller
@@ -544,8 +544,8 @@ TEST(ResultFileTest, RefusedIdsAndPathsAreNamedInTheStartMessage) {
     const Text commandLine =
         "q.exe /ID=12/34 /O=records.json /O=C:\\Records\\second.json /o=C:\\Missing\\r.json";
     called.start(eighthEdition, commandLine);
-    EXPECT_TEXT_EQ("", called.staging.state.caseId);
-    EXPECT_TEXT_EQ("", called.staging.state.resultFilePath);
+    EXPECT_TEXT_EQ("", caseIdOf(called.staging.state));
+    EXPECT_TEXT_EQ("", resultFilePathOf(called.staging.state));
     called.port.expectMessage(
         MainWindowOwner, "呼び出し元の指定",
         "呼び出し元から渡された次の指定は使われませんでした。\n"

@@ -530,16 +530,16 @@ void checkClipboardIsTheCasesOwn(Session& session) {
 void checkResultFileIsTheCasesOwn(Session& session) {
     FuzzPort& port = session.port;
     const StagingState& state = session.staging.state;
-    if (!state.caseId.empty() && !isCaseId(state.caseId))
-        session.fault("the case ID \"" + readable(state.caseId) + "\" was taken");
-    if (!state.resultFilePath.empty() && resultFilePathRefusal(state.resultFilePath) != PathTaken)
-        session.fault("the result file \"" + readable(state.resultFilePath) + "\" was taken");
-    bool due = !state.resultFilePath.empty() && !state.copiedResult.empty() && stageFound(state);
+    if (!caseIdOf(state).empty() && !isCaseId(caseIdOf(state)))
+        session.fault("the case ID \"" + readable(caseIdOf(state)) + "\" was taken");
+    if (!resultFilePathOf(state).empty() && resultFilePathRefusal(resultFilePathOf(state)) != PathTaken)
+        session.fault("the result file \"" + readable(resultFilePathOf(state)) + "\" was taken");
+    bool due = !resultFilePathOf(state).empty() && !state.copiedResult.empty() && stageFound(state);
     if (port.files.size() > (due ? 1u : 0u))
         session.fault(std::to_string(port.files.size()) + " result files stand where " +
                       (due ? "one" : "none") + " should");
     if (!due) return;
-    std::map<Text, Text>::const_iterator file = port.files.find(state.resultFilePath);
+    std::map<Text, Text>::const_iterator file = port.files.find(resultFilePathOf(state));
     if (file == port.files.end()) session.fault("no result file after the Stage");
     if (file->second != ComposeResultJson(session.staging, port.localTime()))
         session.fault("the result file holds \"" + readable(file->second) + "\", not the case's own");
