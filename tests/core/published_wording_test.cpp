@@ -54,12 +54,13 @@ struct CategoryWording {
     size_t count;
 };
 
+const CategoryWording editions[] = {
+    {&eighthEdition, publishedEighthCategoryRows, COUNT_OF(publishedEighthCategoryRows)},
+    {&ninthEdition, publishedNinthCategoryRows, COUNT_OF(publishedNinthCategoryRows)},
+};
+
 // Each row paints its name, then its summary.
 TEST(PublishedWordingTest, EveryCategoryNameAndSummaryOfBothEditions) {
-    const CategoryWording editions[] = {
-        {&eighthEdition, publishedEighthCategoryRows, COUNT_OF(publishedEighthCategoryRows)},
-        {&ninthEdition, publishedNinthCategoryRows, COUNT_OF(publishedNinthCategoryRows)},
-    };
     for (size_t i = 0; i < COUNT_OF(editions); i++) {
         const CategoryWording& wording = editions[i];
         SCOPED_TRACE(wording.edition->number);
@@ -78,10 +79,6 @@ TEST(PublishedWordingTest, EveryCategoryNameAndSummaryOfBothEditions) {
 // A screen reader speaks each category box as its row reads beside it: the
 // name, a space, the summary.
 TEST(PublishedWordingTest, EveryCategoryBoxNameOfBothEditions) {
-    const CategoryWording editions[] = {
-        {&eighthEdition, publishedEighthCategoryRows, COUNT_OF(publishedEighthCategoryRows)},
-        {&ninthEdition, publishedNinthCategoryRows, COUNT_OF(publishedNinthCategoryRows)},
-    };
     for (size_t i = 0; i < COUNT_OF(editions); i++) {
         const CategoryWording& wording = editions[i];
         SCOPED_TRACE(wording.edition->number);

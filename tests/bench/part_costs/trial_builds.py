@@ -55,8 +55,8 @@ trials['small'] = [change('app/main_window_content.cpp',
 trials['allsmall'] = trials['all'] + trials['small'] + trials['manifest']
 # The floor given what Qorvex's first window has: its size, then one button
 # of its Japanese text.
-floor_source = 'tests/bench/minimal_program/minimal_common_controls.cpp'
-trials['floorbig'] = [change(floor_source, 'CW_USEDEFAULT, 400, 300,', 'CW_USEDEFAULT, 994, 560,')]
+floor_source = 'tests/bench/minimal_program/minimal_window.cpp'
+trials['floorbig'] = [change(floor_source, '400, 300,', '994, 560,')]
 trials['floortext'] = trials['floorbig'] + [
     change(floor_source, '    ShowWindow(window, showCommand);',
            '    CreateWindowExA(0, "BUTTON", "確　　定　：　チェック", WS_CHILD | WS_VISIBLE, 10, 10, 243, 20, '
