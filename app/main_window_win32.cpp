@@ -523,6 +523,7 @@ void MainWindow::OnHandOverDue() {
     beginCommand(handOverMailbox);
     TakeForeground();
     takeCategoryTicks();
+    retryUndeletedResultFiles(staging, port);
     if (HandOverCommand(staging, port, editionSettings, commandLine)) {
         ShowNewCase(&commandLine);
         // The result file this case names may hold an earlier one's result.
@@ -551,11 +552,20 @@ void MainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
     // A click on a category box itself comes here too, and so reaches the
     // case at once.
     takeCategoryTicks();
+    // A result file a reader held goes as soon as it is let go.
+    retryUndeletedResultFiles(staging, port);
     RunCommand(LOWORD(wParam));
     // A result copied before the command that no longer is the case's own
     // goes, and the stage window with it.
     if (withdrawStaleResult(staging, port)) stage.Hide();
     EndCommand();
+}
+
+// The result files a reader still held are tried a last time; the user is
+// told of those that stay, since the calling program may read them later.
+void MainWindow::OnClose() {
+    forgetUndeletedResultFilesAtClose(staging, port);
+    DestroyWindow(window);
 }
 
 // The mapping goes with the first copy's window; the fonts and brushes stay
@@ -577,7 +587,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CREATE: OnCreate(); return 0;
         case WM_PAINT: OnPaint(); return 0;
         case WM_COMMAND: OnCommand(wParam, lParam); return 0;
-        case WM_CLOSE: DestroyWindow(window); return 0;
+        case WM_CLOSE: OnClose(); return 0;
         case WM_DESTROY: OnDestroy(); return 0;
         case WM_COPYDATA: return OnCopyData(lParam);
         case WM_DPICHANGED: OnDpiChanged(wParam, lParam); return 0;

@@ -58,6 +58,7 @@ private:
     LRESULT OnCopyData(LPARAM lParam);
     void OnHandOverDue();
     void OnStartShown();
+    void OnClose();
     void OnDestroy();
     void OnDpiChanged(WPARAM wParam, LPARAM lParam);
     void OnSize(WPARAM wParam);

@@ -250,7 +250,7 @@ Text ComposeResultJson(const Staging& staging, const LocalTime& time) {
     return json;
 }
 
-void writeResultFile(const Staging& staging, Port& port) {
+void writeResultFile(Staging& staging, Port& port) {
     Text path = resultFilePathOf(staging.state);
     if (path.empty()) return;
     // A Stage without a group gives the calling program nothing to record.
@@ -259,7 +259,12 @@ void writeResultFile(const Staging& staging, Port& port) {
         return;
     }
     Text json = ComposeResultJson(staging, port.localTime());
-    if (writeResultFileRetrying(port, path, json)) return;
+    if (writeResultFileRetrying(port, path, json)) {
+        // Now the case's own result: no later command may delete it as an
+        // earlier one.
+        resultFileWritten(staging, path);
+        return;
+    }
     showMessage(port, MainWindowOwner, WriteFailedWarning, path);
 }
 

@@ -60,7 +60,7 @@ Text ComposeResultJson(const Staging& staging, const LocalTime& time);
 // program named a result file, writes the file (tried again for about half a
 // second while a reader holds it), else deletes it. When the file cannot be
 // written, the user is told what it means for the record; the clipboard
-// keeps the result.
-void writeResultFile(const Staging& staging, Port& port);
+// keeps the result. A file written is no longer one left to delete.
+void writeResultFile(Staging& staging, Port& port);
 
 }  // namespace qorvex

@@ -132,7 +132,10 @@ void fillStageRows(StageRow* rows, const Edition& edition) {
 Staging::Staging() : edition(&eighthEdition) {}
 
 void BuildCatalogue(Staging& staging, const Edition& edition) {
+    std::vector<Text> undeletedResultFiles;
+    undeletedResultFiles.swap(staging.undeletedResultFiles);
     staging = Staging();
+    staging.undeletedResultFiles.swap(undeletedResultFiles);
     staging.edition = &edition;
     DescriptorCatalogue& catalogue = staging.catalogue;
     fillDescriptorRows(catalogue.sizeRows, sizeSources, sizeRowCount, SizeGroup);

@@ -209,6 +209,10 @@ struct Staging {
     CategoryCodeTable categoryTable;
     StageTable stageTable;
     StagingState state;
+    // The result files whose delete failed while a reader held them: the
+    // run's, not a case's, so a new case keeps them (BuildCatalogue), until
+    // each is gone or written again with the case's own result.
+    std::vector<Text> undeletedResultFiles;
 
     // Defined out of line: inline, the link-time optimiser of MinGW's GCC 12
     // left a call to a local copy of it that it never wrote.
@@ -217,7 +221,7 @@ struct Staging {
 
 // Makes the edition the one in force and fills every table from it and the
 // initial state (N0 and M0 ticked and in force). Starts from empty cells, so
-// it also gives a fresh case.
+// it also gives a fresh case; only the result files left to delete stay.
 void BuildCatalogue(Staging& staging, const Edition& edition);
 
 // The name of a category row of the edition ("T1b", "N2a"), as the

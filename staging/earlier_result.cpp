@@ -12,17 +12,79 @@ void forgetClipboardResult(Port& port) {
     showMessage(port, MainWindowOwner, ForgetFailedWarning);
 }
 
+bool isPathSeparator(char byte) {
+    return byte == '\\' || byte == '/';
+}
+
+bool isUndeleted(const Staging& staging, const Text& path) {
+    const std::vector<Text>& undeleted = staging.undeletedResultFiles;
+    for (size_t i = 0; i < undeleted.size(); i++)
+        if (sameResultFilePath(undeleted[i], path)) return true;
+    return false;
+}
+
+// Every spelling of the path leaves the list.
+void dropUndeleted(Staging& staging, const Text& path) {
+    std::vector<Text>& undeleted = staging.undeletedResultFiles;
+    for (size_t i = undeleted.size(); i-- > 0;)
+        if (sameResultFilePath(undeleted[i], path)) undeleted.erase(undeleted.begin() + i);
+}
+
 }  // namespace
 
-void forgetEarlierResult(const Staging& staging, Port& port) {
+void forgetEarlierResult(Staging& staging, Port& port) {
     forgetClipboardResult(port);
     forgetResultFile(staging, port);
 }
 
-void forgetResultFile(const Staging& staging, Port& port) {
+void forgetResultFile(Staging& staging, Port& port) {
     Text path = resultFilePathOf(staging.state);
-    if (path.empty() || deleteResultFileRetrying(port, path)) return;
+    if (path.empty()) return;
+    if (deleteResultFileRetrying(port, path)) {
+        dropUndeleted(staging, path);
+        return;
+    }
+    if (isUndeleted(staging, path)) return;  // the user has been told of it
+    staging.undeletedResultFiles.push_back(path);
     showMessage(port, MainWindowOwner, DeleteFailedWarning, path);
+}
+
+void retryUndeletedResultFiles(Staging& staging, Port& port) {
+    std::vector<Text>& undeleted = staging.undeletedResultFiles;
+    for (size_t i = undeleted.size(); i-- > 0;)
+        if (port.deleteResultFile(undeleted[i])) undeleted.erase(undeleted.begin() + i);
+}
+
+void resultFileWritten(Staging& staging, const Text& path) {
+    dropUndeleted(staging, path);
+}
+
+void forgetUndeletedResultFilesAtClose(Staging& staging, Port& port) {
+    std::vector<Text>& undeleted = staging.undeletedResultFiles;
+    Text paths;
+    for (size_t i = 0; i < undeleted.size(); i++) {
+        if (deleteResultFileRetrying(port, undeleted[i])) continue;
+        paths += (paths.empty() ? "" : "\n") + undeleted[i];
+    }
+    undeleted.clear();
+    if (!paths.empty()) showMessage(port, MainWindowOwner, DeleteFailedAtCloseWarning, paths);
+}
+
+bool sameResultFilePath(const Text& first, const Text& second) {
+    if (first.size() != second.size()) return false;
+    for (size_t position = 0; position < first.size();) {
+        size_t length = characterLength(first, position);
+        if (characterLength(second, position) != length) return false;
+        if (length == 2) {
+            if (first.compare(position, 2, second, position, 2) != 0) return false;
+        } else {
+            char a = first[position], b = second[position];
+            bool same = isPathSeparator(a) ? isPathSeparator(b) : upperCase(a) == upperCase(b);
+            if (!same) return false;
+        }
+        position += length;
+    }
+    return true;
 }
 
 }  // namespace qorvex

@@ -67,6 +67,11 @@ const Message messages[] = {
      "結果ファイルを削除できませんでした。\n%1\n\nこのファイルには前の結果が残っています。"
      "呼び出し元のシステムが、この結果を表示中の症例の結果として記録していないか確かめて下さい。",
      OkButton, WarningIcon},
+    {DeleteFailedAtCloseWarning, resultFileCaption,
+     "結果ファイルを削除できないまま終了します。\n%1\n\nこのファイルには前の結果が残っています。"
+     "ファイルを開いているプログラムを閉じてから、このファイルを削除して下さい。"
+     "呼び出し元のシステムが、この結果を症例の結果として記録していないか確かめて下さい。",
+     OkButton, WarningIcon},
     {NewCaseQuestion, "新規症例", "入力中の症例を消去して、新しい症例を始めますか？", YesNoButtons,
      QuestionIcon},
     {HandOverQuestion, "新しい症例",

@@ -44,11 +44,13 @@ enum MessageName {
     UnconfirmedEntriesRefusal,
     UndividedT1NoStage,
     CombinationNoStage,
-    // The clipboard and the result file; %1 the file's path.
+    // The clipboard and the result file; %1 the file's path (at close, the
+    // paths of the files that stay, one a line).
     CopyFailedWarning,
     ForgetFailedWarning,
     WriteFailedWarning,
     DeleteFailedWarning,
+    DeleteFailedAtCloseWarning,
     // A new case, a hand-over and a switch of edition; %1 the case received
     // (or the edition's button text), %2 the case ID lines.
     NewCaseQuestion,

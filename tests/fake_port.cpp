@@ -217,6 +217,13 @@ void FakePort::queueDeleteOutcome(bool takes) {
     deleteOutcomes.push_back(takes);
 }
 
+void FakePort::holdFile(const Text& path, bool held) {
+    if (held)
+        heldFiles.insert(path);
+    else
+        heldFiles.erase(path);
+}
+
 namespace {
 
 bool nextOutcome(std::deque<bool>& outcomes) {
@@ -230,7 +237,7 @@ bool nextOutcome(std::deque<bool>& outcomes) {
 
 bool FakePort::writeResultFile(const Text& path, const Text& text) {
     calls.push_back("writeResultFile " + toUtf8(path));
-    if (!nextOutcome(writeOutcomes)) return false;
+    if (heldFiles.count(path) || !nextOutcome(writeOutcomes)) return false;
     files[path] = text;
     return true;
 }
@@ -238,7 +245,7 @@ bool FakePort::writeResultFile(const Text& path, const Text& text) {
 bool FakePort::deleteResultFile(const Text& path) {
     calls.push_back("deleteResultFile " + toUtf8(path));
     if (files.count(path) == 0) return true;
-    if (!nextOutcome(deleteOutcomes)) return false;
+    if (heldFiles.count(path) || !nextOutcome(deleteOutcomes)) return false;
     files.erase(path);
     return true;
 }

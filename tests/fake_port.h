@@ -66,6 +66,10 @@ public:
     // those after the queue take.
     void queueWriteOutcome(bool takes);
     void queueDeleteOutcome(bool takes);
+    // A reader holds the file open without delete sharing (true) until it
+    // lets it go (false): every write and delete of that path fails
+    // meanwhile.
+    void holdFile(const Text& path, bool held = true);
 
     // Index in `calls` of the first (or the last) call that starts with the
     // prefix; -1 if there is none.
@@ -117,6 +121,7 @@ private:
     std::deque<bool> writeOutcomes;
     std::deque<bool> deleteOutcomes;
     std::set<Text> folders;
+    std::set<Text> heldFiles;
 };
 
 }  // namespace qorvex

@@ -537,6 +537,222 @@ TEST(ResultFileTest, AFileHeldOpenIsTriedAgainThenTold) {
     called.port.verifyAllMessagesShown();
 }
 
+// ---- a result file a reader held while it was deleted
+
+const char* const deleteFailedText =
+    "結果ファイルを削除できませんでした。\n%1\n\nこのファイルには前の結果が残っています。"
+    "呼び出し元のシステムが、この結果を表示中の症例の結果として記録していないか確かめて下さい。";
+
+void expectDeleteFailed(FakePort& port, const Text& path) {
+    port.expectMessage(MainWindowOwner, "結果ファイル", filledText(deleteFailedText, path), OkButton,
+                       WarningIcon, AnsweredOk);
+}
+
+// The roads that give a case without the held file's /O=: nothing would try
+// it again but the retries of the commands that follow.
+TEST(UndeletedResultFileTest, AFileHeldThroughANewCaseGoesAtTheFirstCommandAfterItIsLetGo) {
+    NoSettings settings;
+    const struct {
+        const char* road;
+        void (*run)(CalledCase&, EditionSettings&);
+    } roads[] = {
+        {"new case",
+         [](CalledCase& c, EditionSettings&) {
+             c.port.expectMessage(MainWindowOwner, "新規症例",
+                                  "入力中の症例を消去して、新しい症例を始めますか？", YesNoButtons,
+                                  QuestionIcon, AnsweredYes);
+             expectDeleteFailed(c.port, resultPath);
+             ASSERT_TRUE(NewCaseCommand(c.staging, c.port));
+         }},
+        {"edition switch",
+         [](CalledCase& c, EditionSettings& s) {
+             c.port.expectMessage(MainWindowOwner, "TNM 版",
+                                  "TNM 第9版に切り替えますか？\n入力中の症例は消去されます。", YesNoButtons,
+                                  QuestionIcon, AnsweredYes);
+             expectDeleteFailed(c.port, resultPath);
+             ASSERT_TRUE(SwitchEditionCommand(c.staging, c.port, s));
+         }},
+        {"hand-over without /O=",
+         [](CalledCase& c, EditionSettings& s) {
+             c.port.expectMessage(MainWindowOwner, "新しい症例",
+                                  "呼び出し元から新しい症例を受け取りました。\n\n受け取った症例：TNM第8版　T3"
+                                  "\n入力中の症例ID：12345\n受け取った症例ID：なし"
+                                  "\n\n入力中の症例を消去して、受け取った症例を表示しますか？",
+                                  YesNoButtons, QuestionIcon, AnsweredYes);
+             expectDeleteFailed(c.port, resultPath);
+             ASSERT_TRUE(HandOverCommand(c.staging, c.port, s, "q.exe /T=T3"));
+             ReadCommandLine(c.staging, c.port, "q.exe /T=T3");
+             forgetResultFile(c.staging, c.port);
+         }},
+    };
+    for (size_t i = 0; i < sizeof(roads) / sizeof(roads[0]); i++) {
+        CalledCase called;
+        called.stageT1b(eighthEdition, Text("/ID=12345 /O=") + resultPath);
+        called.port.holdFile(resultPath);
+        roads[i].run(called, settings);
+        called.port.verifyAllMessagesShown();
+        ASSERT_EQ(1u, called.port.files.count(resultPath)) << roads[i].road;
+        EXPECT_TEXT_EQ("", resultFilePathOf(called.staging.state)) << roads[i].road;
+
+        // Still held: each command tries once, without a wait or a word.
+        for (int command = 0; command < 3; command++) {
+            called.port.clearRecords();
+            retryUndeletedResultFiles(called.staging, called.port);
+            EXPECT_EQ(0, called.port.waitedMilliseconds) << roads[i].road;
+            EXPECT_TRUE(called.port.shownMessages.empty()) << roads[i].road;
+            EXPECT_GE(called.port.callIndex(Text("deleteResultFile ") + resultPath), 0) << roads[i].road;
+            EXPECT_EQ(1u, called.port.files.count(resultPath)) << roads[i].road;
+        }
+        // Let go: the next command deletes it, and no later one tries again.
+        called.port.holdFile(resultPath, false);
+        retryUndeletedResultFiles(called.staging, called.port);
+        EXPECT_EQ(0u, called.port.files.count(resultPath)) << roads[i].road;
+        called.port.clearRecords();
+        retryUndeletedResultFiles(called.staging, called.port);
+        forgetUndeletedResultFilesAtClose(called.staging, called.port);
+        EXPECT_EQ(-1, called.port.callIndex("deleteResultFile")) << roads[i].road;
+        EXPECT_TRUE(called.port.shownMessages.empty()) << roads[i].road;
+    }
+}
+
+// Told once: a later road that fails on the same file, spelt otherwise by a
+// later caller, says nothing; the close names every file still there.
+TEST(UndeletedResultFileTest, TheUserIsToldOnceThenOnceMoreAtCloseOfEveryFileStillThere) {
+    NoSettings settings;
+    CalledCase called;
+    called.port.addFolder("c:/records/");
+    called.stageT1b(eighthEdition, Text("/ID=12345 /O=") + resultPath);
+    called.port.holdFile(resultPath);
+    called.port.expectMessage(MainWindowOwner, "新規症例", "入力中の症例を消去して、新しい症例を始めますか？",
+                              YesNoButtons, QuestionIcon, AnsweredYes);
+    expectDeleteFailed(called.port, resultPath);
+    ASSERT_TRUE(NewCaseCommand(called.staging, called.port));
+    called.port.verifyAllMessagesShown();
+
+    // A caller's case that names it again, in lower case and with slashes.
+    const Text sameFile = "c:/records/12345.json";
+    called.port.files[sameFile] = called.port.files[resultPath];
+    called.port.holdFile(sameFile);
+    called.port.clearRecords();
+    ReadCommandLine(called.staging, called.port, "q.exe /ID=12345 /O=" + sameFile);
+    forgetResultFile(called.staging, called.port);
+    EXPECT_TRUE(called.port.shownMessages.empty());
+
+    // Another case's file, held too.
+    called.port.files[otherResultPath] = "{}";
+    called.port.holdFile(otherResultPath);
+    ReadCommandLine(called.staging, called.port, Text("q.exe /ID=67890 /O=") + otherResultPath);
+    expectDeleteFailed(called.port, otherResultPath);
+    forgetResultFile(called.staging, called.port);
+    called.port.verifyAllMessagesShown();
+
+    called.port.clearRecords();
+    called.port.expectMessage(
+        MainWindowOwner, "結果ファイル",
+        Text("結果ファイルを削除できないまま終了します。\n") + resultPath + "\n" + otherResultPath +
+            "\n\nこのファイルには前の結果が残っています。ファイルを開いているプログラムを"
+            "閉じてから、このファイルを削除して下さい。呼び出し元のシステムが、この結果"
+            "を症例の結果として記録していないか確かめて下さい。",
+        OkButton, WarningIcon, AnsweredOk);
+    forgetUndeletedResultFilesAtClose(called.staging, called.port);
+    called.port.verifyAllMessagesShown();
+    EXPECT_EQ(1000, called.port.waitedMilliseconds);  // each at once, then five times after a wait
+    EXPECT_LT(called.port.callIndex("deleteResultFile", true), called.port.callIndex("showMessage"));
+    EXPECT_EQ(1u, called.port.files.count(resultPath));
+    EXPECT_EQ(1u, called.port.files.count(otherResultPath));
+}
+
+// Let go between the retry before the Stage and the Stage's write: the file
+// then holds the open case's result, which no later command may delete.
+TEST(UndeletedResultFileTest, AFileTheOpenCaseWritesAgainIsNoLongerDeleted) {
+    CalledCase called;
+    called.stageT1b(eighthEdition, Text("/ID=12345 /O=") + resultPath);
+    called.port.holdFile(resultPath);
+    expectDeleteFailed(called.port, resultPath);
+    called.confirmSizes("55", "60");  // the case changes: its result is withdrawn
+    called.port.verifyAllMessagesShown();
+    ASSERT_EQ(1u, called.port.files.count(resultPath));
+
+    retryUndeletedResultFiles(called.staging, called.port);  // the Stage command's, still held
+    called.port.holdFile(resultPath, false);
+    ASSERT_TRUE(called.pressStage());
+    ASSERT_EQ(1u, called.port.files.count(resultPath));
+    EXPECT_EQ("T3", parsed(called.port.files[resultPath])["t"]);
+
+    called.port.clearRecords();
+    retryUndeletedResultFiles(called.staging, called.port);
+    forgetUndeletedResultFilesAtClose(called.staging, called.port);
+    EXPECT_EQ(1u, called.port.files.count(resultPath));
+    EXPECT_EQ(-1, called.port.callIndex("deleteResultFile"));
+    EXPECT_TRUE(called.port.shownMessages.empty());
+}
+
+TEST(UndeletedResultFileTest, TwoPathsNameTheSameFileWhateverTheCaseOfLettersAndTheSeparators) {
+    const struct {
+        const char* first;
+        const char* second;
+        bool same;
+    } cases[] = {
+        {"C:\\Records\\12345.json", "C:\\Records\\12345.json", true},
+        {"C:\\Records\\12345.json", "c:/records/12345.JSON", true},
+        {"\\\\server\\share\\r.json", "//SERVER/share\\R.json", true},
+        {"C:\\記録\\表.json", "c:\\記録\\表.JSON", true},
+        {"C:\\Records\\12345.json", "C:\\Records\\12346.json", false},
+        {"C:\\Records\\12345.json", "C:\\Records\\12345.json.bak", false},
+        // Second bytes are no letters and no separators: ア and ヂ differ
+        // only by the case of their second byte, ソ's is a backslash.
+        {"C:\\ア.json", "C:\\ヂ.json", false},
+        {"C:\\ソ.json", "C:\\\x83/.json", false},
+    };
+    for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); i++)
+        EXPECT_EQ(cases[i].same, sameResultFilePath(cases[i].first, cases[i].second))
+            << toUtf8(cases[i].first) << " and " << toUtf8(cases[i].second);
+}
+
+// ---- the withdrawal and the file's fields
+
+// A clipboard held through a withdrawal: the user is told once; the result
+// withdrawn is the case's no more, so no later command waits or warns again.
+TEST(WithdrawalTest, AForgetThatFailedIsToldOnceAndNotTriedAtLaterCommands) {
+    CalledCase called;
+    called.stageT1b(eighthEdition, Text("/O=") + resultPath);
+    for (int i = 0; i < 36; i++) called.port.queueForgetOutcome(false);
+    called.port.expectMessage(
+        MainWindowOwner, "クリップボード",
+        "クリップボードに前の結果が残っています。貼り付ける前に、クリップボードの内容を確かめて下さい。",
+        OkButton, WarningIcon, AnsweredOk);
+    called.port.clearRecords();
+    called.confirmSizes("55", "60");
+    called.port.verifyAllMessagesShown();
+    EXPECT_EQ(1000, called.port.waitedMilliseconds);
+    EXPECT_TEXT_EQ("", called.staging.state.copiedResult);
+
+    called.port.clearRecords();
+    called.confirmSizes("45", "50");
+    called.confirm(MPane, Rows(1, 2));
+    EXPECT_EQ(0, called.port.waitedMilliseconds);
+    EXPECT_EQ(-1, called.port.callIndex("forgetCopiedResult"));
+    EXPECT_TRUE(called.port.shownMessages.empty());
+}
+
+// The solid diameter alone (the whole one left empty and not made the
+// same): the file names the millimetres the result text names.
+TEST(ResultJsonTest, TheSolidDiameterAloneIsInTheFile) {
+    CalledCase called;
+    called.start(eighthEdition, Text("q.exe /O=") + resultPath);
+    called.port.expectMessage(SizePaneOwner, "？　病変全体径　？", "充実成分径 と同じにしますか？",
+                              YesNoButtons, QuestionIcon, AnsweredNo);
+    called.confirmSizes("12", "");
+    called.port.verifyAllMessagesShown();
+    ASSERT_TRUE(called.pressStage());
+    ASSERT_EQ(1u, called.port.files.count(resultPath));
+    json result = parsed(called.port.files[resultPath]);
+    EXPECT_EQ(12, result["solidMm"]) << result.dump();
+    EXPECT_TRUE(result["wholeMm"].is_null()) << result.dump();
+    EXPECT_NE(std::string::npos, result["resultText"].get<std::string>().find(toUtf8("充実成分径:12(mm)")))
+        << result.dump();
+}
+
 // ---- the start message names the /ID= and /O= values refused
 
 TEST(ResultFileTest, RefusedIdsAndPathsAreNamedInTheStartMessage) {
