@@ -2,9 +2,12 @@
 // file it reads the result from (/O=), as a record system does: no file left
 // by an earlier run after the start, the ID on screen, the file after the
 // clinician's Stage, no file after a new case or a refused Stage, a
-// hand-over with a file of its own, a folder that cannot be written to, and
-// a result kept out of the clipboard history. The files read are kept for
-// the schema check that follows the scenario (check_result_files.py).
+// hand-over with a file of its own, a folder that cannot be written to, a
+// result kept out of the clipboard history, a second Stage that replaces the
+// file, a file held by a reader (the write refused without a temporary file
+// left, the delete tried again at later commands and named at close) and a
+// folder gone before the delete. The files read are kept for the schema
+// check that follows the scenario (check_result_files.py).
 #include <algorithm>
 
 #include "tests/e2e/qorvex_screen.h"
@@ -100,6 +103,65 @@ static int CaseIdInk(const Qorvex& qorvex) {
     return CountPixels(pixels, IsBlack);
 }
 
+// A reader that holds the file open without delete sharing, as some record
+// systems read it, until it lets go.
+class HeldFile {
+public:
+    HeldFile(Context& context, const std::string& path)
+        : file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {
+        Require(context, file != INVALID_HANDLE_VALUE, "the driver could not open " + path + " to hold it");
+    }
+    ~HeldFile() { LetGo(); }
+    void LetGo() {
+        if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+        file = INVALID_HANDLE_VALUE;
+    }
+
+private:
+    HeldFile(const HeldFile&);
+    HeldFile& operator=(const HeldFile&);
+    HANDLE file;
+};
+
+// The names of the program's temporary files in the folder, one a line.
+static std::string TemporaryFiles(const std::string& folder) {
+    std::string names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "\\~qv*.tmp").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        names += std::string(found.cFileName) + "\n";
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return names;
+}
+
+// The "time" of a result file's JSON ("2026-12-25T10:15:00+09:00"), empty
+// when it has none.
+static std::string TimeOf(const std::string& json) {
+    const std::string key = "\"time\":\"";
+    size_t start = json.find(key);
+    if (start == std::string::npos) return "";
+    start += key.size();
+    size_t end = json.find('"', start);
+    return end == std::string::npos ? "" : json.substr(start, end - start);
+}
+
+static std::string WholeFile(Context& context, const std::string& path) {
+    std::string bytes;
+    Require(context, ReadWholeFile(path, bytes), "the result file " + path + " could not be read");
+    return bytes;
+}
+
+static const char* const newCaseQuestionText = "入力中の症例を消去して、新しい症例を始めますか？";
+
+static std::string DeleteFailedText(const std::string& path) {
+    return "結果ファイルを削除できませんでした。\n" + path +
+           "\n\nこのファイルには前の結果が残っています。呼び出し元のシステムが、この結果を表示中の症例の結果"
+           "として記録していないか確かめて下さい。";
+}
+
 // Every control of the main window with its place, in one text.
 static std::string ControlPlaces(const Qorvex& qorvex) {
     std::vector<std::string> places;
@@ -191,6 +253,8 @@ void ResultFile(Context& context) {
     RunCase(context, "a hand-over carries its own ID and result file", [&] {
         const std::string first = WrittenFolder(context) + "\\A1.json";
         const std::string second = WrittenFolder(context) + "\\B2.json";
+        // What an earlier run left where the case received writes.
+        WriteWholeFile(context, second, "{\"left\":\"by an earlier run\"}");
         Qorvex qorvex;
         Start(context, qorvex, "/E=9 /ID=A1 /O=" + first);
         ConfirmRoadSizes(context, qorvex);
@@ -210,6 +274,7 @@ void ResultFile(Context& context) {
                   seen.text);
         Require(context, WaitForSizes(qorvex, "31", "35", 5000), "the case received is not shown within 5 s");
         CheckNoFile(context, first, "after the hand-over");
+        CheckNoFile(context, second, "after the hand-over that names it, before any Stage");
         Check(context, WaitUntil([&] { return CaptionOf(qorvex.stage) == "stageWnd　症例ID：B2"; }, 5000),
               "the stage window's caption is \"" + Utf8(CaptionOf(qorvex.stage)) + "\", not the ID received");
         PressExpecting(context, qorvex, ConfirmButton, {}, "confirming 31 and 35");
@@ -242,6 +307,120 @@ void ResultFile(Context& context) {
             Check(context, !FileExists(path), "a result file stands in the read-only folder");
             CloseAndCheckExit(context, qorvex);
         });
+
+    RunCase(context,
+            "a second Stage of the case replaces its file; a reader's hold refuses the write and "
+            "the delete, which later commands try again",
+            [&] {
+                const std::string path = WrittenFolder(context) + "\\R1.json";
+                Qorvex qorvex;
+                Start(context, qorvex, "/ID=R1 /O=" + path);
+                ConfirmRoadSizes(context, qorvex);
+                PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
+                Require(context, WaitUntil([&] { return FileExists(path); }, 10000),
+                        "no result file within 10 s of the Stage");
+                std::string firstTime = TimeOf(WholeFile(context, path));
+                Require(context, !firstTime.empty(),
+                        "the result file has no time: " + WholeFile(context, path));
+                // The time has whole seconds and was taken before the file stood:
+                // past a second later the next Stage's time is a later one.
+                Pause(1100);
+                PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 again of the same case");
+                std::string secondTime;
+                Check(context,
+                      WaitUntil(
+                          [&] {
+                              secondTime = TimeOf(WholeFile(context, path));
+                              return secondTime > firstTime;
+                          },
+                          10000),
+                      "the file's time is " + secondTime + " 10 s after the second Stage, the first was " +
+                          firstTime);
+                CheckText(context, "temporary files after the second Stage", "",
+                          TemporaryFiles(WrittenFolder(context)));
+
+                // Held: the write fails, and no temporary file stays beside it.
+                HeldFile reader(context, path);
+                std::string writeFailed = "結果ファイルに書き込めませんでした。\n" + path +
+                                          "\n\n呼び出し元のシステムは、この結果をファイルから受け取れません。"
+                                          "クリップボードの結果を貼り付けて記録して下さい。";
+                PressExpecting(context, qorvex, StageButton,
+                               {{"結果ファイル", writeFailed.c_str(), "OK", "warning", IDOK}},
+                               "Stage　表示 while a reader holds the file");
+                CheckText(context, "temporary files after the write refused", "",
+                          TemporaryFiles(WrittenFolder(context)));
+
+                // Still held: the new case cannot delete it and says so, once.
+                std::string deleteFailed = DeleteFailedText(path);
+                PressExpecting(context, qorvex, NewCaseButton,
+                               {{"新規症例", newCaseQuestionText, "YESNO", "question", IDYES},
+                                {"結果ファイル", deleteFailed.c_str(), "OK", "warning", IDOK}},
+                               "新規症例 while a reader holds the file");
+                PressExpecting(context, qorvex, TPaneButton, {}, "the T pane while the file is still held");
+                Check(context, FileExists(path), "the held file has gone, though a reader holds it");
+                // Let go: the next command of the case without /O= deletes it.
+                reader.LetGo();
+                PressExpecting(context, qorvex, SizePaneButton, {}, "the size pane after the reader let go");
+                CheckNoFile(context, path, "after the first command once the reader let go");
+                CloseAndCheckExit(context, qorvex);
+            });
+
+    RunCase(context, "a file still held at close is named, and stays", [&] {
+        const std::string path = WrittenFolder(context) + "\\C1.json";
+        Qorvex qorvex;
+        Start(context, qorvex, "/ID=C1 /O=" + path);
+        ConfirmRoadSizes(context, qorvex);
+        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
+        Require(context, WaitUntil([&] { return FileExists(path); }, 10000),
+                "no result file within 10 s of the Stage");
+        HeldFile reader(context, path);
+        // A hand-over without /O=: its case has no file of its own.
+        RunSecondCopy(context, "/T=T3");
+        HWND question = WaitForMessageBox(qorvex.process.info.dwProcessId, 10000);
+        Require(context, question != nullptr, "no hand-over question within 10 s");
+        Require(context, AnswerMessageBox(question, IDYES), "the hand-over question did not take Yes");
+        HWND warning = WaitForMessageBox(qorvex.process.info.dwProcessId, 10000, question);
+        Require(context, warning != nullptr, "no message within 10 s that the held file was not deleted");
+        MessageBoxSeen seen = ReadMessageBox(warning);
+        Require(context, AnswerMessageBox(warning, IDOK), "the message did not take OK");
+        CheckText(context, "the message after the hand-over", DeleteFailedText(path), seen.text);
+        PressExpecting(context, qorvex, MPaneButton, {}, "the M pane while the file is held");
+
+        std::string atClose = "結果ファイルを削除できないまま終了します。\n" + path +
+                              "\n\nこのファイルには前の結果が残っています。ファイルを開いているプログラムを"
+                              "閉じてから、このファイルを削除して下さい。呼び出し元のシステムが、この結果を"
+                              "症例の結果として記録していないか確かめて下さい。";
+        PressResult closed =
+            Press(qorvex.process.info.dwProcessId, Control(context, qorvex, ExitButton), {IDOK});
+        CheckBoxes(context, qorvex, closed, {{"結果ファイル", atClose.c_str(), "OK", "warning", IDOK}},
+                   "終了 while the file is held");
+        DWORD code = 0;
+        Require(context, WaitForExit(qorvex.process, 10000, code), "the program still runs 10 s after 終了");
+        Check(context, code == 0, "exit code " + std::to_string(code) + ", wanted 0");
+        Check(context, FileExists(path), "the held file has gone at close");
+        reader.LetGo();
+        Require(context, DeleteFileA(path.c_str()) != 0, "the driver could not delete " + path);
+    });
+
+    RunCase(context, "a folder gone before the delete: the file is gone, nothing to say", [&] {
+        const std::string folder = WrittenFolder(context) + "\\share";
+        const std::string path = folder + "\\G1.json";
+        Require(context, CreateDirectoryA(folder.c_str(), nullptr) != 0,
+                "the driver could not make " + folder);
+        Qorvex qorvex;
+        Start(context, qorvex, "/ID=G1 /O=" + path);
+        ConfirmRoadSizes(context, qorvex);
+        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
+        Require(context, WaitUntil([&] { return FileExists(path); }, 10000),
+                "no result file within 10 s of the Stage");
+        // As a network share dropped: the folder, the file with it, gone.
+        Require(context, DeleteFileA(path.c_str()) != 0 && RemoveDirectoryA(folder.c_str()) != 0,
+                "the driver could not remove " + folder);
+        PressExpecting(context, qorvex, NewCaseButton,
+                       {{"新規症例", newCaseQuestionText, "YESNO", "question", IDYES}},
+                       "新規症例 with the file's folder gone");
+        CloseAndCheckExit(context, qorvex);
+    });
 }
 
 }  // namespace e2e
