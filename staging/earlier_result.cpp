@@ -60,13 +60,15 @@ void resultFileWritten(Staging& staging, const Text& path) {
 }
 
 void forgetUndeletedResultFilesAtClose(Staging& staging, Port& port) {
-    std::vector<Text>& undeleted = staging.undeletedResultFiles;
+    // Taken from the case first: the waits between tries answer messages,
+    // and a command among them must find nothing left to delete.
+    std::vector<Text> undeleted;
+    undeleted.swap(staging.undeletedResultFiles);
     Text paths;
     for (size_t i = 0; i < undeleted.size(); i++) {
         if (deleteResultFileRetrying(port, undeleted[i])) continue;
         paths += (paths.empty() ? "" : "\n") + undeleted[i];
     }
-    undeleted.clear();
     if (!paths.empty()) showMessage(port, MainWindowOwner, DeleteFailedAtCloseWarning, paths);
 }
 

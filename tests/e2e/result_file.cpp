@@ -326,16 +326,16 @@ void ResultFile(Context& context) {
                 // past a second later the next Stage's time is a later one.
                 Pause(1100);
                 PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 again of the same case");
-                std::string secondTime;
-                Check(context,
-                      WaitUntil(
-                          [&] {
-                              secondTime = TimeOf(WholeFile(context, path));
-                              return secondTime > firstTime;
-                          },
-                          10000),
-                      "the file's time is " + secondTime + " 10 s after the second Stage, the first was " +
-                          firstTime);
+                std::string secondJson;
+                bool later = WaitUntil(
+                    [&] {
+                        secondJson = WholeFile(context, path);
+                        return TimeOf(secondJson) > firstTime;
+                    },
+                    10000);
+                Check(context, later,
+                      "10 s after the second Stage the file's time is not later than " + firstTime +
+                          "; the file holds " + secondJson);
                 CheckText(context, "temporary files after the second Stage", "",
                           TemporaryFiles(WrittenFolder(context)));
 
