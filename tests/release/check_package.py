@@ -27,6 +27,9 @@ columns.
 変更履歴.txt both hold an entry for the version of app/version.h, the newest
 entry, at the top.
 
+The guide quotes the caller's example (docs/examples/caller.c, which the
+end-to-end tests build and run) whole, as it is.
+
 Wherever the README and the guide name the version by hand (the result
 file's "program", the zip's name, the version resource's four numbers), they
 name the version of app/version.h.
@@ -135,6 +138,20 @@ def version_faults(root, version, resource_version):
                     line = text.count("\n", 0, match.start()) + 1
                     faults.append(f"line {line} of {document} gives {what} as {match.group(1)}, not {expected}")
     return faults
+
+
+CALLER_EXAMPLE = os.path.join("docs", "examples", "caller.c")
+
+
+def example_faults(root):
+    """The guide holds the caller's example as a C code block, byte for byte."""
+    with open(os.path.join(root, CALLER_EXAMPLE), encoding="utf-8") as file:
+        example = file.read()
+    with open(os.path.join(root, "docs", "guide-ja.md"), encoding="utf-8") as file:
+        guide = file.read()
+    if f"\n```c\n{example}```\n" not in guide:
+        return [f"docs/guide-ja.md does not quote {CALLER_EXAMPLE} whole in a code block"]
+    return []
 
 
 def extra_fields(extra):
@@ -484,6 +501,7 @@ def check(root, built_exe, folder):
     faults += text_faults(root, guide, messages)
     faults += changes_faults(root, version, changes)
     faults += version_faults(root, version, resource_version)
+    faults += example_faults(root)
 
     with open(zip_path + ".sha256", encoding="ascii") as file:
         checksum = file.read()

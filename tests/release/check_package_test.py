@@ -198,6 +198,12 @@ class CheckPackage(unittest.TestCase):
         self.assertEqual(check_package.joined("\r\n".join(lines)), line)
         self.assertNotIn("150 \r\n", "\r\n".join(release_package.wrapped("あ" * 35 + "150 % です")))
 
+    def test_a_file_name_in_its_brackets_is_not_parted(self):
+        line = "・" + "あ" * 34 + "「使い方.html」を開きます。"
+        lines = release_package.wrapped(line)
+        self.assertTrue(any("「使い方.html」" in part for part in lines), lines)
+        self.assertEqual(check_package.joined("\r\n".join(lines)), line)
+
     def test_a_word_longer_than_the_line_is_broken_where_the_line_is_full(self):
         line = "C:\\" + "x" * 100
         lines = release_package.wrapped(line)
@@ -239,6 +245,16 @@ class CheckPackage(unittest.TestCase):
                 root = self.source_root(self.changes_markdown, guide.replace(current, earlier, 1))
                 faults = check_package.version_faults(root, VERSION, RESOURCE_VERSION)
                 self.assertTrue(any(fault in f and "guide-ja.md" in f for f in faults), faults)
+
+    def test_the_guide_quotes_the_caller_example_as_it_is(self):
+        self.assertEqual(check_package.example_faults(ROOT), [])
+        with open(os.path.join(ROOT, "docs", "guide-ja.md"), encoding="utf-8") as file:
+            guide = file.read()
+        line = "#define LOOK_AGAIN_MILLISECONDS 200\n"
+        self.assertEqual(guide.count(line), 1)
+        root = self.source_root(self.changes_markdown, guide.replace(line, "#define LOOK_AGAIN_MILLISECONDS 100\n"))
+        faults = check_package.example_faults(root)
+        self.assertTrue(any("does not quote docs/examples/caller.c" in f for f in faults), faults)
 
     def test_a_newer_entry_than_the_version_is_named(self):
         newer = self.changes_markdown.replace(f"\n## {VERSION}\n", f"\n## 9.9.9\n\n- 次の版\n\n## {VERSION}\n", 1)
