@@ -63,6 +63,9 @@ native_packages=(cmake g++ make python3 libgtest-dev libgmock-dev clang libclang
 # with the Markdown library that turns the guide into HTML, and Info-ZIP's
 # unzip, with which the release check reads the package's names back.
 release_packages=(g++-mingw-w64-x86-64-win32 cmake make python3 python3-markdown unzip)
+# What the release check renders the guide's page with: Debian's headless
+# chromium, and a Japanese font, whose widths are those a reader sees.
+page_check_packages=(chromium fonts-ipafont-gothic)
 # What the design picture needs: Graphviz, whose dot renders docs/design.dot
 # (scripts/design.sh alone requires it).
 design_packages=(graphviz)

@@ -56,6 +56,9 @@ HANGING_MARK = re.compile(r"( *)(・|■ |◆ |→ |\d+\. )?")
 TABLE_CELL = re.compile(r"    (?! )")
 # A number is not parted from its unit.
 UNITS_AFTER_BLANK = re.compile(r"(?:%|mm\b|cm\b)")
+# Nor is a file's name in its brackets parted (「使い方.html」): a reader
+# looks for it whole.
+FILE_NAME = re.compile(r"(?<=「)[^「」\s]+\.[A-Za-z0-9]+(?=」)")
 
 
 def read_version(root):
@@ -114,7 +117,10 @@ def break_points(text):
     stays at the end of the line, and between two characters of which one
     is not ASCII, unless the rules of line breaking forbid it."""
     points = []
+    inside_names = {index for name in FILE_NAME.finditer(text) for index in range(name.start() + 1, name.end())}
     for index in range(1, len(text)):
+        if index in inside_names:
+            continue
         before, after = text[index - 1], text[index]
         if before == " " and after != " ":
             if not (index >= 2 and text[index - 2].isdigit() and UNITS_AFTER_BLANK.match(text, index)):
@@ -293,11 +299,14 @@ h3 { font-size: 1.15em; margin-top: 1.6em; }
 h4 { font-size: 1em; margin-top: 1.4em; }
 code, pre { font-family: "MS Gothic", "Osaka-Mono", monospace; background: #f2f2f2; }
 code { padding: 0 0.2em; white-space: pre-wrap; }
-pre { padding: 0.6em 0.8em; overflow-x: auto; border: 1px solid #ddd; }
-pre code { padding: 0; }
+/* A code block's lines as they are, unwrapped (the result file's JSON is one
+   line): a block wider than the page scrolls on its own. */
+pre { padding: 0.6em 0.8em; white-space: pre; overflow-x: auto; border: 1px solid #ddd; }
+pre code { padding: 0; white-space: pre; }
 table { border-collapse: collapse; margin: 0.8em 0; }
 th, td { border: 1px solid #999; padding: 0.25em 0.6em; vertical-align: top; text-align: left; }
-th { background: #eee; }
+/* A header is a word or two: never broken inside one ("終了コー／ド"). */
+th { background: #eee; white-space: nowrap; }
 img { display: block; max-width: 100%; height: auto; margin: 0.6em 0; border: 1px solid #ccc; }
 """
 

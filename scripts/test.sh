@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the native core tests, then the
 # Windows program and its end-to-end tests under Wine on a virtual display,
-# then the release package.
+# then the release package and its guide page rendered in a browser.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-require_packages "${native_packages[@]}" "${windows_packages[@]}" "${release_packages[@]}"
+require_packages "${native_packages[@]}" "${windows_packages[@]}" "${release_packages[@]}" \
+  "${page_check_packages[@]}"
 require_japanese_locale
 
 jobs="$(nproc 2>/dev/null || echo 2)"
@@ -31,5 +32,7 @@ ctest --preset windows
 echo "== release package"
 bash scripts/release.sh
 python3 tests/release/check_package.py . build/windows/Qorvex.exe build/release
+"$debian_python3" tests/release/check_page_rendering.py build/release/Qorvex-*.zip
+(cd tests/release && "$debian_python3" check_page_rendering_test.py)
 
 echo "== all tests passed"

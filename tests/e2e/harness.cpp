@@ -40,6 +40,13 @@ void Pause(DWORD milliseconds) {
 
 // ---- processes
 
+std::string DriverFolder() {
+    char path[MAX_PATH] = {};
+    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path, length);
+    return folder.substr(0, folder.find_last_of("\\/") + 1);
+}
+
 // Every copy the driver starts belongs to this job, so that none outlives
 // the driver, even when the driver is stopped from outside.
 static HANDLE DriverJob() {
@@ -53,10 +60,10 @@ static HANDLE DriverJob() {
     return job;
 }
 
-bool StartProcess(Process& process, const std::string& applicationPath, const std::string& commandLine,
-                  bool suspended, std::string& why) {
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
+// Creates the process suspended and in the driver's job, with the start-up
+// information given and its handles inherited when asked.
+static bool CreateInJob(Process& process, const std::string& applicationPath, const std::string& commandLine,
+                        STARTUPINFOA& startup, BOOL inheritHandles, std::string& why) {
     std::vector<char> line(commandLine.begin(), commandLine.end());
     line.push_back('\0');
     process = Process();
@@ -65,8 +72,8 @@ bool StartProcess(Process& process, const std::string& applicationPath, const st
     // on the program, so it is tried again, a few times at most.
     const int tries = 3;
     for (int attempt = 1;; attempt++) {
-        if (CreateProcessA(applicationPath.c_str(), line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
-                           nullptr, nullptr, &startup, &process.info)) {
+        if (CreateProcessA(applicationPath.c_str(), line.data(), nullptr, nullptr, inheritHandles,
+                           CREATE_SUSPENDED, nullptr, nullptr, &startup, &process.info)) {
             break;
         }
         DWORD error = GetLastError();
@@ -82,10 +89,45 @@ bool StartProcess(Process& process, const std::string& applicationPath, const st
     }
     AssignProcessToJobObject(DriverJob(), process.info.hProcess);
     process.started = true;
+    return true;
+}
+
+bool StartProcess(Process& process, const std::string& applicationPath, const std::string& commandLine,
+                  bool suspended, std::string& why) {
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    if (!CreateInJob(process, applicationPath, commandLine, startup, FALSE, why)) {
+        return false;
+    }
     if (!suspended) {
         ResumeProcess(process);
     }
     return true;
+}
+
+bool StartProcessWithOutput(Process& process, const std::string& applicationPath,
+                            const std::string& commandLine, const std::string& outputPath, std::string& why) {
+    SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
+    HANDLE output = CreateFileA(outputPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                &inherited, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (output == INVALID_HANDLE_VALUE) {
+        why = "the output file " + outputPath + " could not be made (error " +
+              std::to_string(GetLastError()) + ")";
+        return false;
+    }
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = nullptr;
+    startup.hStdOutput = output;
+    startup.hStdError = output;
+    bool created = CreateInJob(process, applicationPath, commandLine, startup, TRUE, why);
+    // The process holds its own copy of the handle.
+    CloseHandle(output);
+    if (created) {
+        ResumeProcess(process);
+    }
+    return created;
 }
 
 void ResumeProcess(Process& process) {

@@ -20,6 +20,10 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD milliseconds);
 
 // ---- processes
 
+// The driver's folder, where the libraries and programs built beside it lie
+// (ending in a backslash).
+std::string DriverFolder();
+
 struct Process {
     PROCESS_INFORMATION info = {};
     bool started = false;
@@ -30,6 +34,10 @@ struct Process {
 // copies can then be let go at once).
 bool StartProcess(Process& process, const std::string& applicationPath, const std::string& commandLine,
                   bool suspended, std::string& why);
+// Starts it with its standard output and error written to the file (made
+// afresh), as a program started from a console with both redirected.
+bool StartProcessWithOutput(Process& process, const std::string& applicationPath,
+                            const std::string& commandLine, const std::string& outputPath, std::string& why);
 void ResumeProcess(Process& process);
 bool IsRunning(const Process& process);
 // Waits for the end of the process; false when it still runs after the bound.

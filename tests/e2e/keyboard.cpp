@@ -284,14 +284,6 @@ static void PressKeyTimes(Context& context, const std::vector<WORD>& modifiers, 
     }
 }
 
-// The driver's folder, where the hook libraries lie.
-static std::string DriverFolder() {
-    char path[MAX_PATH] = {};
-    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path, length);
-    return folder.substr(0, folder.find_last_of("\\/") + 1);
-}
-
 // While it lives, every copy started keeps, as a property of its main
 // window, whether Windows would hide its focus rectangle after the UI state
 // changes the window passed on (the hook library's stand-in for

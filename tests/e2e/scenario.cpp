@@ -117,6 +117,7 @@ static const Scenario scenarios[] = {
     {"what_is_pasted", WhatIsPasted},
     {"accessible_names", AccessibleNames},
     {"result_file", ResultFile},
+    {"caller_example", CallerExample},
 };
 
 // A scenario that overruns its time ends the driver, and with it (through

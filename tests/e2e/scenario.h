@@ -78,5 +78,6 @@ void Keyboard(Context& context);
 void WhatIsPasted(Context& context);
 void AccessibleNames(Context& context);
 void ResultFile(Context& context);
+void CallerExample(Context& context);
 
 }  // namespace e2e

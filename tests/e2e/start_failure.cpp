@@ -4,14 +4,6 @@
 
 namespace e2e {
 
-// The driver's folder, where the hook library lies.
-static std::string DriverFolder() {
-    char path[MAX_PATH] = {};
-    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path, length);
-    return folder.substr(0, folder.find_last_of("\\/") + 1);
-}
-
 // Every window of class "NORMAL0" in the session is refused while it is set.
 struct RefusingHook {
     HMODULE library = nullptr;

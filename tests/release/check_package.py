@@ -24,7 +24,15 @@ the guide's code blocks, kept as they are, and no table is laid out in
 columns.
 
 変更履歴.txt is plain text as 使い方.txt is, and docs/changes-ja.md and
-変更履歴.txt both hold an entry for the version of app/version.h.
+変更履歴.txt both hold an entry for the version of app/version.h, the newest
+entry, at the top.
+
+The guide quotes the caller's example (docs/examples/caller.c, which the
+end-to-end tests build and run) whole, as it is.
+
+Wherever the README and the guide name the version by hand (the result
+file's "program", the zip's name, the version resource's four numbers), they
+name the version of app/version.h.
 
 Usage: check_package.py SOURCE_ROOT BUILT_EXE RELEASE_FOLDER
 """
@@ -103,6 +111,47 @@ def version_parts(root, parts):
     return ".".join(
         re.search(rf"^#define QORVEX_VERSION_{part} (\d+)", header, re.MULTILINE).group(1) for part in parts
     )
+
+
+# Where the README and the guide write the version out: the result file's
+# "program" (in its examples and its table), the zip's name, and the four
+# numbers that the file's properties show.
+VERSION_MENTIONS = (
+    (re.compile(r'"program":\s*"Qorvex (\d+(?:\.\d+)*)"'), "the result file's program"),
+    (re.compile(r'`"Qorvex (\d+(?:\.\d+)*)"`'), "the result file's program"),
+    (re.compile(r"Qorvex-(\d+(?:\.\d+)*)\.zip"), "the zip's name"),
+    (re.compile(r"(?<![\d.])(\d+\.\d+\.\d+\.\d+)(?![\d.])"), "the file version"),
+)
+DOCUMENTS_WITH_VERSION = ("README.md", os.path.join("docs", "guide-ja.md"))
+
+
+def version_faults(root, version, resource_version):
+    """Where the README or the guide names another version than app/version.h."""
+    faults = []
+    for document in DOCUMENTS_WITH_VERSION:
+        with open(os.path.join(root, document), encoding="utf-8") as file:
+            text = file.read()
+        for pattern, what in VERSION_MENTIONS:
+            for match in pattern.finditer(text):
+                expected = resource_version if match.group(1).count(".") == 3 else version
+                if match.group(1) != expected:
+                    line = text.count("\n", 0, match.start()) + 1
+                    faults.append(f"line {line} of {document} gives {what} as {match.group(1)}, not {expected}")
+    return faults
+
+
+CALLER_EXAMPLE = os.path.join("docs", "examples", "caller.c")
+
+
+def example_faults(root):
+    """The guide holds the caller's example as a C code block, byte for byte."""
+    with open(os.path.join(root, CALLER_EXAMPLE), encoding="utf-8") as file:
+        example = file.read()
+    with open(os.path.join(root, "docs", "guide-ja.md"), encoding="utf-8") as file:
+        guide = file.read()
+    if f"\n```c\n{example}```\n" not in guide:
+        return [f"docs/guide-ja.md does not quote {CALLER_EXAMPLE} whole in a code block"]
+    return []
 
 
 def extra_fields(extra):
@@ -378,6 +427,9 @@ def changes_faults(root, version, data):
     entry = re.search(rf"^## {re.escape(version)}(?![\d.])[^\n]*\n(.*?)(?=^## |\Z)", changes, re.MULTILINE | re.DOTALL)
     if not entry or not entry.group(1).strip():
         faults.append(f"docs/changes-ja.md has no entry for version {version} (a heading '## {version}' and what changed)")
+    newest = re.search(r"^## (\d+(?:\.\d+)*)", changes, re.MULTILINE)
+    if newest and newest.group(1) != version:
+        faults.append(f"the newest entry of docs/changes-ja.md is {newest.group(1)}, but app/version.h gives {version}")
     # A heading of the second level in plain text: its title, then a rule.
     if not re.search(rf"^{re.escape(version)}(?![\d.]).*\r\n-+\r\n", text, re.MULTILINE):
         faults.append(f"{CHANGES_NAME} has no entry for version {version}")
@@ -448,6 +500,8 @@ def check(root, built_exe, folder):
     faults += page_faults(root, page, messages)
     faults += text_faults(root, guide, messages)
     faults += changes_faults(root, version, changes)
+    faults += version_faults(root, version, resource_version)
+    faults += example_faults(root)
 
     with open(zip_path + ".sha256", encoding="ascii") as file:
         checksum = file.read()

@@ -198,6 +198,12 @@ class CheckPackage(unittest.TestCase):
         self.assertEqual(check_package.joined("\r\n".join(lines)), line)
         self.assertNotIn("150 \r\n", "\r\n".join(release_package.wrapped("あ" * 35 + "150 % です")))
 
+    def test_a_file_name_in_its_brackets_is_not_parted(self):
+        line = "・" + "あ" * 34 + "「使い方.html」を開きます。"
+        lines = release_package.wrapped(line)
+        self.assertTrue(any("「使い方.html」" in part for part in lines), lines)
+        self.assertEqual(check_package.joined("\r\n".join(lines)), line)
+
     def test_a_word_longer_than_the_line_is_broken_where_the_line_is_full(self):
         line = "C:\\" + "x" * 100
         lines = release_package.wrapped(line)
@@ -207,16 +213,55 @@ class CheckPackage(unittest.TestCase):
         text = release_package.guide_text("| キー | 働き |\n|---|---|\n| Tab | 次の欄へ進みます |\n")
         self.assertEqual(text, ["・Tab", "    働き: 次の欄へ進みます"])
 
-    def source_root(self, changes):
+    def source_root(self, changes, guide=None):
         """A copy of the sources that the package is made from, with CHANGES
-        as the change history."""
+        as the change history (and GUIDE as the guide)."""
         root = os.path.join(self.folder.name, "source")
         os.makedirs(os.path.join(root, "app"))
         shutil.copy(os.path.join(ROOT, "app", "version.h"), os.path.join(root, "app"))
+        shutil.copy(os.path.join(ROOT, "README.md"), root)
         shutil.copytree(os.path.join(ROOT, "docs"), os.path.join(root, "docs"))
         with open(os.path.join(root, "docs", "changes-ja.md"), "w", encoding="utf-8") as file:
             file.write(changes)
+        if guide is not None:
+            with open(os.path.join(root, "docs", "guide-ja.md"), "w", encoding="utf-8") as file:
+                file.write(guide)
         return root
+
+    def test_a_version_written_out_by_an_earlier_release_is_named(self):
+        with open(os.path.join(ROOT, "docs", "guide-ja.md"), encoding="utf-8") as file:
+            guide = file.read()
+        self.assertEqual(check_package.version_faults(ROOT, VERSION, RESOURCE_VERSION), [])
+        mentions = [
+            (f'"program":"Qorvex {VERSION}"', '"program":"Qorvex 1.1.9"', "program as 1.1.9"),
+            (f'`"Qorvex {VERSION}"`', '`"Qorvex 1.1.9"`', "program as 1.1.9"),
+            (f"Qorvex-{VERSION}.zip", "Qorvex-1.1.9.zip", "zip's name as 1.1.9"),
+            (f"`{RESOURCE_VERSION}`", "`1.1.9.0`", "file version as 1.1.9.0"),
+        ]
+        for current, earlier, fault in mentions:
+            with self.subTest(mention=current):
+                self.setUp()
+                self.assertIn(current, guide)
+                root = self.source_root(self.changes_markdown, guide.replace(current, earlier, 1))
+                faults = check_package.version_faults(root, VERSION, RESOURCE_VERSION)
+                self.assertTrue(any(fault in f and "guide-ja.md" in f for f in faults), faults)
+
+    def test_the_guide_quotes_the_caller_example_as_it_is(self):
+        self.assertEqual(check_package.example_faults(ROOT), [])
+        with open(os.path.join(ROOT, "docs", "guide-ja.md"), encoding="utf-8") as file:
+            guide = file.read()
+        line = "#define LOOK_AGAIN_MILLISECONDS 200\n"
+        self.assertEqual(guide.count(line), 1)
+        root = self.source_root(self.changes_markdown, guide.replace(line, "#define LOOK_AGAIN_MILLISECONDS 100\n"))
+        faults = check_package.example_faults(root)
+        self.assertTrue(any("does not quote docs/examples/caller.c" in f for f in faults), faults)
+
+    def test_a_newer_entry_than_the_version_is_named(self):
+        newer = self.changes_markdown.replace(f"\n## {VERSION}\n", f"\n## 9.9.9\n\n- 次の版\n\n## {VERSION}\n", 1)
+        self.assertNotEqual(newer, self.changes_markdown)
+        root = self.source_root(newer)
+        faults = check_package.changes_faults(root, VERSION, self.changes)
+        self.assertTrue(any("newest entry of docs/changes-ja.md is 9.9.9" in f for f in faults), faults)
 
     def test_a_version_without_an_entry_is_neither_packed_nor_passed(self):
         earlier = self.changes_markdown.replace(f"\n## {VERSION}\n", "\n## 0.9.0\n")
