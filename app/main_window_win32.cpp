@@ -247,6 +247,7 @@ void MainWindow::OnCreate() {
     }
     PlaceOnScreen(window, windowDpi(window));
     resultBox = GetDlgItem(window, ResultBoxControl);
+    AnswerForScreenReaders(resultBox, resultBoxName);
     CreateCategoryBoxes();
     // The focus rectangle shows from the start, not only once a key is pressed.
     SendMessageA(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
