@@ -42,6 +42,10 @@ std::vector<Label> categoryRowLabels(const Staging& staging);
 // category and its summary, as painted beside the box, a space between.
 Text categoryBoxName(const Staging& staging, int row);
 
+// What a screen reader speaks for the read-only result box, as the guide
+// calls it: the box has no caption of its own.
+const char* const resultBoxName = "結果欄";
+
 // The case ID the calling program gave, "症例ID：12345", in the top strip
 // at x 462, y 42; none without one.
 std::vector<Label> caseIdLabels(const Staging& staging);

@@ -15,6 +15,7 @@
 #include "staging/earlier_result.h"
 #include "staging/new_case.h"
 #include "staging/stage_command.h"
+#include "staging/t_category_rule.h"
 #include "support/window_identifiers.h"
 
 namespace qorvex {
@@ -246,10 +247,13 @@ void MainWindow::OnCreate() {
     }
     PlaceOnScreen(window, windowDpi(window));
     resultBox = GetDlgItem(window, ResultBoxControl);
+    AnswerForScreenReaders(resultBox, resultBoxName);
     CreateCategoryBoxes();
     // The focus rectangle shows from the start, not only once a key is pressed.
     SendMessageA(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-    if (ReadCommandLine(staging, port, GetCommandLineA()))
+    bool namesCase = ReadCommandLine(staging, port, GetCommandLineA());
+    noteCallerTCategory(staging, port);
+    if (namesCase)
         ShowPane(SizePane);
     else
         ArrangeTabOrder();
@@ -416,10 +420,12 @@ void MainWindow::ShowNewCase(const Text* commandLine) {
     CreateCategoryBoxes();
     // A handed-over command line always names a switch: it is never the
     // short case, which would show no pane.
-    if (commandLine)
+    if (commandLine) {
         ReadCommandLine(staging, port, *commandLine);
-    else
+        noteCallerTCategory(staging, port);
+    } else {
         setPlainStartDefaults(staging, port);
+    }
     // The stage window names the new case's ID, or none.
     SetWindowTextA(stage.handle(), stageWindowCaption(staging).c_str());
     // The pane on show was built from the old case; the size pane is built

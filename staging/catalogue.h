@@ -178,6 +178,8 @@ struct StagingState {
     int nCategory;
     int mCategory;
     StageMatch stageMatch;
+    // The T category row the calling program's switch ticked, 0 for none.
+    int callerTCategory;
     // What the result box shows.
     Text resultText;
     // The result the last Stage command copied, while it is the case's own;
@@ -198,7 +200,8 @@ struct StagingState {
           wholeSizeMm(0),
           tCategory(0),
           nCategory(0),
-          mCategory(0) {}
+          mCategory(0),
+          callerTCategory(0) {}
 };
 
 // Everything the rules read and write: the edition in force, the tables

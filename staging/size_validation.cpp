@@ -98,6 +98,25 @@ void refuse(Port& port, MessageName refusal) {
     showMessage(port, SizePaneOwner, refusal);
 }
 
+// A held T above the one the rows now give is replaced only when the
+// clinician says so, asked with both named: a T from chest-wall invasion
+// beside a small tumour is an everyday case. The held boxes that stay are
+// kept ticked beside the rows' own.
+void settleHeldTCategories(Staging& staging, Port& port, HeldTCategories& held) {
+    int heldRow = highestHeldTCategory(held);
+    int sizeRow = highestTCategoryOfRows(staging);
+    if (heldRow <= sizeRow) return;
+    const Edition& edition = *staging.edition;
+    MessageName question =
+        heldRow == staging.state.callerTCategory ? CallerTReplacedQuestion : HandTickedTReplacedQuestion;
+    Text sizeCategory =
+        messagePart(SizeTCategoryPart, solidSizeText(staging.state), categoryOfRow(edition, sizeRow));
+    if (showMessage(port, SizePaneOwner, question, categoryOfRow(edition, heldRow), sizeCategory) !=
+        AnsweredYes)
+        return;
+    for (int category = sizeRow + 1; category <= heldRow; category++) held.held[category] = false;
+}
+
 }  // namespace
 
 Diameter readDiameter(const Text& typed) {
@@ -131,6 +150,9 @@ MovedMarks confirmSizes(Staging& staging, Port& port) {
         return 0;
     }
 
+    // Read before the diameters change the rows that give the T boxes.
+    HeldTCategories held = heldTCategories(staging, port);
+
     StagingState& state = staging.state;
     state.wholeSizeGiven = whole.reading == AcceptedDiameter;
     state.wholeSizeMm = whole.mm;
@@ -162,8 +184,9 @@ MovedMarks confirmSizes(Staging& staging, Port& port) {
     port.setEditText(WholeSizeEdit, wholeSizeText(state));
 
     deriveSizeRows(staging, port);
+    settleHeldTCategories(staging, port, held);
     showResultText(staging, port, ComposeSizeLine(staging));
-    return refreshTCategoryBoxes(staging, port);
+    return refreshTCategoryBoxes(staging, port, &held);
 }
 
 }  // namespace qorvex

@@ -172,6 +172,18 @@ private:
     SmallSolidPart smallPart;
 };
 
+// The rows' categories, and the held boxes beside them.
+class RowsAndHeldBoxes : public TickedDescriptors {
+public:
+    RowsAndHeldBoxes(Staging& staging, const HeldTCategories& held) : rows(staging), held(held) {}
+
+    bool fallIn(int categoryRow) override { return held.held[categoryRow] || rows.fallIn(categoryRow); }
+
+private:
+    TAndSizeFlags rows;
+    const HeldTCategories& held;
+};
+
 }  // namespace
 
 void deriveSizeRows(Staging& staging, Port& port) {
@@ -241,8 +253,42 @@ MovedMarks confirmTDescriptors(Staging& staging, Port& port) {
     return refreshTCategoryBoxes(staging, port);
 }
 
-MovedMarks refreshTCategoryBoxes(Staging& staging, Port& port) {
-    TAndSizeFlags ticked(staging);
+HeldTCategories heldTCategories(Staging& staging, Port& port) {
+    HeldTCategories held;
+    TAndSizeFlags rows(staging);
+    held.held[0] = false;
+    for (int category = firstTCategoryRow; category <= lastTCategoryRow; category++)
+        held.held[category] = port.isTicked(CategoryBox, category) && !rows.fallIn(category);
+    return held;
+}
+
+int highestHeldTCategory(const HeldTCategories& held) {
+    for (int category = lastTCategoryRow; category >= firstTCategoryRow; category--)
+        if (held.held[category]) return category;
+    return 0;
+}
+
+int highestTCategoryOfRows(Staging& staging) {
+    TAndSizeFlags rows(staging);
+    for (int category = lastTCategoryRow; category >= firstTCategoryRow; category--)
+        if (rows.fallIn(category)) return category;
+    return 0;
+}
+
+void noteCallerTCategory(Staging& staging, Port& port) {
+    staging.state.callerTCategory = 0;
+    for (int category = lastTCategoryRow; category >= firstTCategoryRow; category--) {
+        if (port.isTicked(CategoryBox, category)) {
+            staging.state.callerTCategory = category;
+            return;
+        }
+    }
+}
+
+MovedMarks refreshTCategoryBoxes(Staging& staging, Port& port, const HeldTCategories* kept) {
+    HeldTCategories none;
+    for (int category = 0; category <= lastTCategoryRow; category++) none.held[category] = false;
+    RowsAndHeldBoxes ticked(staging, kept ? *kept : none);
     return refreshCategoryGroup(staging, port, firstTCategoryRow, lastTCategoryRow, ticked) ? TCategoryGroup
                                                                                             : 0;
 }

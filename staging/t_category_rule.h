@@ -19,10 +19,31 @@ void deriveSizeRows(Staging& staging, Port& port);
 // and refreshes the T category boxes. Gives the groups whose mark moved.
 MovedMarks confirmTDescriptors(Staging& staging, Port& port);
 
+// The T category boxes ticked that the T and size rows do not give: a T a
+// calling program sent, or a box the clinician ticked by hand. A size
+// confirm keeps them unless the clinician agrees to replace them.
+struct HeldTCategories {
+    bool held[lastTCategoryRow + 1];
+};
+
+// The boxes ticked now that the rows, as the case holds them now, do not give.
+HeldTCategories heldTCategories(Staging& staging, Port& port);
+
+// The highest held category row, 0 for none.
+int highestHeldTCategory(const HeldTCategories& held);
+
+// The highest T category row that the T and size rows give, 0 for none.
+int highestTCategoryOfRows(Staging& staging);
+
+// Records the T category box the command line just ticked as the calling
+// program's, so that a question about replacing it names it so.
+void noteCallerTCategory(Staging& staging, Port& port);
+
 // Ticks every T category box whose codes hold a ticked T or size code and
 // marks the highest; gives TCategoryGroup when the mark moved. A solid part of 1 cm or less lights T1
 // and, when the diameters fit neither Tis nor T1mi, T1a; beside a confirmed
-// Tis it lights neither.
-MovedMarks refreshTCategoryBoxes(Staging& staging, Port& port);
+// Tis it lights neither. The boxes held, when given, stay ticked beside them
+// and take part in the mark.
+MovedMarks refreshTCategoryBoxes(Staging& staging, Port& port, const HeldTCategories* kept = 0);
 
 }  // namespace qorvex

@@ -18,11 +18,18 @@ const char* const wholeSizeCaption = "？　病変全体径　？";
 const char* const checkEntryText = "入力を確認して下さい";
 const char* const sizesText = "充実成分径：%1　全体径：%2";
 const char* const sizesNotGivenText = "　サイズ未入力です";
+const char* const tReplacedCaption = "Ｔ 分類の確認";
 
 const Message messages[] = {
     {SolidSizeRefused, "？　充実成分径　？", checkEntryText, OkButton, NoIcon},
     {WholeSizeRefused, wholeSizeCaption, checkEntryText, OkButton, NoIcon},
     {WholeSizeAsSolidQuestion, wholeSizeCaption, "充実成分径 と同じにしますか？", YesNoButtons, QuestionIcon},
+    {CallerTReplacedQuestion, tReplacedCaption,
+     "呼び出し元の %1 を、%2 に変えますか？\n「いいえ」なら径だけを確定し、T は %1 のままにします。",
+     YesNoButtons, QuestionIcon},
+    {HandTickedTReplacedQuestion, tReplacedCaption,
+     "手入力の %1 を、%2 に変えますか？\n「いいえ」なら径だけを確定し、T は %1 のままにします。",
+     YesNoButtons, QuestionIcon},
     {TxQuestion, "TX", "TX を設定しますか？", YesNoButtons, QuestionIcon},
     {SizesDoNotFitWarning, sizeCheckCaption, sizesText, OkButton, WarningIcon},
     {TisSizesDoNotFitWarning, tisSizeCheckCaption, sizesText, OkButton, WarningIcon},
@@ -107,6 +114,7 @@ const MessagePart messageParts[] = {
     {CaseWholeSizePart, "病変全体径 %1mm"},
     {CaseIdLines, "\n入力中の症例ID：%1\n受け取った症例ID：%2"},
     {NoCaseIdPart, "なし"},
+    {SizeTCategoryPart, "充実成分径 %1mm による %2"},
 };
 
 }  // namespace

@@ -17,6 +17,11 @@ enum MessageName {
     SolidSizeRefused,
     WholeSizeRefused,
     WholeSizeAsSolidQuestion,
+    // A T category the calling program sent, or ticked by hand, that the
+    // confirm would replace by a lower one; %1 that category, %2 the one
+    // of the diameters (SizeTCategoryPart).
+    CallerTReplacedQuestion,
+    HandTickedTReplacedQuestion,
     // Both diameters 0, or the TX box of the T pane.
     TxQuestion,
     // The T pane's confirm and the diameters beside its ticks; %1 and %2 the
@@ -87,6 +92,9 @@ enum MessagePartName {
     // %1 the case ID open, %2 the one received.
     CaseIdLines,
     NoCaseIdPart,
+    // The T category of the diameters: %1 the solid diameter's whole
+    // millimetres, %2 the category.
+    SizeTCategoryPart,
 };
 
 struct Message {

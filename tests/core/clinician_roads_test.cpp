@@ -13,6 +13,7 @@
 #include "panes/pane_content.h"
 #include "panes/stage_window_content.h"
 #include "staging/stage_command.h"
+#include "staging/t_category_rule.h"
 #include "tests/fake_port.h"
 #include "tests/sjis.h"
 
@@ -40,6 +41,15 @@ struct Road {
     void start(const Edition& edition) {
         BuildCatalogue(staging, edition);
         setPlainStartDefaults(staging, port);
+        show(SizePane);
+    }
+
+    // A start by a calling program: the command line read, the size pane on
+    // show with the diameters it names.
+    void startWith(const Edition& edition, const Text& commandLine) {
+        BuildCatalogue(staging, edition);
+        ASSERT_TRUE(ReadCommandLine(staging, port, commandLine));
+        noteCallerTCategory(staging, port);
         show(SizePane);
     }
 
@@ -559,6 +569,173 @@ TEST_F(ClinicianRoad, StageRefusesEntriesNotConfirmed) {
     port.type(SolidSizeEdit, "１２");
     pressStage();
     EXPECT_EQ(0u, port.clipboard.find("stage： 　ⅠA2期 , T1b, N0, M0\r\n")) << toUtf8(port.clipboard);
+}
+
+// A size confirm that would lower the T the caller sent or a box ticked by
+// hand asks first, naming both; the diameters are confirmed either way.
+const char* const tReplacedCaption = "Ｔ 分類の確認";
+const char* const keepsTLine = "\n「いいえ」なら径だけを確定し、T は %1 のままにします。";
+
+Text replaceQuestion(const char* whose, const Text& held, const Text& bySizes) {
+    Text keeps = keepsTLine;
+    keeps.replace(keeps.find("%1"), 2, held);
+    return Text(whose) + held + " を、" + bySizes + " に変えますか？" + keeps;
+}
+
+// T category rows: 9 T2a, 10 T2b, 11 T3, 12 T4.
+const int t2aRow = 9;
+const int t2bRow = 10;
+const int t3Row = 11;
+const int t4Row = 12;
+
+TEST_F(ClinicianRoad, ASizeConfirmAsksBeforeItLowersTheCallersT) {
+    struct Case {
+        const Edition* edition;
+        const char* t;
+        int heldRow;
+        MessageAnswer answer;
+        Rows tCategories;
+        const char* stage;
+    };
+    // Stage groups from the published tables: T3 N1 and T4 N1 are IIIA,
+    // T2b N1 IIB in both editions; T1b N1 is IIB in the 8th, IIA in the 9th.
+    const Case cases[] = {
+        {&eighthEdition, "T3", t3Row, AnsweredNo, {t1Row, t1bRow, t3Row}, "stage： ⅢＡ期 , T3, N1, M0"},
+        {&eighthEdition, "T3", t3Row, AnsweredYes, {t1Row, t1bRow}, "stage： ⅡＢ期 , T1b, N1, M0"},
+        {&eighthEdition, "T4", t4Row, AnsweredNo, {t1Row, t1bRow, t4Row}, "stage： ⅢＡ期 , T4, N1, M0"},
+        {&eighthEdition, "T2b", t2bRow, AnsweredNo, {t1Row, t1bRow, t2bRow}, "stage： ⅡＢ期 , T2b, N1, M0"},
+        {&ninthEdition,
+         "T3",
+         t3Row,
+         AnsweredNo,
+         {t1Row, t1bRow, t3Row},
+         "stage： ⅢＡ期 , T3, N1, M0 (TNM第9版)"},
+        {&ninthEdition, "T3", t3Row, AnsweredYes, {t1Row, t1bRow}, "stage： ⅡＡ期 , T1b, N1, M0 (TNM第9版)"},
+        {&ninthEdition,
+         "T4",
+         t4Row,
+         AnsweredNo,
+         {t1Row, t1bRow, t4Row},
+         "stage： ⅢＡ期 , T4, N1, M0 (TNM第9版)"},
+        {&ninthEdition,
+         "T2b",
+         t2bRow,
+         AnsweredYes,
+         {t1Row, t1bRow},
+         "stage： ⅡＡ期 , T1b, N1, M0 (TNM第9版)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("edition ") + std::to_string(c.edition->number) + " " + c.t + " answered " +
+                     std::to_string(c.answer));
+        Road road;
+        road.startWith(*c.edition, Text("C:\\Qorvex\\Qorvex.exe /C=12 /W=25 /T=") + c.t + " /N=N1");
+        road.port.expectMessage(SizePaneOwner, tReplacedCaption,
+                                replaceQuestion("呼び出し元の ", c.t, "充実成分径 12mm による T1b"),
+                                YesNoButtons, QuestionIcon, c.answer);
+        road.command(true);  // Enter in the diameter's field
+        road.port.verifyAllMessagesShown();
+        // The diameters are taken either way.
+        EXPECT_TRUE(road.staging.catalogue.sizeRows[oneToTwoCmSizeRow].ticked);
+        EXPECT_TEXT_EQ("Size:充実成分径:12(mm)  ,全体径:25(mm)", road.port.resultTexts.back());
+        EXPECT_EQ(c.tCategories, road.tickedTCategories());
+        road.pressStage();
+        EXPECT_TEXT_EQ(result(c.stage, "Size:充実成分径:12(mm)  ,全体径:25(mm)", "T: ", "N: ", plainM),
+                       road.port.clipboard);
+        // Kept, the caller's T is asked about again at the next confirm
+        // that would lower it.
+        if (c.answer == AnsweredNo) {
+            road.port.expectMessage(SizePaneOwner, tReplacedCaption,
+                                    replaceQuestion("呼び出し元の ", c.t, "充実成分径 8mm による T1a"),
+                                    YesNoButtons, QuestionIcon, AnsweredNo);
+            road.confirmSizes("8", "25");
+            road.port.verifyAllMessagesShown();
+            EXPECT_TRUE(road.port.ticked(CategoryBox, c.heldRow));
+        }
+    }
+}
+
+// The same or a higher T: the highest category decides, as it always has,
+// and nothing is asked.
+TEST_F(ClinicianRoad, ASizeConfirmThatGivesTheSameOrAHigherTAsksNothing) {
+    struct Case {
+        const Edition* edition;
+        const char* commandLine;
+        int highestRow;
+    };
+    const Case cases[] = {
+        {&eighthEdition, "q.exe /C=15 /W=25 /T=T1b /N=N0", t1bRow},
+        {&eighthEdition, "q.exe /C=35 /W=35 /T=T2a /N=N0", t2aRow},
+        {&eighthEdition, "q.exe /C=60 /W=60 /T=T2b /N=N0", t3Row},
+        {&ninthEdition, "q.exe /C=15 /W=25 /T=T1b /N=N0", t1bRow},
+        {&ninthEdition, "q.exe /C=80 /W=80 /T=T3 /N=N0", t4Row},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.commandLine);
+        Road road;
+        road.startWith(*c.edition, c.commandLine);
+        road.command(true);  // the fake port fails on any box
+        road.pressStage();
+        EXPECT_EQ(c.highestRow, road.staging.state.tCategory);
+    }
+    // A T the sizes themselves gave goes down with them, unasked.
+    start(eighthEdition);
+    confirmSizes("25", "25");
+    confirmSizes("12", "25");
+    EXPECT_EQ((Rows{t1Row, t1bRow}), tickedTCategories());
+    // A T3 of the T pane (chest-wall invasion) beside a small tumour: the
+    // highest decides, unasked.
+    confirm(TPane, {t3ChestWallRow});
+    confirmSizes("8", "25");
+    pressStage();
+    EXPECT_EQ(0u, port.clipboard.find("stage： ⅡＢ期 , T3, N0, M0\r\n")) << toUtf8(port.clipboard);
+}
+
+TEST_F(ClinicianRoad, ASizeConfirmAsksBeforeItLowersATTickedByHand) {
+    const Edition* const editions[] = {&eighthEdition, &ninthEdition};
+    for (const Edition* edition : editions) {
+        SCOPED_TRACE(edition->number);
+        Road road;
+        road.start(*edition);
+        road.confirmSizes("12", "25");
+        road.tickCategories({t3Row});
+        road.port.expectMessage(SizePaneOwner, tReplacedCaption,
+                                replaceQuestion("手入力の ", "T3", "充実成分径 12mm による T1b"),
+                                YesNoButtons, QuestionIcon, AnsweredNo);
+        road.confirmSizes("12", "25");
+        road.port.verifyAllMessagesShown();
+        EXPECT_EQ((Rows{t1Row, t1bRow, t3Row}), road.tickedTCategories());
+        road.port.expectMessage(SizePaneOwner, tReplacedCaption,
+                                replaceQuestion("手入力の ", "T3", "充実成分径 30mm による T1c"),
+                                YesNoButtons, QuestionIcon, AnsweredYes);
+        road.confirmSizes("30", "30");
+        road.port.verifyAllMessagesShown();
+        EXPECT_EQ((Rows{t1Row, 7}), road.tickedTCategories());  // 7 T1c
+    }
+}
+
+void expectWholeAsSolid(FakePort& port) {
+    port.expectMessage(SizePaneOwner, "？　病変全体径　？", "充実成分径 と同じにしますか？", YesNoButtons,
+                       QuestionIcon, AnsweredYes);
+}
+
+// Diameters of 0 and 0 while TX already stands settled: nothing is asked
+// again, and the whole diameter stays.
+TEST_F(ClinicianRoad, TxSettledByTheSizesIsNotAskedAgain) {
+    start(eighthEdition);
+    expectWholeAsSolid(port);
+    port.expectMessage(SizePaneOwner, "TX", "TX を設定しますか？", YesNoButtons, QuestionIcon, AnsweredYes);
+    confirmSizes("0", "0");
+    port.verifyAllMessagesShown();
+    ASSERT_TRUE(staging.state.txInForce);
+
+    expectWholeAsSolid(port);  // a whole diameter of 0 is always asked about
+    confirmSizes("0", "0");
+    port.verifyAllMessagesShown();
+    EXPECT_TRUE(staging.state.txInForce);
+    EXPECT_TRUE(staging.state.wholeSizeGiven);
+    EXPECT_TEXT_EQ("0", port.edit(WholeSizeEdit));
+    pressStage();
+    EXPECT_EQ(0u, port.clipboard.find("stage： 潜伏癌 , TX, N0, M0\r\n")) << toUtf8(port.clipboard);
 }
 
 }  // namespace

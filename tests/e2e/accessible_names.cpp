@@ -19,18 +19,38 @@ const IID accessibleInterface = {
 struct Heard {
     bool asked = false;
     std::string why;
-    std::string name;  // Shift-JIS
+    std::wstring name;  // as a screen reader gets it
     long state = 0;
 };
 
-std::string ShiftJisOf(const BSTR text) {
-    if (!text) return "";
-    int wideLength = static_cast<int>(SysStringLen(text));
-    if (wideLength == 0) return "";
-    int length = WideCharToMultiByte(932, 0, text, wideLength, nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<size_t>(length > 0 ? length : 0), '\0');
-    if (length > 0) WideCharToMultiByte(932, 0, text, wideLength, &bytes[0], length, nullptr, nullptr);
-    return bytes;
+// The expected Japanese as Unicode: a name is compared with what a screen
+// reader gets, whatever the ANSI code page of the program.
+std::wstring UnicodeOfShiftJis(const std::string& bytes) {
+    if (bytes.empty()) return std::wstring();
+    int length = MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, bytes.data(), static_cast<int>(bytes.size()),
+                                     nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length > 0 ? length : 0), L'\0');
+    if (length > 0)
+        MultiByteToWideChar(932, 0, bytes.data(), static_cast<int>(bytes.size()), &wide[0], length);
+    return wide;
+}
+
+// For the output, with every character not printable in it as U+XXXX.
+std::string Utf8OfUnicode(const std::wstring& wide) {
+    std::string text;
+    for (size_t i = 0; i < wide.size(); ++i) {
+        wchar_t character = wide[i];
+        if (character < 0x20 || character == 0xFFFD) {
+            char code[12];
+            snprintf(code, sizeof(code), "U+%04X", static_cast<unsigned>(character));
+            text += code;
+            continue;
+        }
+        char bytes[8];
+        int length = WideCharToMultiByte(CP_UTF8, 0, &character, 1, bytes, sizeof(bytes), nullptr, nullptr);
+        text.append(bytes, static_cast<size_t>(length > 0 ? length : 0));
+    }
+    return text;
 }
 
 std::string HresultText(HRESULT result) {
@@ -57,7 +77,7 @@ Heard Ask(HWND control) {
     if (FAILED(result)) {
         heard.why = "get_accName gave " + HresultText(result);
     } else {
-        heard.name = ShiftJisOf(name);
+        if (name) heard.name.assign(name, SysStringLen(name));
         SysFreeString(name);
         VARIANT state;
         VariantInit(&state);
@@ -78,7 +98,10 @@ Heard Ask(HWND control) {
 void CheckHeard(Context& context, HWND control, const std::string& what, const std::string& name, bool box) {
     Heard heard = Ask(control);
     if (!Check(context, heard.asked, what + ": " + heard.why)) return;
-    CheckText(context, what + " name", name, heard.name);
+    std::wstring expected = UnicodeOfShiftJis(name);
+    Check(context, !expected.empty() && heard.name == expected,
+          what + " name: expected \"" + Utf8OfUnicode(expected) + "\", heard \"" + Utf8OfUnicode(heard.name) +
+              "\"");
     if (!box) return;
     bool ticked = CheckState(control) == BST_CHECKED;
     bool checked = (heard.state & STATE_SYSTEM_CHECKED) != 0;
@@ -98,8 +121,13 @@ struct PaneWording {
 
 #define QORVEX_LIST(list) list, sizeof(list) / sizeof(list[0])
 
+// The read-only result box has no caption: it is named as the guide calls it.
+const char* const resultBoxName = "結果欄";
+
 void CheckPane(Context& context, Qorvex& qorvex, const PaneWording& wording) {
     ShowPane(context, qorvex, wording.pane);
+    CheckHeard(context, Control(context, qorvex, ResultBoxControl),
+               std::string("result box beside pane ") + wording.pane, resultBoxName, false);
     TickCodes(context, qorvex, wording.ticks);
     for (size_t row = 1; row <= wording.count; ++row) {
         int code = wording.firstCode + static_cast<int>(row) - 1;
@@ -109,7 +137,12 @@ void CheckPane(Context& context, Qorvex& qorvex, const PaneWording& wording) {
     }
 }
 
-void CheckEdition(Context& context, int edition) {
+// Outside the Japanese locale only the names the program gives itself are
+// asked: the buttons are named by their captions, which the system converts
+// with the ANSI code page, as it shows them.
+enum Buttons { WithButtons, WithoutButtons };
+
+void CheckEdition(Context& context, int edition, Buttons buttonsAsked = WithButtons) {
     Qorvex qorvex;
     Start(context, qorvex, edition == 9 ? "/E=9" : "");
     Require(context, qorvex.edition == edition,
@@ -140,6 +173,7 @@ void CheckEdition(Context& context, int edition) {
                              {NewCaseButton, "新規症例"},
                              {ExitButton, "終了"}};
     for (const Named& button : buttons) {
+        if (buttonsAsked == WithoutButtons) break;
         CheckHeard(context, Control(context, qorvex, button.id), "button " + std::to_string(button.id),
                    button.name, false);
     }
@@ -170,6 +204,16 @@ void AccessibleNames(Context& context) {
     HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     RunCase(context, "the 8th edition as a screen reader hears it", [&] { CheckEdition(context, 8); });
     RunCase(context, "the 9th edition as a screen reader hears it", [&] { CheckEdition(context, 9); });
+    if (SUCCEEDED(com)) CoUninitialize();
+}
+
+void AccessibleNamesOutsideJapaneseLocale(Context& context) {
+    HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    RunCase(context, "the names under the ANSI code page " + std::to_string(GetACP()), [&] {
+        Require(context, GetACP() != 932,
+                "the ANSI code page is 932: this scenario is to run under a locale that is not Japanese");
+        CheckEdition(context, 8, WithoutButtons);
+    });
     if (SUCCEEDED(com)) CoUninitialize();
 }
 

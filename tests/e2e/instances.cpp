@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "tests/e2e/foreground_calls/foreground_calls.h"
 #include "tests/e2e/qorvex_screen.h"
 
 namespace e2e {
@@ -57,7 +58,101 @@ static void WaitUntilInFront(HWND window, HWND cover) {
     }
 }
 
+// The driver's folder, where the hook libraries lie.
+static std::string DriverFolder() {
+    char path[MAX_PATH] = {};
+    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path, length);
+    return folder.substr(0, folder.find_last_of("\\/") + 1);
+}
+
+// While it lives, every copy started records its calls of
+// AllowSetForegroundWindow and SetForegroundWindow in a mapping of the
+// driver's (the hook library's stand-ins; Wine does not enforce the
+// foreground lock, so only the calls show whether Windows would let the
+// first copy come forward).
+struct ForegroundCallsSeen {
+    HANDLE mapping = nullptr;
+    ForegroundCalls* calls = nullptr;
+    HMODULE library = nullptr;
+    HHOOK hook = nullptr;
+    ForegroundCallsSeen(Context& context) {
+        mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                     sizeof(ForegroundCalls), foregroundCallsMappingName);
+        Require(context, mapping != nullptr,
+                "the record of the foreground calls could not be made (error " +
+                    std::to_string(GetLastError()) + ")");
+        calls = static_cast<ForegroundCalls*>(
+            MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, sizeof(ForegroundCalls)));
+        Require(context, calls != nullptr, "the record of the foreground calls could not be mapped");
+        Clear();
+        std::string libraryPath = DriverFolder() + "qorvex_e2e_foreground_calls.dll";
+        library = LoadLibraryA(libraryPath.c_str());
+        Require(context, library != nullptr, "the hook library " + libraryPath + " could not be loaded");
+        HOOKPROC procedure = reinterpret_cast<HOOKPROC>(
+            reinterpret_cast<void*>(GetProcAddress(library, "SeeForegroundCalls")));
+        Require(context, procedure != nullptr, "the hook library has no SeeForegroundCalls");
+        hook = SetWindowsHookExA(WH_CBT, procedure, library, 0);
+        Require(context, hook != nullptr,
+                "the CBT hook could not be set (error " + std::to_string(GetLastError()) + ")");
+    }
+    ~ForegroundCallsSeen() {
+        if (hook != nullptr) UnhookWindowsHookEx(hook);
+        if (library != nullptr) FreeLibrary(library);
+        if (calls != nullptr) UnmapViewOfFile(calls);
+        if (mapping != nullptr) CloseHandle(mapping);
+    }
+    ForegroundCallsSeen(const ForegroundCallsSeen&) = delete;
+    ForegroundCallsSeen& operator=(const ForegroundCallsSeen&) = delete;
+
+    void Clear() { ZeroMemory(calls, sizeof(ForegroundCalls)); }
+
+    std::string Describe() const {
+        char text[200];
+        snprintf(
+            text, sizeof(text),
+            "AllowSetForegroundWindow %ld times (last by process %lu for %lu), SetForegroundWindow %ld times "
+            "(last by process %lu for window %llx)",
+            calls->allowCalls, calls->allowingProcess, calls->allowedProcess, calls->setForegroundCalls,
+            calls->takingProcess, calls->foregroundWindow);
+        return text;
+    }
+};
+
+// A hand-over under the foreground lock: the second copy, which the caller
+// just started and which may set the foreground, lets the first copy's
+// process take it; the first copy then brings its main window forward.
+static void CheckForegroundGivenOn(Context& context, ForegroundCallsSeen& seen, const Qorvex& first,
+                                   const std::string& switches) {
+    seen.Clear();
+    RunSecondCopy(context, switches);
+    DWORD firstProcess = first.process.info.dwProcessId;
+    unsigned long long firstWindow = static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(first.main));
+    // The first copy takes the foreground when it handles the posted
+    // hand-over: within 10 s on a loaded machine.
+    bool taken = WaitUntil([&] { return seen.calls->setForegroundCalls > 0; }, 10000);
+    Check(context,
+          seen.calls->allowCalls > 0 && seen.calls->allowedProcess == firstProcess &&
+              seen.calls->allowingProcess != firstProcess,
+          "the second start (" + switches + ") did not let the first copy (process " +
+              std::to_string(firstProcess) + ") take the foreground: " + seen.Describe());
+    Check(context,
+          taken && seen.calls->takingProcess == firstProcess && seen.calls->foregroundWindow == firstWindow,
+          "the first copy did not bring its main window forward within 10 s of the hand-over (" + switches +
+              "): " + seen.Describe());
+}
+
 void SecondStart(Context& context) {
+    RunCase(context, "a hand-over gives the foreground on, under the foreground lock of Windows", [&] {
+        ForegroundCallsSeen seen(context);
+        Qorvex first;
+        Start(context, first, "");
+        CheckForegroundGivenOn(context, seen, first, "/C=21 /T=T2a");
+        Require(context, WaitForSizes(first, "21", "", 5000),
+                "the first copy does not show the second copy's /C=21 within 5 s");
+        CloseAndCheckExit(context, first);
+    });
+
     RunCase(context, "second start brings the first to the front", [&] {
         Qorvex first;
         Start(context, first, "");

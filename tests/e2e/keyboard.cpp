@@ -532,6 +532,35 @@ void Keyboard(Context& context) {
         CloseAndCheckExit(context, qorvex);
     });
 
+    RunCase(context, "Enter beside the caller's T3 asks before 12 mm give T1b, and No keeps IIIA", [&] {
+        Qorvex qorvex;
+        Start(context, qorvex, "/C=12 /W=25 /T=T3 /N=N1");
+        WaitForForeground(context, qorvex.main, "at start-up");
+        CheckOnSolidDiameter(context, qorvex, "at start-up");
+        PressKey(context, VK_RETURN, "Enter");
+        HWND box = WaitForMessageBox(qorvex.process.info.dwProcessId, keyBound);
+        Require(
+            context, box != nullptr,
+            "no question after Enter; the categories are now \"" + TickedCategories(context, qorvex) + "\"");
+        MessageBoxSeen seen = ReadMessageBox(box);
+        CheckText(context, "the question's caption", "Ｔ 分類の確認", seen.caption);
+        CheckText(context, "the question",
+                  "呼び出し元の T3 を、充実成分径 12mm による T1b に変えますか？\n"
+                  "「いいえ」なら径だけを確定し、T は T3 のままにします。",
+                  seen.text);
+        Require(context, std::find(seen.buttons.begin(), seen.buttons.end(), IDNO) != seen.buttons.end(),
+                "the question has no No button");
+        Require(context, AnswerMessageBox(box, IDNO), "the question did not close on No");
+        WaitForText(
+            context, "result box after No", [&] { return ResultText(context, qorvex); }, roadSize);
+        WaitForText(
+            context, "categories after No", [&] { return TickedCategories(context, qorvex); },
+            "T1 T1b T3 N1 M0");
+        StageByKeysThenEsc(context, qorvex,
+                           FiveLines("stage： ⅢＡ期 , T3, N1, M0", roadSize, "T: ", "N: ", plainM));
+        CloseAndCheckExit(context, qorvex);
+    });
+
     RunCase(context, "after a confirm's message the focus is on the solid diameter", [&] {
         Qorvex qorvex;
         StartForKeys(context, qorvex);

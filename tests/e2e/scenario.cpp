@@ -116,6 +116,7 @@ static const Scenario scenarios[] = {
     {"keyboard", Keyboard},
     {"what_is_pasted", WhatIsPasted},
     {"accessible_names", AccessibleNames},
+    {"accessible_names_outside_japanese_locale", AccessibleNamesOutsideJapaneseLocale},
     {"result_file", ResultFile},
     {"caller_example", CallerExample},
 };

@@ -77,6 +77,7 @@ void HighDpi(Context& context);
 void Keyboard(Context& context);
 void WhatIsPasted(Context& context);
 void AccessibleNames(Context& context);
+void AccessibleNamesOutsideJapaneseLocale(Context& context);
 void ResultFile(Context& context);
 void CallerExample(Context& context);
 
