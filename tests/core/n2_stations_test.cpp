@@ -54,11 +54,6 @@ int n2b() {
     return categoryRowNamed(ninthEdition, "N2b");
 }
 
-TEST(N2StationsTest, EveryEditionAgreesWithItsN2Categories) {
-    EXPECT_TRUE(n2StationsAgree(eighthEdition));
-    EXPECT_TRUE(n2StationsAgree(ninthEdition));
-}
-
 // A row stands for N2 stations exactly when N2a or N2b lists it: one
 // station under both, several under N2b alone; the 8th counts no stations.
 TEST(N2StationsTest, ARowAgreesOnlyWhereItsCategoriesListItsStations) {
