@@ -29,43 +29,76 @@ const char* const foundMark = "** ";
 // neither side has room, at 96 DPI.
 const int stageWindowOverMainWindowX = 100;
 
-void addText(std::vector<ColouredText>& texts, const Staging& staging, int x, int row, const Text& text,
-             TextColour colour) {
-    ColouredText painted = {x, stageRowPosition(*staging.edition, row), text, colour};
-    texts.push_back(painted);
+// The place in the list (1 first) of every stage row: the groups in the
+// order of their first rows, each group's rows together in the table's
+// order, so that a group stands under its one label wherever its rows stand
+// in the table. Where every group's rows stand together, as in the
+// published tables, a row's place is its row.
+std::vector<int> listPlaces(const Staging& staging) {
+    const StageRow* rows = staging.stageTable.stageRows;
+    const int rowCount = staging.edition->stageRowCount;
+    std::vector<int> places(rowCount + 1, 0);
+    int next = 1;
+    for (int first = 1; first <= rowCount; first++) {
+        if (places[first] != 0) continue;
+        for (int row = first; row <= rowCount; row++)
+            if (rows[row].stage == rows[first].stage) places[row] = next++;
+    }
+    return places;
 }
 
-void addList(std::vector<ColouredText>& texts, const Staging& staging) {
+// What the stage window paints, row by row of the stage table, each at its
+// place in the list.
+struct StageList {
+    explicit StageList(const Staging& staging) : staging(staging), places(listPlaces(staging)) {}
+
+    void addText(int x, int row, const Text& text, TextColour colour) {
+        ColouredText painted = {x, stageRowPosition(*staging.edition, places[row]), text, colour};
+        texts.push_back(painted);
+    }
+
+    const Staging& staging;
+    std::vector<int> places;
+    std::vector<ColouredText> texts;
+};
+
+// Whether no row above it in the table is of its group: it comes first of
+// its group in the list, and the group's label stands beside it.
+bool firstOfGroup(const StageRow* rows, int row) {
+    for (int above = 1; above < row; above++)
+        if (rows[above].stage == rows[row].stage) return false;
+    return true;
+}
+
+void addList(StageList& list) {
+    const Staging& staging = list.staging;
     const StageRow* rows = staging.stageTable.stageRows;
-    Text previousLabel;
     const Edition& edition = *staging.edition;
     for (int row = 1; row <= edition.stageRowCount; row++) {
-        // A stage spanning several rows is named on its first row only.
-        if (rows[row].stage != previousLabel)
-            addText(texts, staging, stageLabelX, row, rows[row].stage, black);
-        previousLabel = rows[row].stage;
-        addText(texts, staging, tCellX, row, stageCellText(edition, rows[row].t, true), black);
-        addText(texts, staging, nCellX, row, stageCellText(edition, rows[row].n, false), black);
+        // A stage spanning several rows is named once, on its first.
+        if (firstOfGroup(rows, row)) list.addText(stageLabelX, row, rows[row].stage, black);
+        list.addText(tCellX, row, stageCellText(edition, rows[row].t, true), black);
+        list.addText(nCellX, row, stageCellText(edition, rows[row].n, false), black);
     }
     // Only the M1 rows show their M cell in the list.
     for (int row = edition.lastM0StageRow + 1; row <= edition.stageRowCount; row++)
-        addText(texts, staging, mCellX, row, stageCellText(edition, rows[row].m, false), black);
+        list.addText(mCellX, row, stageCellText(edition, rows[row].m, false), black);
 }
 
 // From the last row up, as the lookup walks the table.
-void addMatches(std::vector<ColouredText>& texts, const Staging& staging) {
+void addMatches(StageList& list) {
+    const Staging& staging = list.staging;
     const StageMatch& match = staging.state.stageMatch;
     const StageRow* rows = staging.stageTable.stageRows;
     const Edition& edition = *staging.edition;
     for (int row = edition.lastM0StageRow; row >= 1; row--) {
-        if (match.tMatches[row])
-            addText(texts, staging, tCellX, row, stageCellText(edition, rows[row].t, true), red);
-        if (match.nMatches[row])
-            addText(texts, staging, nCellX, row, stageCellText(edition, rows[row].n, false), red);
+        if (match.tMatches[row]) list.addText(tCellX, row, stageCellText(edition, rows[row].t, true), red);
+        if (match.nMatches[row]) list.addText(nCellX, row, stageCellText(edition, rows[row].n, false), red);
     }
 }
 
-void addFoundRow(std::vector<ColouredText>& texts, const Staging& staging) {
+void addFoundRow(StageList& list) {
+    const Staging& staging = list.staging;
     const StageMatch& match = staging.state.stageMatch;
     if (match.foundRow == 0) return;
     int row = match.foundRow;
@@ -77,14 +110,14 @@ void addFoundRow(std::vector<ColouredText>& texts, const Staging& staging) {
     Text markedLabel = foundMark + stageRow.stage;
     if ((match.foundCells & TCell) == 0) {
         // The M pass: the row matched on its M cell alone.
-        addText(texts, staging, mCellX, row, m, magenta);
-        addText(texts, staging, mFoundLabelX, row, markedLabel, magenta);
+        list.addText(mCellX, row, m, magenta);
+        list.addText(mFoundLabelX, row, markedLabel, magenta);
         return;
     }
-    addText(texts, staging, tnFoundLabelX, row, markedLabel, magenta);
-    addText(texts, staging, tCellX, row, t, magenta);
-    addText(texts, staging, nCellX, row, n, magenta);
-    addText(texts, staging, mCellX, row, m, magenta);
+    list.addText(tnFoundLabelX, row, markedLabel, magenta);
+    list.addText(tCellX, row, t, magenta);
+    list.addText(nCellX, row, n, magenta);
+    list.addText(mCellX, row, m, magenta);
 }
 
 // The start of a span of that length moved into [low, high), or to low
@@ -97,17 +130,17 @@ int moveInto(int start, int length, int low, int high) {
 
 }  // namespace
 
-int stageRowPosition(const Edition& edition, int row) {
+int stageRowPosition(const Edition& edition, int place) {
     int rowHeight = &edition == &ninthEdition ? ninthStageRowHeight : eighthStageRowHeight;
-    return stageListTop + rowHeight * (row - 1);
+    return stageListTop + rowHeight * (place - 1);
 }
 
 std::vector<ColouredText> stageWindowTexts(const Staging& staging) {
-    std::vector<ColouredText> texts;
-    addList(texts, staging);
-    addMatches(texts, staging);
-    addFoundRow(texts, staging);
-    return texts;
+    StageList list(staging);
+    addList(list);
+    addMatches(list);
+    addFoundRow(list);
+    return list.texts;
 }
 
 ScreenPoint stageWindowPlace(const ScreenRectangle& mainWindow, int width, int height,

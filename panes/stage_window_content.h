@@ -9,13 +9,17 @@
 
 namespace qorvex {
 
-// y of a stage table row of the edition in the stage window.
-int stageRowPosition(const Edition& edition, int row);
+// y of a place of the edition's stage list in the stage window, 1 first.
+int stageRowPosition(const Edition& edition, int place);
 
 // Every text of the stage window in the order it is painted, each later one
 // over any earlier one in its place: the whole list black, then the single
-// T and N matches red, then the found row magenta. Read from the case
-// alone, so that a repaint shows exactly what the Stage command found.
+// T and N matches red, then the found row magenta. The list holds each stage
+// group's rows together under its one label, in the table's order, the
+// groups in the order of their first rows; where the table holds every
+// group's rows together, as the published tables do, a row's place is its
+// row. Read from the case alone, so that a repaint shows exactly what the
+// Stage command found.
 std::vector<ColouredText> stageWindowTexts(const Staging& staging);
 
 // The stage window's caption: "stageWnd", and the case ID when the calling

@@ -95,9 +95,10 @@ static_assert(rowsOf(tCategorySources) == lastTCategoryRow &&
 const char* const anyTText = "AnyT";
 const char* const anyNText = "AnyN";
 
-// Rows 1..count of a descriptor table, unticked, coded 100 x group + row.
-void fillDescriptorRows(DescriptorRow* rows, const DescriptorSource* sources, int count,
-                        DescriptorGroup group) {
+// Rows 1..count of a descriptor table, unticked, coded 100 x group + row;
+// from DescriptorSource or NSource rows, the label alone.
+template <typename Source>
+void fillDescriptorRows(DescriptorRow* rows, const Source* sources, int count, DescriptorGroup group) {
     for (int row = 1; row <= count; row++) {
         rows[row].label = sources[row - 1].label;
         rows[row].code = descriptorCode(group, row);

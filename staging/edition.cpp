@@ -34,18 +34,18 @@ enum NRowName {
     nRowsEnd
 };
 
-constexpr DescriptorSource nSources[] = {
-    {nx, "NX 所属リンパ節評価不能"},
-    {n0, "N0 所属リンパ節転移なし"},
-    {n1Peribronchial, "N1 同側の気管支周囲"},
-    {n1Intrapulmonary, "N1 同側の肺内"},
-    {n2Subcarinal, "N2 気管分岐下"},
-    {n1Hilar, "N1 同側の肺門"},
-    {n3ContralateralHilar, "N3 対側の肺門"},
-    {n2Mediastinal, "N2 同側の縦隔"},
-    {n3ContralateralMediastinal, "N3 対側の縦隔"},
-    {n3Scalene, "N3 前斜角筋"},
-    {n3Supraclavicular, "N3 鎖骨上窩"},
+constexpr NSource nSources[] = {
+    {nx, "NX 所属リンパ節評価不能", NoN2Station},
+    {n0, "N0 所属リンパ節転移なし", NoN2Station},
+    {n1Peribronchial, "N1 同側の気管支周囲", NoN2Station},
+    {n1Intrapulmonary, "N1 同側の肺内", NoN2Station},
+    {n2Subcarinal, "N2 気管分岐下", NoN2Station},
+    {n1Hilar, "N1 同側の肺門", NoN2Station},
+    {n3ContralateralHilar, "N3 対側の肺門", NoN2Station},
+    {n2Mediastinal, "N2 同側の縦隔", NoN2Station},
+    {n3ContralateralMediastinal, "N3 対側の縦隔", NoN2Station},
+    {n3Scalene, "N3 前斜角筋", NoN2Station},
+    {n3Supraclavicular, "N3 鎖骨上窩", NoN2Station},
 };
 
 // The M pane's rows.
@@ -175,19 +175,19 @@ enum NRowName {
     nRowsEnd
 };
 
-constexpr DescriptorSource nSources[] = {
-    {nx, "NX 所属リンパ節評価不能"},
-    {n0, "N0 所属リンパ節転移なし"},
-    {n1Peribronchial, "N1 同側の気管支周囲"},
-    {n1Intrapulmonary, "N1 同側の肺内"},
-    {n2Subcarinal, "N2 気管分岐下"},
-    {n1Hilar, "N1 同側の肺門"},
-    {n3ContralateralHilar, "N3 対側の肺門"},
-    {n2MediastinalOneStation, "N2 同側の縦隔（1ステーション）"},
-    {n2MediastinalMultipleStations, "N2 同側の縦隔（複数ステーション）"},
-    {n3ContralateralMediastinal, "N3 対側の縦隔"},
-    {n3Scalene, "N3 前斜角筋"},
-    {n3Supraclavicular, "N3 鎖骨上窩"},
+constexpr NSource nSources[] = {
+    {nx, "NX 所属リンパ節評価不能", NoN2Station},
+    {n0, "N0 所属リンパ節転移なし", NoN2Station},
+    {n1Peribronchial, "N1 同側の気管支周囲", NoN2Station},
+    {n1Intrapulmonary, "N1 同側の肺内", NoN2Station},
+    {n2Subcarinal, "N2 気管分岐下", OneN2Station},
+    {n1Hilar, "N1 同側の肺門", NoN2Station},
+    {n3ContralateralHilar, "N3 対側の肺門", NoN2Station},
+    {n2MediastinalOneStation, "N2 同側の縦隔（1ステーション）", OneN2Station},
+    {n2MediastinalMultipleStations, "N2 同側の縦隔（複数ステーション）", SeveralN2Stations},
+    {n3ContralateralMediastinal, "N3 対側の縦隔", NoN2Station},
+    {n3Scalene, "N3 前斜角筋", NoN2Station},
+    {n3Supraclavicular, "N3 鎖骨上窩", NoN2Station},
 };
 
 // The M pane's rows.
@@ -259,10 +259,6 @@ constexpr CategorySource nmCategorySources[] = {
     {m1bCategoryRow, "M1b", {mCode(m1b)}, "胸腔外の一臓器への単発遠隔転移"},
     {m1c1CategoryRow, "M1c1", {mCode(m1c1)}, "胸腔外の一臓器への多発遠隔転移"},
     {m1c2CategoryRow, "M1c2", {mCode(m1c2)}, "胸腔外の多臓器への多発遠隔転移"},
-};
-
-const N2StationRule n2Stations = {
-    n2Subcarinal, n2MediastinalOneStation, n2MediastinalMultipleStations, n2aCategoryRow, n2bCategoryRow,
 };
 
 // The M0 rows grouped by stage in the 8th's order and, within a stage, by
@@ -337,9 +333,43 @@ static_assert(rowsOf(eighth::stageSources) <= maxStageRowCount &&
                   rowsOf(ninth::stageSources) <= maxStageRowCount,
               "stage rows");
 
+// Whether the category lists the code.
+constexpr bool listsCode(const CategorySource& category, int code) {
+    for (int i = 0; i < maxCategoryCodeCount && category.codes[i] != 0; i++)
+        if (category.codes[i] == code) return true;
+    return false;
+}
+
+// Whether the N2 station category of that row lists the N row; never where
+// N2 is one category.
+constexpr bool underN2StationCategory(const Edition& edition, int categoryRow, int nRow) {
+    return categoryRow != 0 &&
+           listsCode(edition.nmCategorySources[categoryRow - edition.firstNCategoryRow], nCode(nRow));
+}
+
+constexpr bool stationsAgree(const Edition& edition) {
+    if ((edition.oneN2StationCategoryRow == 0) != (edition.severalN2StationsCategoryRow == 0)) return false;
+    for (int row = 1; row <= edition.nRowCount; row++) {
+        const bool underOne = underN2StationCategory(edition, edition.oneN2StationCategoryRow, row);
+        const bool underSeveral = underN2StationCategory(edition, edition.severalN2StationsCategoryRow, row);
+        switch (edition.nSources[row - 1].n2Stations) {
+            case NoN2Station:
+                if (underOne || underSeveral) return false;
+                break;
+            case OneN2Station:
+                if (!underOne || !underSeveral) return false;
+                break;
+            case SeveralN2Stations:
+                if (underOne || !underSeveral) return false;
+                break;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
-const Edition eighthEdition = {
+constexpr Edition eighthEdition = {
     .number = 8,
     .buttonText = "TNM 第8版",
     .resultSuffix = "",
@@ -360,13 +390,14 @@ const Edition eighthEdition = {
     .n0CategoryRow = eighth::n0CategoryRow,
     .m0CategoryRow = eighth::m0CategoryRow,
     .m1bCategoryRow = eighth::m1bCategoryRow,
+    .oneN2StationCategoryRow = 0,
+    .severalN2StationsCategoryRow = 0,
     .stageSources = eighth::stageSources,
     .stageRowCount = rowsOf(eighth::stageSources),
     .lastM0StageRow = stageRowsBefore(eighth::stageSources, eighth::m0CategoryRow),
-    .n2Stations = NULL,
 };
 
-const Edition ninthEdition = {
+constexpr Edition ninthEdition = {
     .number = 9,
     .buttonText = "TNM 第9版",
     .resultSuffix = " (TNM第9版)",
@@ -387,11 +418,19 @@ const Edition ninthEdition = {
     .n0CategoryRow = ninth::n0CategoryRow,
     .m0CategoryRow = ninth::m0CategoryRow,
     .m1bCategoryRow = ninth::m1bCategoryRow,
+    .oneN2StationCategoryRow = ninth::n2aCategoryRow,
+    .severalN2StationsCategoryRow = ninth::n2bCategoryRow,
     .stageSources = ninth::stageSources,
     .stageRowCount = rowsOf(ninth::stageSources),
     .lastM0StageRow = stageRowsBefore(ninth::stageSources, ninth::m0CategoryRow),
-    .n2Stations = &ninth::n2Stations,
 };
+
+static_assert(stationsAgree(eighthEdition) && stationsAgree(ninthEdition),
+              "an N row stands for N2 stations exactly when an N2 station category lists it");
+
+bool n2StationsAgree(const Edition& edition) {
+    return stationsAgree(edition);
+}
 
 namespace {
 

@@ -69,15 +69,17 @@ struct StageSource {
     const char* stage;
 };
 
-// The N2 rule of the 9th edition: the number of ticked N2 stations decides
-// between the two N2 categories. The subcarinal and the one-station rows
-// count one station each, the multiple-stations row two.
-struct N2StationRule {
-    int subcarinalRow;                // "N2 気管分岐下"
-    int oneStationRow;                // "N2 同側の縦隔（1ステーション）"
-    int multipleStationsRow;          // "N2 同側の縦隔（複数ステーション）"
-    int singleStationCategoryRow;     // N2a
-    int multipleStationsCategoryRow;  // N2b
+// How many N2 stations an N row stands for, in an edition whose N2
+// categories are told apart by the stations: none (not an N2 row there, or
+// an edition with one N2), one, or several, which counts as two.
+enum N2Stations { NoN2Station, OneN2Station, SeveralN2Stations };
+
+// An N row as the catalogue is built from it: a descriptor row and the N2
+// stations it stands for.
+struct NSource {
+    int name;
+    const char* label;
+    N2Stations n2Stations;
 };
 
 // The largest row counts of any edition, for tables and box arrays that
@@ -110,7 +112,7 @@ struct Edition {
     const char* resultSuffix;  // ends the result's stage line: "" or " (TNM第9版)"
 
     // The N and M panes' rows (T and size rows are the same in every edition).
-    const DescriptorSource* nSources;
+    const NSource* nSources;
     int nRowCount;
     const DescriptorSource* mSources;
     int mRowCount;
@@ -132,16 +134,25 @@ struct Edition {
     int n0CategoryRow;
     int m0CategoryRow;
     int m1bCategoryRow;
+    // The N2 categories told apart by the stations the ticked N rows stand
+    // for: one station in all gives the first, more the second. 0 where N2
+    // is one category.
+    int oneN2StationCategoryRow;       // N2a
+    int severalN2StationsCategoryRow;  // N2b
 
     // Rows 1..lastM0StageRow group T and N with M0; the rows after it decide
     // the stage by their M cell alone.
     const StageSource* stageSources;
     int stageRowCount;
     int lastM0StageRow;
-
-    // The N2 station rule; null where N2 is one category.
-    const N2StationRule* n2Stations;
 };
+
+// Whether the edition's N rows and its N2 station categories agree: a row
+// stands for N2 stations exactly when an N2 station category lists it, a
+// one-station row under both (alone it gives the first, beside another
+// station the second), a several-stations row under the second alone. Every
+// edition is checked when it is compiled.
+bool n2StationsAgree(const Edition& edition);
 
 extern const Edition eighthEdition;
 extern const Edition ninthEdition;

@@ -29,27 +29,35 @@ void untickRows(DescriptorRow rows[], BoxGroup pane, int firstRow, int lastRow, 
     for (int row = firstRow; row <= lastRow; row++) setRow(rows, pane, row, false, port);
 }
 
-// The N2 station rule of an edition that splits N2: the stations ticked in
-// the N pane (the multiple-stations row counts two), and the N2 category row
-// they give: one station the single-station category, two or more the
-// multiple-stations category, none 0.
-bool isN2StationCategory(const N2StationRule& stations, int categoryRow) {
-    return categoryRow == stations.singleStationCategoryRow ||
-           categoryRow == stations.multipleStationsCategoryRow;
+// An edition that tells its N2 categories apart by stations: the stations
+// the ticked rows of the N pane stand for (a row of several counts two) give
+// the one-station category when they come to one, the several-stations
+// category when more, neither when none.
+bool isN2StationCategory(const Edition& edition, int categoryRow) {
+    return categoryRow != 0 && (categoryRow == edition.oneN2StationCategoryRow ||
+                                categoryRow == edition.severalN2StationsCategoryRow);
 }
 
-int n2StationCount(const N2StationRule& stations, Port& port) {
+int stationCount(N2Stations stations) {
+    switch (stations) {
+        case NoN2Station: return 0;
+        case OneN2Station: return 1;
+        case SeveralN2Stations: return 2;
+    }
+    return 0;
+}
+
+int tickedN2Stations(const Edition& edition, Port& port) {
     int count = 0;
-    if (port.isTicked(NBox, stations.subcarinalRow)) count += 1;
-    if (port.isTicked(NBox, stations.oneStationRow)) count += 1;
-    if (port.isTicked(NBox, stations.multipleStationsRow)) count += 2;
+    for (int row = 1; row <= edition.nRowCount; row++)
+        if (port.isTicked(NBox, row)) count += stationCount(edition.nSources[row - 1].n2Stations);
     return count;
 }
 
-int n2CategoryRow(const N2StationRule& stations, Port& port) {
-    int count = n2StationCount(stations, port);
+int n2StationCategoryRow(const Edition& edition, Port& port) {
+    int count = tickedN2Stations(edition, port);
     if (count == 0) return 0;
-    return count == 1 ? stations.singleStationCategoryRow : stations.multipleStationsCategoryRow;
+    return count == 1 ? edition.oneN2StationCategoryRow : edition.severalN2StationsCategoryRow;
 }
 
 // The refreshes read the pane's boxes, which the confirm has just made agree
@@ -60,9 +68,9 @@ public:
         : staging(staging), rows(rows), rowCount(rowCount), pane(pane), port(port) {}
 
     bool fallIn(int categoryRow) override {
-        const N2StationRule* stations = staging.edition->n2Stations;
-        if (pane == NBox && stations && isN2StationCategory(*stations, categoryRow))
-            return n2CategoryRow(*stations, port) == categoryRow;
+        const Edition& edition = *staging.edition;
+        if (pane == NBox && isN2StationCategory(edition, categoryRow))
+            return n2StationCategoryRow(edition, port) == categoryRow;
         const CategoryRow& category = staging.categoryTable.categoryRows[categoryRow];
         for (int row = 1; row <= rowCount; row++)
             if (port.isTicked(pane, row) && belongsToCategory(rows[row], category)) return true;
