@@ -34,11 +34,6 @@ const int categoryRowHeight = labelRowHeight;
 const int categoryLabelX = 600;
 const int categorySummaryX = 650;
 
-// The window as the 8th edition's category list fills it.
-const int plainWindowHeight = 560;
-const int plainWhiteBandBottom = 530;
-const int plainLastCategoryY = 500;
-
 // The case ID stands in the top strip under the buttons right of the pane
 // buttons' frame, where no control is; up to 64 characters fit before the
 // window's edge.
@@ -63,12 +58,6 @@ bool boxesDiffer(Port& port, BoxGroup group, const DescriptorRow* rows, int rowC
 // window's corner, at 96 DPI: half the size of an 800 x 600 window.
 const int firstPlaceHalfWidth = 400;
 const int firstPlaceHalfHeight = 300;
-
-// How much lower the last category row stands than in the plain window.
-int categoryListGrowth(const Staging& staging) {
-    int growth = categoryRowY(*staging.edition, staging.edition->categoryRowCount) - plainLastCategoryY;
-    return growth > 0 ? growth : 0;
-}
 
 }  // namespace
 
@@ -161,19 +150,10 @@ std::vector<Label> caseIdLabels(const Staging& staging) {
     return labels;
 }
 
-int mainWindowHeight(const Staging& staging) {
-    return plainWindowHeight + categoryListGrowth(staging);
-}
-
 ActivationFocus activationFocus(bool activated, bool minimised) {
     if (!activated) return RememberFocusedControl;
     if (minimised) return KeepFocusOnWindow;
     return RestoreFocusedControl;
-}
-
-WindowSize mainWindowSize(const Staging& staging, int dpi) {
-    WindowSize size = {scaled(mainWindowWidth, dpi), scaled(mainWindowHeight(staging), dpi)};
-    return size;
 }
 
 // Computed in halves and truncated, as the window has always been placed.
@@ -181,10 +161,6 @@ ScreenPoint mainWindowFirstPlace(int screenWidth, int screenHeight, int dpi) {
     ScreenPoint place = {static_cast<int>(screenWidth / 2.0 - scaled(firstPlaceHalfWidth, dpi)),
                          static_cast<int>(screenHeight / 2.0 - scaled(firstPlaceHalfHeight, dpi))};
     return place;
-}
-
-int whiteBandBottom(const Staging& staging) {
-    return plainWhiteBandBottom + categoryListGrowth(staging);
 }
 
 }  // namespace qorvex

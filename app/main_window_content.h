@@ -63,13 +63,6 @@ struct MarkColumn {
 };
 MarkColumn markColumn(const Staging& staging, int firstCategoryRow, int lastCategoryRow);
 
-const int mainWindowWidth = 994;
-
-// The main window's height: 560, which holds a category list whose last row
-// stands at y 500, as the 8th edition's does; a list whose last row stands
-// lower makes the window as much taller.
-int mainWindowHeight(const Staging& staging);
-
 // What the main window does with the keyboard focus when it is activated
 // or deactivated, as a dialog does: on leaving it remembers the control that
 // had the focus; activated, it gives the focus back to that control, unless
@@ -78,22 +71,9 @@ int mainWindowHeight(const Staging& staging);
 enum ActivationFocus { RememberFocusedControl, KeepFocusOnWindow, RestoreFocusedControl };
 ActivationFocus activationFocus(bool activated, bool minimised);
 
-// The main window's size in pixels of a window of the DPI: its width and
-// height at 96 DPI, each scaled. A start, a new case, an edition switch and a
-// hand-over all give it this size.
-struct WindowSize {
-    int width;
-    int height;
-};
-WindowSize mainWindowSize(const Staging& staging, int dpi);
-
 // Where a start puts the main window on a screen of that size in pixels:
 // slightly above and left of the middle, by the half size of an 800 x 600
 // window scaled to the DPI.
 ScreenPoint mainWindowFirstPlace(int screenWidth, int screenHeight, int dpi);
-
-// The bottom of the white band under the pane area and the category rows:
-// 530 in a window of 560, as much lower as the window is taller.
-int whiteBandBottom(const Staging& staging);
 
 }  // namespace qorvex

@@ -3,11 +3,14 @@
 // edition in force. It also takes the cases that later starts hand over.
 #include <windows.h>
 
+#include <vector>
+
 #include "app/main_window_win32.h"
 
 #include "app/command_line.h"
 #include "app/edition_switch.h"
 #include "app/main_window_content.h"
+#include "app/main_window_layout.h"
 #include "app/single_instance_win32.h"
 #include "app/version.h"
 #include "panes/accessible_win32.h"
@@ -33,29 +36,29 @@ const int closeStageWindowCommand = IDCANCEL;
 // The high word of WM_COMMAND from an accelerator.
 const WORD acceleratorNotification = 1;
 
-// In the order of creation.
+// In the order of creation. Each stands where the layout places it
+// (mainWindowLayout): the table's places are filled from there.
 const ControlDefinition mainWindowControls[] = {
-    {NPaneButton, "BUTTON", "Ｎ", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CENTER, 0, 282, 7, 50, 20},
-    {StageButton, "BUTTON", "Stage　表示", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 550, 15, 75, 24},
-    {MPaneButton, "BUTTON", "Ｍ", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CENTER | BS_TOP, 0, 362, 7, 50, 20},
-    {TPaneButton, "BUTTON", "T", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CENTER, 0, 202, 7, 50, 20},
-    {ExitButton, "BUTTON", "終了", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 896, 5, 57, 31},
-    {SizePaneButton, "BUTTON", "サイズ", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CENTER, 0, 117, 7, 50, 20},
-    {ConfirmButton, "BUTTON", "確　　定　：　チェック", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 147, 36, 243,
-     20},
+    {NPaneButton, "BUTTON", "Ｎ", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CENTER, 0, 0, 0, 0, 0},
+    {StageButton, "BUTTON", "Stage　表示", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 0, 0, 0},
+    {MPaneButton, "BUTTON", "Ｍ", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CENTER | BS_TOP, 0, 0, 0, 0, 0},
+    {TPaneButton, "BUTTON", "T", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CENTER, 0, 0, 0, 0, 0},
+    {ExitButton, "BUTTON", "終了", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 0, 0, 0},
+    {SizePaneButton, "BUTTON", "サイズ", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CENTER, 0, 0, 0, 0, 0},
+    {ConfirmButton, "BUTTON", "確　　定　：　チェック", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 0, 0, 0},
     // Read-only, so that no key loses the result shown (its text is selected
     // and copied as in any text box); Enter there is the box's own and never
     // confirms.
     {ResultBoxControl, "EDIT", "",
-     WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_READONLY, WS_EX_CLIENTEDGE, 8,
-     454, 525, 71},
+     WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_READONLY, WS_EX_CLIENTEDGE, 0, 0,
+     0, 0},
     // A group box paints only its edge; transparent, it is left out of the
     // main window's clipping, so the window's background shows inside it.
-    {PaneButtonFrame, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, WS_EX_TRANSPARENT, 87, 0, 370, 60},
+    {PaneButtonFrame, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, WS_EX_TRANSPARENT, 0, 0, 0, 0},
     // Between "Stage　表示" and "終了"; its text names the edition in force.
-    {EditionButton, "BUTTON", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 700, 15, 90, 24},
+    {EditionButton, "BUTTON", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 0, 0, 0},
     // Between the edition button and "終了".
-    {NewCaseButton, "BUTTON", "新規症例", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 800, 15, 80, 24},
+    {NewCaseButton, "BUTTON", "新規症例", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 0, 0, 0},
 };
 
 const size_t mainWindowControlCount = sizeof(mainWindowControls) / sizeof(mainWindowControls[0]);
@@ -65,9 +68,6 @@ const size_t mainWindowControlCount = sizeof(mainWindowControls) / sizeof(mainWi
 const int topStripTabOrder[] = {SizePaneButton, TPaneButton,   NPaneButton,   MPaneButton, ConfirmButton,
                                 StageButton,    EditionButton, NewCaseButton, ExitButton};
 
-// The top of the white band under the pane area and the category rows.
-const int whiteBandTop = paneY;
-
 // Slightly above and left of the middle of the screen.
 void PlaceOnScreen(HWND window, int dpi) {
     ScreenPoint place =
@@ -75,13 +75,48 @@ void PlaceOnScreen(HWND window, int dpi) {
     SetWindowPos(window, HWND_TOP, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
 }
 
-void FillWhiteBand(HWND window, HDC dc, const Staging& staging, HBRUSH white, int dpi) {
+void FillWhiteBand(HWND window, HDC dc, const MainWindowLayout& layout, HBRUSH white, int dpi) {
     RECT band;
     GetClientRect(window, &band);
-    // Under the pane area and the category rows, from the pane area's top.
-    band.top = scaled(whiteBandTop, dpi);
-    band.bottom = scaled(whiteBandBottom(staging), dpi);
+    band.top = scaled(layout.whiteBandTop, dpi);
+    band.bottom = scaled(layout.whiteBandBottom, dpi);
     FillRect(dc, &band, white);
+}
+
+// The table's controls at their places in the layout.
+std::vector<ControlDefinition> PlacedControls(const MainWindowLayout& layout) {
+    std::vector<ControlDefinition> placed(mainWindowControls, mainWindowControls + mainWindowControlCount);
+    for (size_t i = 0; i < placed.size(); i++) {
+        ControlPlace place = controlPlace(layout, placed[i].id);
+        placed[i].x = place.x;
+        placed[i].y = place.y;
+        placed[i].width = place.width;
+        placed[i].height = place.height;
+    }
+    return placed;
+}
+
+// Taken from user32 at run time, as GetDpiForWindow is: Windows before 10
+// (1607) knows the frame of the system's DPI only.
+typedef BOOL(WINAPI* AdjustWindowRectForDpiFunction)(LPRECT, DWORD, BOOL, DWORD, UINT);
+typedef void (*AnyFunction)();
+
+// What the borders and the caption of a window of the styles take at the
+// DPI.
+NonClientFrame FrameOf(DWORD style, DWORD extendedStyle, int dpi) {
+    AdjustWindowRectForDpiFunction adjustForDpi =
+        reinterpret_cast<AdjustWindowRectForDpiFunction>(reinterpret_cast<AnyFunction>(
+            GetProcAddress(GetModuleHandleA("user32.dll"), "AdjustWindowRectExForDpi")));
+    RECT rect = {0, 0, 0, 0};
+    if (!adjustForDpi || !adjustForDpi(&rect, style, FALSE, extendedStyle, dpi))
+        AdjustWindowRectEx(&rect, style, FALSE, extendedStyle);
+    NonClientFrame frame = {rect.right - rect.left, rect.bottom - rect.top};
+    return frame;
+}
+
+WindowSize MainWindowSizeFor(const Edition& edition, DWORD style, DWORD extendedStyle, int dpi) {
+    return mainWindowSize(edition, dpi, FrameOf(style, extendedStyle, designDpi),
+                          FrameOf(style, extendedStyle, dpi));
 }
 
 // Puts the window right below `above` in the z-order, which is the order
@@ -157,33 +192,37 @@ HWND MainWindow::Create(HINSTANCE instance, const char* className, DWORD extende
     // that it is not resized once its controls exist. The whole window
     // scales, as Windows scales a window that moves to a monitor of another
     // DPI.
-    WindowSize size = mainWindowSize(staging, windowDpi(NULL));
+    WindowSize size = MainWindowSizeFor(*staging.edition, style, extendedStyle, windowDpi(NULL));
     return CreateWindowExA(extendedStyle, className, QORVEX_WINDOW_TITLE, style, CW_USEDEFAULT, CW_USEDEFAULT,
                            size.width, size.height, NULL, NULL, instance, static_cast<WindowObject*>(this));
 }
 
 void MainWindow::CreateControls() {
     int dpi = windowDpi(window);
-    CreateTableControls(window, mainWindowControls, mainWindowControlCount, dpi,
-                        drawingResources.controlFont(dpi));
+    std::vector<ControlDefinition> placed = PlacedControls(mainWindowLayout(*staging.edition));
+    CreateTableControls(window, &placed[0], placed.size(), dpi, drawingResources.controlFont(dpi));
 }
 
 void MainWindow::CreateCategoryBoxes() {
+    MainWindowLayout layout = mainWindowLayout(*staging.edition);
     for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
-        int y = categoryRowY(*staging.edition, row);
-        categoryBoxes[row] = CreateCheckBox(window, categoryBoxX, y);
+        const ControlPlace& box = layout.categoryBoxes[row - 1];
+        categoryBoxes[row] = CreateCheckBox(window, box.x, box.y);
         AnswerForScreenReaders(categoryBoxes[row], categoryBoxName(staging, row));
     }
 }
 
-// The controls of the table and the category boxes at their places, and in
-// their font, for the DPI.
+// The controls of the table, the pane on show and the category boxes at
+// their places, and in their font, for the DPI.
 void MainWindow::PlaceControls(int dpi) {
-    PlaceTableControls(window, mainWindowControls, mainWindowControlCount, dpi,
-                       drawingResources.controlFont(dpi));
+    MainWindowLayout layout = mainWindowLayout(*staging.edition);
+    std::vector<ControlDefinition> placed = PlacedControls(layout);
+    PlaceTableControls(window, &placed[0], placed.size(), dpi, drawingResources.controlFont(dpi));
     for (int row = 1; row <= staging.edition->categoryRowCount; row++) {
-        PlaceCheckBox(categoryBoxes[row], dpi, categoryBoxX, categoryRowY(*staging.edition, row));
+        const ControlPlace& box = layout.categoryBoxes[row - 1];
+        PlaceCheckBox(categoryBoxes[row], dpi, box.x, box.y);
     }
+    paneArea.Place(dpi, layout.paneArea);
 }
 
 // The window moved to a monitor of another DPI: the size Windows suggests,
@@ -192,7 +231,6 @@ void MainWindow::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
     int dpi = HIWORD(wParam);
     PlaceAtSuggestedRect(window, lParam);
     PlaceControls(dpi);
-    paneArea.Place(dpi);
     FollowCategoryRowLabelsAt(dpi);
     InvalidateRect(window, NULL, TRUE);
 }
@@ -292,7 +330,7 @@ void MainWindow::ArrangeTabOrder() {
 // The pane built afresh from the case, in its place in the Tab order, with
 // the keyboard on its first field.
 void MainWindow::ShowPane(Pane pane) {
-    paneArea.Show(window, pane);
+    paneArea.Show(window, pane, mainWindowLayout(*staging.edition).paneArea);
     ArrangeTabOrder();
     FocusFirstField();
 }
@@ -399,7 +437,7 @@ void MainWindow::FollowCategoryRowLabelsAt(int dpi) {
 void MainWindow::OnPaint() {
     int dpi = windowDpi(window);
     PaintContext paint(window);
-    FillWhiteBand(window, paint.dc(), staging, drawingResources.whiteBrush(), dpi);
+    FillWhiteBand(window, paint.dc(), mainWindowLayout(*staging.edition), drawingResources.whiteBrush(), dpi);
     LabelFont font(paint.dc(), drawingResources.labelFontDescription(), dpi);
     DrawCategoryRowLabels(paint.dc(), dpi);
     std::vector<Label> caseId = caseIdLabels(staging);
@@ -413,7 +451,9 @@ void MainWindow::OnPaint() {
 void MainWindow::ShowNewCase(const Text* commandLine) {
     stage.Hide();
     DestroyCategoryBoxes();
-    WindowSize size = mainWindowSize(staging, windowDpi(window));
+    WindowSize size =
+        MainWindowSizeFor(*staging.edition, static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE)),
+                          static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE)), windowDpi(window));
     SetWindowPos(window, NULL, 0, 0, size.width, size.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowEditionInForce();
     SetWindowTextA(resultBox, "");

@@ -1,13 +1,13 @@
 #include "panes/drawing_win32.h"
 
 #include "panes/accessible_win32.h"
+#include "panes/pane_layout.h"
 
 namespace qorvex {
 
 namespace {
 
 const COLORREF whiteColour = 0x00FFFFFF;
-const int checkBoxSize = 14;
 
 HFONT CreateControlFont(int dpi) {
     return CreateFontA(-scaled(12, dpi), 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, OUT_STROKE_PRECIS,

@@ -14,10 +14,8 @@ namespace qorvex {
 
 namespace {
 
+// Moved to the pane area's place once built.
 const int paneCreationHeight = 380;
-// Shown down to the top of the result box (y 454): the last row of the T pane
-// stands at y 380 with a 14-pixel box, which a pane of 380 would cut off.
-const int paneShownHeight = 394;
 
 struct PaneDefinition {
     int controlId;  // by which other programs and the tests tell the panes apart
@@ -235,12 +233,12 @@ HWND PaneArea::firstField() const {
     return NULL;
 }
 
-void PaneArea::Show(HWND mainWindow, Pane pane) {
+void PaneArea::Show(HWND mainWindow, Pane pane, const ControlPlace& area) {
     if (paneControls.pane) DestroyWindow(paneControls.pane);
     paneControls.paneOnShow = pane;
     paneControls.pane = CreatePane(mainWindow, pane);
     if (!paneControls.pane) return;  // the pane could not be made: the pane area stays empty
-    PlaceControl(paneControls.pane, windowDpi(mainWindow), paneX, paneY, paneWidth, paneShownHeight);
+    PlaceControl(paneControls.pane, windowDpi(mainWindow), area.x, area.y, area.width, area.height);
     ShowWindow(paneControls.pane, SW_SHOW);
     // Measured in the pane's shown size.
     paneTips.Follow(paneControls.pane, windowDpi(mainWindow), paneLabels(staging, pane),
@@ -250,10 +248,10 @@ void PaneArea::Show(HWND mainWindow, Pane pane) {
 // The pane on show keeps what the user typed and ticked: its controls are
 // moved, not made again. Resized, the pane paints itself again (its class
 // redraws on every resize).
-void PaneArea::Place(int dpi) {
+void PaneArea::Place(int dpi, const ControlPlace& area) {
     Pane pane = paneControls.paneOnShow;
     if (!paneControls.pane || pane == NoPane) return;
-    PlaceControl(paneControls.pane, dpi, paneX, paneY, paneWidth, paneShownHeight);
+    PlaceControl(paneControls.pane, dpi, area.x, area.y, area.width, area.height);
     if (paneControls.sizePane)
         PlaceTableControls(paneControls.sizePane, sizePaneControls, sizePaneControlCount, dpi,
                            drawing.controlFont(dpi));

@@ -42,11 +42,12 @@ public:
     // the size pane, the first box in the others; NULL while none is open.
     HWND firstField() const;
 
-    // Destroys the pane on show and shows the given one in the main window,
-    // 580 x 394 at (0, 60) at 96 DPI, scaled to the main window's DPI.
-    void Show(HWND mainWindow, Pane pane);
+    // Destroys the pane on show and shows the given one in the main window
+    // at the pane area's place, given at 96 DPI, scaled to the main
+    // window's DPI.
+    void Show(HWND mainWindow, Pane pane, const ControlPlace& area);
     // Places the pane on show and its controls again for the DPI.
-    void Place(int dpi);
+    void Place(int dpi, const ControlPlace& area);
 
 private:
     PaneArea(const PaneArea&);

@@ -15,6 +15,8 @@ const int paneY = 60;
 const int paneWidth = 580;
 // A label's row, its focus rectangle included.
 const int labelRowHeight = 16;
+// The check box of every list, square.
+const int checkBoxSize = 14;
 
 // The places of a pane's rows, row 1 first.
 struct RowPlaces {

@@ -56,9 +56,10 @@ windows_packages=(g++-mingw-w64-x86-64-win32 g++-mingw-w64-x86-64-posix wine win
 # What the screenshots need beside: Wine's own fonts, whose Marlett draws the
 # caption buttons.
 screenshot_packages=(fonts-wine)
-# What the native core and its tests need.
+# What the native core and its tests need; the result files the tests compose
+# are checked against their schema (jsonschema).
 native_packages=(cmake g++ make python3 libgtest-dev libgmock-dev clang libclang-rt-14-dev libbenchmark-dev
-  nlohmann-json3-dev)
+  nlohmann-json3-dev python3-jsonschema)
 # What the release package needs: the Windows build, the packaging script
 # with the Markdown library that turns the guide into HTML, and Info-ZIP's
 # unzip, with which the release check reads the package's names back.

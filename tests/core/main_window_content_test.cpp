@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/main_window_layout.h"
+
 #include <vector>
 
 #include "tests/core/published_wording.h"
@@ -126,6 +128,16 @@ TEST(CategoryRowLabelsTest, NinthEditionHasTwentyTwoRowsInTheEighthsManner) {
     }
 }
 
+// Wine's default frame of the main window: 3-pixel borders and a 19-pixel
+// caption at 96 DPI; at 144 DPI a 28-pixel caption, the borders unscaled.
+const NonClientFrame frameAt96 = {6, 25};
+const NonClientFrame frameAt144 = {6, 34};
+// A frame that scales with the DPI, as Windows scales it.
+NonClientFrame frameScaledTo(int dpi) {
+    NonClientFrame frame = {frameAt96.width * dpi / 96, frameAt96.height * dpi / 96};
+    return frame;
+}
+
 // The window holds the whole category list of the edition in force: the 8th
 // keeps its 560, the 9th's two more rows make it at most 40 taller, and the
 // white band reaches below the last row's box in both.
@@ -138,13 +150,12 @@ TEST(MainWindowLayoutTest, HeightAndWhiteBandFollowTheCategoryList) {
     const Case cases[] = {{&eighthEdition, 560, 530}, {&ninthEdition, 600, 570}};
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
         SCOPED_TRACE(cases[i].edition->number);
-        Staging staging;
-        BuildCatalogue(staging, *cases[i].edition);
-        EXPECT_EQ(cases[i].height, mainWindowHeight(staging));
-        EXPECT_EQ(cases[i].bandBottom, whiteBandBottom(staging));
+        MainWindowLayout layout = mainWindowLayout(*cases[i].edition);
+        EXPECT_EQ(cases[i].height, mainWindowSize(*cases[i].edition, 96, frameAt96, frameAt96).height);
+        EXPECT_EQ(cases[i].bandBottom, layout.whiteBandBottom);
         const int boxHeight = 14;
         int lastRowY = categoryRowY(*cases[i].edition, cases[i].edition->categoryRowCount);
-        EXPECT_LE(lastRowY + boxHeight, whiteBandBottom(staging));
+        EXPECT_LE(lastRowY + boxHeight, layout.whiteBandBottom);
     }
 }
 
@@ -154,22 +165,36 @@ TEST(MainWindowLayoutTest, SizeScalesWithTheDpiInEachEdition) {
     struct Case {
         const Edition* edition;
         int dpi;
+        NonClientFrame frame;
         int width;
         int height;
     };
     const Case cases[] = {
-        {&eighthEdition, 96, 994, 560}, {&eighthEdition, 144, 1491, 840}, {&eighthEdition, 120, 1243, 700},
-        {&ninthEdition, 96, 994, 600},  {&ninthEdition, 144, 1491, 900},  {&ninthEdition, 192, 1988, 1200},
+        {&eighthEdition, 96, frameAt96, 994, 560},
+        {&eighthEdition, 144, frameAt144, 1491, 840},
+        {&eighthEdition, 120, frameScaledTo(120), 1243, 700},
+        {&ninthEdition, 96, frameAt96, 994, 600},
+        {&ninthEdition, 144, frameAt144, 1491, 900},
+        {&ninthEdition, 192, frameScaledTo(192), 1988, 1200},
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
         SCOPED_TRACE(cases[i].edition->number);
         SCOPED_TRACE(cases[i].dpi);
-        Staging staging;
-        BuildCatalogue(staging, *cases[i].edition);
-        WindowSize size = mainWindowSize(staging, cases[i].dpi);
+        WindowSize size = mainWindowSize(*cases[i].edition, cases[i].dpi, frameAt96, cases[i].frame);
         EXPECT_EQ(cases[i].width, size.width);
         EXPECT_EQ(cases[i].height, size.height);
     }
+}
+
+// A frame that takes more at the DPI than its size at 96 DPI scaled (a
+// caption of 39 pixels and borders of 8 at 144 DPI) makes the window as much
+// larger: its client area holds the layout's 988 x 535 at 1.5 times, 1482 x
+// 803.
+TEST(MainWindowLayoutTest, AFrameLargerThanScaledLeavesTheClientAreaWhole) {
+    const NonClientFrame wide = {16, 47};
+    WindowSize size = mainWindowSize(eighthEdition, 144, frameAt96, wide);
+    EXPECT_EQ(1482 + 16, size.width);
+    EXPECT_EQ(803 + 47, size.height);
 }
 
 // A start puts the window's corner half an 800 x 600 window, scaled, left
@@ -195,10 +220,8 @@ TEST(MainWindowLayoutTest, FirstPlaceIsLeftOfAndAboveTheMiddleByScaledHalves) {
         EXPECT_EQ(c.x, place.x);
         EXPECT_EQ(c.y, place.y);
     }
-    Staging staging;
-    BuildCatalogue(staging, eighthEdition);
     ScreenPoint place = mainWindowFirstPlace(1920, 1200, 144);
-    WindowSize size = mainWindowSize(staging, 144);
+    WindowSize size = mainWindowSize(eighthEdition, 144, frameAt96, frameAt144);
     EXPECT_LE(place.x + size.width, 1920);
     EXPECT_LE(place.y + size.height, 1200);
 }

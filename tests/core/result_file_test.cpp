@@ -9,6 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "app/command_line.h"
@@ -46,6 +49,27 @@ int categoryRow(const Edition& edition, const Text& name) {
 
 json parsed(const Text& shiftJisJson) {
     return json::parse(toUtf8(shiftJisJson));
+}
+
+// Each result file a Stage wrote is kept, as its calling program would read
+// it, in the folder where the build checks every one against the schema
+// (composed_result_files_match_the_schema): NAME.json in UTF-8, NAME.id the
+// case's ID (empty for none) and NAME.clipboard the clipboard's text then.
+void KeepForTheSchemaCheck(const Text& json, const Text& caseId, const Text& clipboard) {
+    static int kept = 0;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::filesystem::path folder(QORVEX_COMPOSED_RESULT_FILES);
+    std::filesystem::create_directories(folder);
+    std::string stem =
+        (folder / (std::string(test->test_suite_name()) + "." + test->name() + "-" + std::to_string(++kept)))
+            .string();
+    const std::string parts[][2] = {
+        {".json", toUtf8(json)}, {".id", toUtf8(caseId)}, {".clipboard", toUtf8(clipboard)}};
+    for (const auto& part : parts) {
+        std::ofstream file(stem + part[0], std::ios::binary | std::ios::trunc);
+        file << part[1];
+        EXPECT_TRUE(file.good()) << "could not write " << stem << part[0];
+    }
 }
 
 class NoSettings : public EditionSettings {
@@ -95,7 +119,15 @@ struct CalledCase {
         command();
     }
 
-    bool pressStage() { return StageCommandOnShow(staging, port, paneOnShow); }
+    // A file the Stage wrote goes to the schema check.
+    bool pressStage() {
+        Text path = resultFilePathOf(staging.state);
+        Text before = port.files.count(path) ? port.files[path] : Text();
+        bool staged = StageCommandOnShow(staging, port, paneOnShow);
+        if (port.files.count(path) && port.files[path] != before)
+            KeepForTheSchemaCheck(port.files[path], caseIdOf(staging.state), port.clipboard);
+        return staged;
+    }
 
     // 12/25 staged: T1b N0 M0.
     void stageT1b(const Edition& edition, const Text& switches) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/main_window_content.h"
+#include "app/main_window_layout.h"
 #include "panes/pane_content.h"
 #include "panes/stage_window_content.h"
 #include "staging/catalogue.h"
@@ -57,6 +58,21 @@ void CheckScaledClient(Context& context, HWND window, const std::string& what, i
               abs(client.bottom - wantedHeight) * 100 <= wantedHeight,
           what + " client area " + Size(client.right, client.bottom) + ", wanted about " +
               Size(wantedWidth, wantedHeight) + " (1.5 times " + Size(widthAt96, heightAt96) + ")");
+}
+
+// The main window's real client area, in the frame Wine gives it, holds the
+// whole layout of its edition at the DPI: every control the layout places
+// stands inside it, none clipped at its edge.
+void CheckClientHoldsLayout(Context& context, HWND window, const std::string& what,
+                            const qorvex::Edition& edition, int dpi) {
+    RECT client;
+    GetClientRect(window, &client);
+    qorvex::MainWindowLayout layout = qorvex::mainWindowLayout(edition);
+    int width = MulDiv(layout.clientWidth, dpi, 96);
+    int height = MulDiv(layout.clientHeight, dpi, 96);
+    Check(context, client.right >= width && client.bottom >= height,
+          what + " client area " + Size(client.right, client.bottom) + ", smaller than its layout's " +
+              Size(width, height) + " at " + std::to_string(dpi) + " DPI");
 }
 
 bool IsBoxLike(HWND control, LONG type) {
@@ -359,6 +375,7 @@ void RoadAtHighDpi(Context& context) {
     Qorvex qorvex;
     Start(context, qorvex, "");
     CheckScaledClient(context, qorvex.main, "main window", mainClientWidthAt96, mainClientHeightAt96);
+    CheckClientHoldsLayout(context, qorvex.main, "main window", qorvex::eighthEdition, highDpi);
 
     qorvex::Staging staging;
     qorvex::BuildCatalogue(staging, qorvex::eighthEdition);
@@ -419,6 +436,8 @@ void NinthEditionAtHighDpi(Context& context) {
     Require(context, qorvex.edition == 9, "the edition button does not name the 9th edition");
     CheckScaledClient(context, qorvex.main, "main window of the 9th edition", mainClientWidthAt96,
                       ninthMainClientHeightAt96);
+    CheckClientHoldsLayout(context, qorvex.main, "main window of the 9th edition", qorvex::ninthEdition,
+                           highDpi);
     qorvex::Staging staging;
     qorvex::BuildCatalogue(staging, qorvex::ninthEdition);
     CheckLabelsFit(context, qorvex.main, "main window of the 9th edition",
