@@ -1,6 +1,7 @@
 #include "staging/earlier_result.h"
 
 #include "staging/retries.h"
+#include "support/caller_text.h"
 #include "support/messages.h"
 
 namespace qorvex {
@@ -22,7 +23,7 @@ void forgetEarlierResult(const Staging& staging, Port& port) {
 void forgetResultFile(const Staging& staging, Port& port) {
     Text path = resultFilePathOf(staging.state);
     if (path.empty() || deleteResultFileRetrying(port, path)) return;
-    showMessage(port, MainWindowOwner, DeleteFailedWarning, path);
+    showMessage(port, MainWindowOwner, DeleteFailedWarning, shownCallerText(path, port));
 }
 
 }  // namespace qorvex
