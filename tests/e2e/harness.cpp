@@ -53,29 +53,26 @@ static HANDLE DriverJob() {
     return job;
 }
 
-bool StartProcess(Process& process, const std::string& applicationPath, const std::string& commandLine,
-                  bool suspended, std::string& why) {
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    std::vector<char> line(commandLine.begin(), commandLine.end());
-    line.push_back('\0');
+// Creates the process suspended through create (CreateProcessA or W).
+static bool StartProcessWith(Process& process, const std::string& applicationPath,
+                             const std::function<BOOL(PROCESS_INFORMATION&)>& create, bool suspended,
+                             std::string& why) {
     process = Process();
     // Wine's CreateProcess now and then fails with ERROR_INTERNAL_ERROR
     // before the program runs at all (seen under load); that is no verdict
     // on the program, so it is tried again, a few times at most.
     const int tries = 3;
     for (int attempt = 1;; attempt++) {
-        if (CreateProcessA(applicationPath.c_str(), line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
-                           nullptr, nullptr, &startup, &process.info)) {
+        if (create(process.info)) {
             break;
         }
         DWORD error = GetLastError();
         if (error != ERROR_INTERNAL_ERROR || attempt == tries) {
-            why = "CreateProcessA(" + applicationPath + ") failed with error " + std::to_string(error) +
+            why = "CreateProcess(" + applicationPath + ") failed with error " + std::to_string(error) +
                   " (try " + std::to_string(attempt) + ")";
             return false;
         }
-        fprintf(stdout, "CreateProcessA(%s) failed with error %lu; trying again\n", applicationPath.c_str(),
+        fprintf(stdout, "CreateProcess(%s) failed with error %lu; trying again\n", applicationPath.c_str(),
                 static_cast<unsigned long>(error));
         fflush(stdout);
         Pause(500);
@@ -86,6 +83,33 @@ bool StartProcess(Process& process, const std::string& applicationPath, const st
         ResumeProcess(process);
     }
     return true;
+}
+
+bool StartProcess(Process& process, const std::string& applicationPath, const std::string& commandLine,
+                  bool suspended, std::string& why) {
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    std::vector<char> line(commandLine.begin(), commandLine.end());
+    line.push_back('\0');
+    auto create = [&](PROCESS_INFORMATION& info) {
+        return CreateProcessA(applicationPath.c_str(), line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                              nullptr, nullptr, &startup, &info);
+    };
+    return StartProcessWith(process, applicationPath, create, suspended, why);
+}
+
+bool StartProcessUnicode(Process& process, const std::string& applicationPath,
+                         const std::wstring& commandLine, bool suspended, std::string& why) {
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    std::vector<wchar_t> line(commandLine.begin(), commandLine.end());
+    line.push_back(L'\0');
+    std::wstring application = Wide(applicationPath, CP_ACP);
+    auto create = [&](PROCESS_INFORMATION& info) {
+        return CreateProcessW(application.c_str(), line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                              nullptr, nullptr, &startup, &info);
+    };
+    return StartProcessWith(process, applicationPath, create, suspended, why);
 }
 
 void ResumeProcess(Process& process) {
@@ -873,6 +897,16 @@ std::string Hex(const std::string& bytes) {
         text += digits;
     }
     return text;
+}
+
+std::wstring Wide(const std::string& text, UINT codePage) {
+    if (text.empty()) {
+        return std::wstring();
+    }
+    int length = MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(length, L'\0');
+    MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), &wide[0], length);
+    return wide;
 }
 
 std::string WindowsPath(const std::string& path) {
