@@ -7,8 +7,7 @@ namespace qorvex {
 
 namespace {
 
-// The longest command line that is the short case, in the bytes of its
-// Shift-JIS form: no switch fits in it.
+// The longest command line that is the short case: no switch fits in it.
 const size_t longestShortCommandLine = 3;
 
 const char* const nxValue = "NX";
@@ -29,20 +28,6 @@ const DiameterCharacter diameterCharacters[] = {
     {u8"５", "５"}, {u8"６", "６"}, {u8"７", "７"}, {u8"８", "８"}, {u8"９", "９"},
     {u8"．", "．"}, {u8"－", "－"}, {u8"　", "　"},
 };
-
-// The bytes the command line had in Shift-JIS, as ANSI programs read it: one
-// for ASCII and the half-width katakana, two for any other character.
-size_t shiftJisLength(const Text& commandLine) {
-    size_t length = 0;
-    for (size_t position = 0; position < commandLine.size();) {
-        size_t characterBytes = callerCharacterLength(commandLine, position);
-        bool halfWidthKatakana = characterBytes == 3 && commandLine.compare(position, 3, u8"｡") >= 0 &&
-                                 commandLine.compare(position, 3, u8"ﾟ") <= 0;
-        length += characterBytes == 1 || halfWidthKatakana ? 1 : 2;
-        position += characterBytes;
-    }
-    return length;
-}
 
 size_t skipBlanks(const Text& text, size_t position) {
     while (position < text.size() && isBlank(text[position])) position++;
@@ -355,7 +340,7 @@ std::vector<Text> commandLineArguments(const Text& commandLine) {
 
 CommandLineCase readCommandLineCase(const Edition& edition, const Text& commandLine, Port* fileSystem) {
     CommandLineCase read = emptyCommandLineCase();
-    if (shiftJisLength(commandLine) <= longestShortCommandLine) {
+    if (commandLine.size() <= longestShortCommandLine) {
         read.shortCase = true;
         return read;
     }
@@ -391,7 +376,7 @@ const Edition* editionChosenOnCommandLine(const Text& commandLine) {
 }
 
 bool commandLineNamesSwitch(const Text& commandLine) {
-    if (shiftJisLength(commandLine) <= longestShortCommandLine) return false;
+    if (commandLine.size() <= longestShortCommandLine) return false;
     std::vector<Text> words = commandLineArguments(commandLine);
     for (size_t i = 0; i < words.size(); i++) {
         Text value;

@@ -25,7 +25,7 @@ struct DroppedSwitch {
 
 // What a command line names in the edition of the case, taken or not.
 struct CommandLineCase {
-    bool shortCase;  // 3 bytes or fewer in Shift-JIS: the defaults only, and no pane shown
+    bool shortCase;  // 3 bytes or fewer: the defaults only, and no pane shown
     Diameter solid;  // EmptyDiameter unless given and taken
     Diameter whole;
     bool tGiven;
