@@ -50,9 +50,8 @@ bool isDigit(char byte) {
     return byte >= '0' && byte <= '9';
 }
 
-// The path is the caller's UTF-8, where no byte of a character beyond ASCII
+// A path is the caller's UTF-8, where no byte of a character beyond ASCII
 // is a separator or a forbidden character: it is walked byte by byte.
-
 // Where the last separator is, or text.size() for none.
 size_t lastSeparator(const Text& text) {
     size_t last = text.size();
