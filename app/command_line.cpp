@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "support/caller_text.h"
 #include "support/messages.h"
 
 namespace qorvex {
@@ -11,9 +12,22 @@ const size_t longestShortCommandLine = 3;
 
 const char* const nxValue = "NX";
 
-// A word is shown up to this many bytes, so that a long one does not fill
-// the screen.
+// A word is shown up to this many bytes of Shift-JIS, so that a long one
+// does not fill the screen.
 const size_t longestShownWord = 40;
+
+// What an input method gives for the characters of a diameter, as the
+// caller sends it and as the size pane reads it.
+struct DiameterCharacter {
+    const char* sent;
+    const char* read;
+};
+
+const DiameterCharacter diameterCharacters[] = {
+    {u8"０", "０"}, {u8"１", "１"}, {u8"２", "２"}, {u8"３", "３"}, {u8"４", "４"},
+    {u8"５", "５"}, {u8"６", "６"}, {u8"７", "７"}, {u8"８", "８"}, {u8"９", "９"},
+    {u8"．", "．"}, {u8"－", "－"}, {u8"　", "　"},
+};
 
 size_t skipBlanks(const Text& text, size_t position) {
     while (position < text.size() && isBlank(text[position])) position++;
@@ -21,7 +35,9 @@ size_t skipBlanks(const Text& text, size_t position) {
 }
 
 // The program's name as Windows reads it: a quoted path up to its closing
-// quote, or the text up to the first blank; no escapes.
+// quote, or the text up to the first blank; no escapes. The command line is
+// UTF-8, where no byte of a character beyond ASCII is a quote, a backslash
+// or a blank: the words are cut byte by byte.
 Text programNameWord(const Text& text, size_t& position) {
     bool quoted = position < text.size() && text[position] == '"';
     if (quoted) position++;
@@ -29,7 +45,7 @@ Text programNameWord(const Text& text, size_t& position) {
     while (position < text.size()) {
         char byte = text[position];
         if (quoted ? byte == '"' : isBlank(byte)) break;
-        position += characterLength(text, position);
+        position++;
     }
     Text word = text.substr(start, position - start);
     if (quoted && position < text.size()) position++;  // the closing quote
@@ -38,7 +54,6 @@ Text programNameWord(const Text& text, size_t& position) {
 
 // One argument word: 2n backslashes before a quote give n and the quote
 // groups; 2n + 1 give n and a literal quote; "" inside quotes is a quote.
-// The second byte of a Shift-JIS character is never taken for a backslash.
 Text argumentWord(const Text& text, size_t& position) {
     Text word;
     bool quoted = false;
@@ -69,11 +84,26 @@ Text argumentWord(const Text& text, size_t& position) {
             position++;
             continue;
         }
-        size_t length = characterLength(text, position);
-        word += text.substr(position, length);
-        position += length;
+        word += byte;
+        position++;
     }
     return word;
+}
+
+// The value with the full-width characters of a number in the Shift-JIS
+// the size pane reads; any other character beyond ASCII stays as it came
+// and is no number.
+Text diameterValue(const Text& value) {
+    Text read;
+    for (size_t position = 0; position < value.size();) {
+        size_t length = callerCharacterLength(value, position);
+        Text character = value.substr(position, length);
+        for (const DiameterCharacter& known : diameterCharacters)
+            if (character == known.sent) character = known.read;
+        read += character;
+        position += length;
+    }
+    return read;
 }
 
 // The category row among first..last whose name equals the value, or 0.
@@ -99,13 +129,13 @@ void keepText(CommandLineCase& read, const SwitchReading& reading) {
 
 // Each reading takes the value into the case read, or gives why not.
 bool takeSolidSize(const SwitchReading& reading, CommandLineCase& read, Text& why) {
-    read.solid = readDiameter(reading.value);
+    read.solid = readDiameter(diameterValue(reading.value));
     why = messagePart(NoDiameterReason);
     return read.solid.reading == AcceptedDiameter;
 }
 
 bool takeWholeSize(const SwitchReading& reading, CommandLineCase& read, Text& why) {
-    read.whole = readDiameter(reading.value);
+    read.whole = readDiameter(diameterValue(reading.value));
     why = messagePart(NoDiameterReason);
     return read.whole.reading == AcceptedDiameter;
 }
@@ -234,10 +264,17 @@ void takeDiameter(const Diameter& diameter, bool& sizeGiven, int& sizeMm) {
     if (sizeGiven) sizeMm = diameter.mm;
 }
 
+// A caller some of whose switches were not taken may have sent its own N
+// or M among them (a quote inside a value runs on over the switches after
+// it): no group gets a default then.
+bool takesDefaults(const CommandLineCase& read) {
+    return read.dropped.empty();
+}
+
 // A given N switch, taken or not, replaces the start's N0: a case sent as
 // N2 must not be staged as the N0 of a plain start.
 void setNCategory(Staging& staging, Port& port, const CommandLineCase& read) {
-    if (!read.nGiven) {
+    if (!read.nGiven && takesDefaults(read)) {
         setDefaultN0(staging, port);
         return;
     }
@@ -253,7 +290,7 @@ void setNCategory(Staging& staging, Port& port, const CommandLineCase& read) {
 
 void setMCategory(Staging& staging, Port& port, const CommandLineCase& read) {
     const Edition& edition = *staging.edition;
-    if (!read.mGiven) {
+    if (!read.mGiven && takesDefaults(read)) {
         port.setTick(CategoryBox, edition.m0CategoryRow, true);
         return;
     }
@@ -266,16 +303,17 @@ void setMCategory(Staging& staging, Port& port, const CommandLineCase& read) {
     if (read.mCategoryRow != 0) port.setTick(CategoryBox, read.mCategoryRow, true);
 }
 
-// The word as a message shows it: cut on a character, line breaks and
-// other control bytes as blanks.
-Text shownWord(const Text& word) {
+// The word as a message shows it, in Shift-JIS (shownCallerCharacter):
+// cut on a character, line breaks and other control bytes as blanks.
+Text shownWord(const Text& word, Port& port) {
     Text shown;
     size_t position = 0;
     while (position < word.size()) {
-        size_t length = characterLength(word, position);
-        if (shown.size() + length > longestShownWord) return shown + messagePart(CutWordEnd);
+        size_t length = callerCharacterLength(word, position);
         Text character = word.substr(position, length);
         if (length == 1 && static_cast<unsigned char>(character[0]) < 0x20) character = " ";
+        character = shownCallerCharacter(character, port);
+        if (shown.size() + character.size() > longestShownWord) return shown + messagePart(CutWordEnd);
         shown += character;
         position += length;
     }
@@ -368,7 +406,8 @@ void tellSwitchesNotTaken(const Staging& staging, Port& port, const Text& comman
     if (read.dropped.empty()) return;
     Text lines;
     for (size_t i = 0; i < read.dropped.size(); i++)
-        lines += messagePart(SwitchNotTakenLine, shownWord(read.dropped[i].word), read.dropped[i].reason);
+        lines +=
+            messagePart(SwitchNotTakenLine, shownWord(read.dropped[i].word, port), read.dropped[i].reason);
     showMessage(port, MainWindowOwner, SwitchesNotTakenWarning, lines);
 }
 

@@ -2,10 +2,10 @@
 // edition and names the case and the file it reads the result from; each is
 // one row of the table in command_line.cpp (its letters, how its value is
 // read and refused, where it goes).
-// The command line is split into words as Windows programs split theirs;
-// a switch is a word "/" name "=" value, its name and a category value
-// read without regard to case. Other words are the caller's own and are
-// ignored.
+// The command line is the caller's text in UTF-8 (support/caller_text.h),
+// split into words as Windows programs split theirs; a switch is a word "/"
+// name "=" value, its name and a category value read without regard to
+// case. Other words are the caller's own and are ignored.
 #pragma once
 
 #include <vector>
@@ -63,15 +63,17 @@ const Edition* editionChosenOnCommandLine(const Text& commandLine);
 // Reads the process's whole command line (program path included), sets the
 // diameters, flags and in-force flags, the case ID and the result file it
 // names and ticks category boxes of the edition in force. A group whose switch was given and not taken is
-// left without a tick, so that the Stage command asks for it. Returns false in the short case, where only the
-// N0 and M0 defaults are set and no pane is to be shown.
+// left without a tick, so that the Stage command asks for it; and when any switch was not taken, no group
+// gets the N0 or M0 of a plain start, since the caller's own may be among the words not taken. Returns false
+// in the short case, where only the N0 and M0 defaults are set and no pane is to be shown.
 bool ReadCommandLine(Staging& staging, Port& port, const Text& commandLine);
 
 // Whether the command line names one of the switches with a value.
 bool commandLineNamesSwitch(const Text& commandLine);
 
 // One message (OK, warning icon, owner the main window) naming every switch
-// given and not taken, each with why; nothing when all were taken.
+// given and not taken as the caller sent it (shownCallerText), each with
+// why; nothing when all were taken.
 void tellSwitchesNotTaken(const Staging& staging, Port& port, const Text& commandLine);
 
 // The case the command line names in the edition, as a question about it

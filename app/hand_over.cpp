@@ -4,12 +4,14 @@
 
 #include "app/command_line.h"
 #include "staging/new_case.h"
+#include "support/caller_text.h"
 #include "support/messages.h"
 
 namespace qorvex {
 
 namespace {
 
+// The characters of the ANSI form.
 int characterCount(const char* bytes, size_t size) {
     int count = 0;
     for (size_t i = 0; i < size; i++) {
@@ -31,15 +33,21 @@ Text caseIdLines(const Text& openCaseId, const Text& receivedCaseId) {
 
 }  // namespace
 
-bool readHandedOverCommandLine(uint64_t identifier, const void* data, size_t size, Text& commandLine) {
-    if (identifier != handOverIdentifier || !data || size == 0) return false;
-    // No character is shorter than a byte nor longer than two.
-    if (size > 2 * static_cast<size_t>(longestCommandLine)) return false;
+HandedOverForm readHandedOverCommandLine(uint64_t identifier, const void* data, size_t size,
+                                         Text& commandLine) {
+    bool utf8 = identifier == handOverIdentifier;
+    if ((!utf8 && identifier != ansiHandOverIdentifier) || !data || size == 0) return NoHandOver;
+    // No character of the ANSI form is longer than two bytes, nor a UTF-16
+    // unit longer than three in UTF-8.
+    if (size > (utf8 ? 3 : 2) * static_cast<size_t>(longestCommandLine)) return NoHandOver;
     const char* bytes = static_cast<const char*>(data);
-    if (memchr(bytes, '\0', size)) return false;
-    if (characterCount(bytes, size) > longestCommandLine) return false;
-    commandLine.assign(bytes, size);
-    return true;
+    if (memchr(bytes, '\0', size)) return NoHandOver;
+    Text text(bytes, size);
+    if (utf8 ? !isCallerText(text) || utf16Length(text) > static_cast<size_t>(longestCommandLine)
+             : characterCount(bytes, size) > longestCommandLine)
+        return NoHandOver;
+    commandLine = text;
+    return utf8 ? Utf8HandOver : AnsiHandOver;
 }
 
 bool HandOverCommand(Staging& staging, Port& port, EditionSettings& settings, const Text& commandLine) {

@@ -13,9 +13,12 @@
 
 namespace qorvex {
 
-// The dwData of the WM_COPYDATA that carries a handed-over command line:
-// "QRVX" in memory order. Any other value is no hand-over.
-const uint32_t handOverIdentifier = 0x58565251;
+// The dwData of the WM_COPYDATA that carries a handed-over command line in
+// UTF-8, as the caller gave it: "QRV8" in memory order.
+const uint32_t handOverIdentifier = 0x38565251;
+// The same in the ANSI code page, as earlier versions send it: "QRVX". Any
+// other value is no hand-over.
+const uint32_t ansiHandOverIdentifier = 0x58565251;
 
 // The longest command line Windows passes, in characters.
 const int longestCommandLine = 32767;
@@ -25,10 +28,15 @@ const int longestCommandLine = 32767;
 // takes it.
 const unsigned handOverWaitMilliseconds = 5000;
 
-// The command line a message carries: its bytes, with no terminating NUL.
-// False, and the message is ignored, for another identifier, no data, a NUL
-// byte inside or a text longer than the longest command line.
-bool readHandedOverCommandLine(uint64_t identifier, const void* data, size_t size, Text& commandLine);
+enum HandedOverForm { NoHandOver, Utf8HandOver, AnsiHandOver };
+
+// The command line a message carries: its bytes, with no terminating NUL,
+// and their form; the shell brings an ANSI one into UTF-8. NoHandOver, and
+// the message is ignored, for another identifier, no data, a NUL byte
+// inside, a UTF-8 form that is no caller's text (support/caller_text.h) or
+// a text longer than the longest command line.
+HandedOverForm readHandedOverCommandLine(uint64_t identifier, const void* data, size_t size,
+                                         Text& commandLine);
 
 // The command of a hand-over that has arrived. When the case holds anything
 // beyond a plain start, asks (Yes/No, question icon, owner the main window)

@@ -7,6 +7,7 @@
 
 #include "app/main_window_win32.h"
 
+#include "app/caller_text_win32.h"
 #include "app/command_line.h"
 #include "app/edition_switch.h"
 #include "app/main_window_content.h"
@@ -187,7 +188,8 @@ MainWindow::MainWindow()
 
 HWND MainWindow::Create(HINSTANCE instance, const char* className, DWORD extendedStyle, DWORD style) {
     // "/E=" chooses the edition for this start; else the user's saved one.
-    BuildCatalogue(staging, editionAtStart(editionSettings, editionChosenOnCommandLine(GetCommandLineA())));
+    BuildCatalogue(staging,
+                   editionAtStart(editionSettings, editionChosenOnCommandLine(processCommandLine())));
     // Made at its size for the DPI of the main monitor, where it opens, so
     // that it is not resized once its controls exist. The whole window
     // scales, as Windows scales a window that moves to a monitor of another
@@ -277,7 +279,7 @@ void MainWindow::OnCreate() {
         // Another copy runs (and has been brought forward): this one hands
         // its case over, if it names one, and ends.
         foundAnotherCopy = true;
-        const char* commandLine = GetCommandLineA();
+        Text commandLine = processCommandLine();
         if (commandLineNamesSwitch(commandLine) && !HandOverCommandLine(firstCopyWindow, window, commandLine))
             caseNotHandedOver = true;
         SendMessageA(window, WM_CLOSE, 0, 0);
@@ -289,7 +291,7 @@ void MainWindow::OnCreate() {
     CreateCategoryBoxes();
     // The focus rectangle shows from the start, not only once a key is pressed.
     SendMessageA(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-    bool namesCase = ReadCommandLine(staging, port, GetCommandLineA());
+    bool namesCase = ReadCommandLine(staging, port, processCommandLine());
     noteCallerTCategory(staging, port);
     if (namesCase)
         ShowPane(SizePane);
@@ -307,7 +309,7 @@ void MainWindow::OnStartShown() {
     // The stage window, made after this one, names the case too.
     SetWindowTextA(stage.handle(), stageWindowCaption(staging).c_str());
     forgetEarlierResult(staging, port);
-    tellSwitchesNotTaken(staging, port, GetCommandLineA());
+    tellSwitchesNotTaken(staging, port, processCommandLine());
     EndCommand();
 }
 
@@ -534,8 +536,11 @@ void MainWindow::EndCommand() {
 LRESULT MainWindow::OnCopyData(LPARAM lParam) {
     const COPYDATASTRUCT* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
     Text commandLine;
-    if (!data || !readHandedOverCommandLine(data->dwData, data->lpData, data->cbData, commandLine))
-        return FALSE;
+    HandedOverForm form =
+        data ? readHandedOverCommandLine(data->dwData, data->lpData, data->cbData, commandLine) : NoHandOver;
+    if (form == NoHandOver) return FALSE;
+    // An earlier version's second start sends its ANSI form.
+    if (form == AnsiHandOver) commandLine = callerTextOfAnsi(commandLine);
     receiveHandOver(handOverMailbox, commandLine);
     PostMessageA(window, handOverDueMessage, 0, 0);
     return TRUE;

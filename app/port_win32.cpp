@@ -2,10 +2,12 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/port_win32.h"
 
+#include "app/caller_text_win32.h"
 #include "app/main_window_win32.h"
 #include "app/result_file.h"
 #include "panes/scoped_win32.h"
@@ -203,13 +205,32 @@ void Win32Port::waitBeforeRetry(int milliseconds) {
     }
 }
 
+Text Win32Port::shiftJisCharacter(const Text& character) {
+    std::vector<WCHAR> wide = wideOfCallerText(character);
+    int units = static_cast<int>(wide.size()) - 1;
+    if (units <= 0) return Text();
+    BOOL lookAlike = FALSE;
+    int size = WideCharToMultiByte(shiftJisCodePage, WC_NO_BEST_FIT_CHARS, &wide[0], units, NULL, 0, NULL,
+                                   &lookAlike);
+    if (size <= 0 || lookAlike) return Text();
+    Text shiftJis(size, '\0');
+    WideCharToMultiByte(shiftJisCodePage, WC_NO_BEST_FIT_CHARS, &wide[0], units, &shiftJis[0], size, NULL,
+                        &lookAlike);
+    // Only a character the code page gives back as itself is shown as
+    // itself.
+    std::vector<WCHAR> back = unicodeOfShiftJis(shiftJis);
+    if (lookAlike || back.size() != wide.size() || !std::equal(back.begin(), back.end(), wide.begin()))
+        return Text();
+    return shiftJis;
+}
+
 bool Win32Port::writeResultFile(const Text& path, const Text& text) {
     const char* hex = "0123456789abcdef";
     DWORD process = GetCurrentProcessId();
     Text temporaryName = "~qv";
     for (int shift = 12; shift >= 0; shift -= 4) temporaryName += hex[(process >> shift) & 15];
-    std::vector<WCHAR> temporary = unicodeOfShiftJis(folderOfPath(path) + temporaryName + ".tmp");
-    std::vector<WCHAR> target = unicodeOfShiftJis(path);
+    std::vector<WCHAR> temporary = wideOfCallerText(folderOfPath(path) + temporaryName + ".tmp");
+    std::vector<WCHAR> target = wideOfCallerText(path);
     std::vector<WCHAR> unicode = unicodeOfShiftJis(text);
     int unicodeLength = static_cast<int>(unicode.size()) - 1;
     int size = WideCharToMultiByte(CP_UTF8, 0, &unicode[0], unicodeLength, NULL, 0, NULL, NULL);
@@ -232,14 +253,14 @@ bool Win32Port::writeResultFile(const Text& path, const Text& text) {
 }
 
 bool Win32Port::deleteResultFile(const Text& path) {
-    std::vector<WCHAR> target = unicodeOfShiftJis(path);
+    std::vector<WCHAR> target = wideOfCallerText(path);
     if (DeleteFileW(&target[0])) return true;
     DWORD error = GetLastError();
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
 PathKind Win32Port::pathKind(const Text& path) {
-    std::vector<WCHAR> wide = unicodeOfShiftJis(path);
+    std::vector<WCHAR> wide = wideOfCallerText(path);
     DWORD attributes = GetFileAttributesW(&wide[0]);
     if (attributes == INVALID_FILE_ATTRIBUTES) return NothingAtPath;
     return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? FolderAtPath : FileAtPath;

@@ -39,9 +39,13 @@ public:
     // DWORD 0, which keep the result out of the clipboard history and the
     // cloud clipboard.
     bool copyToClipboard(const Text& text) override;
+    // WideCharToMultiByte of code page 932 with WC_NO_BEST_FIT_CHARS, and
+    // the bytes converted back must give the character again.
+    Text shiftJisCharacter(const Text& character) override;
     // The temporary file is "~qv" and four hexadecimal digits of the
-    // process id, ".tmp", beside the result file; the paths and the text go
-    // through code page 932 to the wide calls.
+    // process id, ".tmp", beside the result file; the paths go to the wide
+    // calls as the exact UTF-16 the caller gave, the text through code page
+    // 932.
     bool writeResultFile(const Text& path, const Text& text) override;
     bool deleteResultFile(const Text& path) override;
     PathKind pathKind(const Text& path) override;

@@ -6,14 +6,16 @@
 #include "staging/earlier_result.h"
 #include "staging/result_text.h"
 #include "staging/retries.h"
+#include "support/caller_text.h"
 #include "support/messages.h"
 
 namespace qorvex {
 
 namespace {
 
-// MAX_PATH less its terminating NUL; a folder leaves room for the 12
-// characters of a temporary file's name ("~qv1a2b.tmp" and its separator).
+// MAX_PATH less its terminating NUL, in UTF-16 units as Windows counts; a
+// folder, its last separator included, leaves room for the 11 characters
+// of a temporary file's name beside it ("~qv1a2b.tmp").
 const size_t longestPath = 259;
 const size_t longestFolder = 248;
 const size_t longestCaseId = 64;
@@ -48,23 +50,18 @@ bool isDigit(char byte) {
     return byte >= '0' && byte <= '9';
 }
 
-size_t characterCount(const Text& text) {
-    size_t count = 0;
-    for (size_t position = 0; position < text.size(); position += characterLength(text, position)) count++;
-    return count;
-}
-
-// Where the last separator character begins, or text.size() for none.
+// A path is the caller's UTF-8, where no byte of a character beyond ASCII
+// is a separator or a forbidden character: it is walked byte by byte.
+// Where the last separator is, or text.size() for none.
 size_t lastSeparator(const Text& text) {
     size_t last = text.size();
-    for (size_t position = 0; position < text.size(); position += characterLength(text, position))
+    for (size_t position = 0; position < text.size(); position++)
         if (isSeparator(text[position])) last = position;
     return last;
 }
 
 bool forbiddenCharacter(const Text& text, size_t from) {
-    for (size_t position = from; position < text.size(); position += characterLength(text, position)) {
-        if (characterLength(text, position) == 2) continue;
+    for (size_t position = from; position < text.size(); position++) {
         unsigned char byte = static_cast<unsigned char>(text[position]);
         if (byte < 0x20) return true;
         for (const char* forbidden = "<>:\"|?*"; *forbidden; forbidden++)
@@ -93,8 +90,7 @@ size_t rootLength(const Text& path) {
     size_t position = 2;
     for (int part = 0; part < 2; part++) {
         size_t start = position;
-        while (position < path.size() && !isSeparator(path[position]))
-            position += characterLength(path, position);
+        while (position < path.size() && !isSeparator(path[position])) position++;
         if (position == start) return 0;
         if (position == path.size()) return part == 0 ? 0 : position;
         position++;  // the separator
@@ -154,7 +150,7 @@ ResultFilePathRefusal resultFilePathRefusal(const Text& path) {
     Text fileName = path.substr(separator + 1);
     if (separator + 1 < root || fileName.empty() || fileName == "." || fileName == "..") return FolderNotFile;
     if (isDeviceName(fileName)) return DeviceName;
-    if (characterCount(path) > longestPath || characterCount(folderOfPath(path)) > longestFolder)
+    if (utf16Length(path) > longestPath || utf16Length(folderOfPath(path)) > longestFolder)
         return PathTooLong;
     return PathTaken;
 }
@@ -163,7 +159,11 @@ ResultFilePathRefusal resultFilePathRefusalOnDisk(const Text& path, Port& port) 
     ResultFilePathRefusal refusal = resultFilePathRefusal(path);
     if (refusal != PathTaken) return refusal;
     if (port.pathKind(path) == FolderAtPath) return FolderNotFile;
-    if (port.pathKind(folderOfPath(path)) != FolderAtPath) return NoSuchFolder;
+    // Asked without its last separator, as a file is asked for: "C:\a.txt\"
+    // of a file a.txt may be answered as nothing or as the file.
+    Text folder = folderOfPath(path);
+    if (folder.size() > rootLength(path)) folder.erase(folder.size() - 1);
+    if (port.pathKind(folder) != FolderAtPath) return NoSuchFolder;
     return PathTaken;
 }
 
@@ -265,7 +265,7 @@ void writeResultFile(Staging& staging, Port& port) {
         resultFileWritten(staging, path);
         return;
     }
-    showMessage(port, MainWindowOwner, WriteFailedWarning, path);
+    showMessage(port, MainWindowOwner, WriteFailedWarning, shownCallerText(path, port));
 }
 
 }  // namespace qorvex

@@ -22,14 +22,16 @@ enum ResultFilePathRefusal {
     NoSuchFolder,        // its folder does not exist
 };
 
-// The rules a path's text must meet: a drive letter path ("C:\...") or a
-// UNC path ("\\server\share\..."), naming a file, no longer than 259
-// characters, in a folder of at most 248 characters with its last separator
-// (so that a temporary file of 12 characters fits beside it).
+// The rules a path's text (the caller's UTF-8) must meet: a drive letter
+// path ("C:\...") or a UNC path ("\\server\share\..."), naming a file,
+// at most 259 characters long, in a folder of at most 248 characters, its
+// last separator counted ("C:\Records\" is 11), so that the temporary
+// file's name of 11 characters fits beside it. Characters are counted as
+// Windows counts them, in UTF-16 units: "𠮷" is 2.
 ResultFilePathRefusal resultFilePathRefusal(const Text& path);
 
 // The rules, then the file system: the path must not name a folder, and its
-// folder must exist.
+// folder must be one (not missing, nor a file: "C:\a.txt\r.json").
 ResultFilePathRefusal resultFilePathRefusalOnDisk(const Text& path, Port& port);
 
 // The reason a start message gives for a refusal.

@@ -115,11 +115,11 @@ bool SingleInstanceGuard(HWND window, const char* name, ScopedHandle& mapping, H
 
 // The first copy takes a hand-over at once, even while one of its message
 // boxes is open: it only keeps the text for later.
-bool HandOverCommandLine(HWND firstCopyWindow, HWND window, const char* commandLine) {
+bool HandOverCommandLine(HWND firstCopyWindow, HWND window, const Text& commandLine) {
     COPYDATASTRUCT data;
     data.dwData = handOverIdentifier;
-    data.cbData = static_cast<DWORD>(strlen(commandLine));
-    data.lpData = const_cast<char*>(commandLine);
+    data.cbData = static_cast<DWORD>(commandLine.size());
+    data.lpData = const_cast<char*>(commandLine.data());
     DWORD_PTR taken = FALSE;
     LRESULT answered = SendMessageTimeoutA(firstCopyWindow, WM_COPYDATA, reinterpret_cast<WPARAM>(window),
                                            reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG,

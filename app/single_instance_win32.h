@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "panes/scoped_win32.h"
+#include "support/text.h"
 
 namespace qorvex {
 
@@ -16,10 +17,10 @@ namespace qorvex {
 // firstCopyWindow.
 bool SingleInstanceGuard(HWND window, const char* name, ScopedHandle& mapping, HWND& firstCopyWindow);
 
-// Sends the command line to the first copy's window (WM_COPYDATA with the
-// hand-over identifier, from window). Waits a few seconds at most, and not
-// at all for a window whose thread has stopped answering. True when the
-// first copy took it.
-bool HandOverCommandLine(HWND firstCopyWindow, HWND window, const char* commandLine);
+// Sends the command line, the caller's UTF-8, to the first copy's window
+// (WM_COPYDATA with the hand-over identifier, from window). Waits a few
+// seconds at most, and not at all for a window whose thread has stopped
+// answering. True when the first copy took it.
+bool HandOverCommandLine(HWND firstCopyWindow, HWND window, const Text& commandLine);
 
 }  // namespace qorvex

@@ -1,6 +1,7 @@
 #include "staging/earlier_result.h"
 
 #include "staging/retries.h"
+#include "support/caller_text.h"
 #include "support/messages.h"
 
 namespace qorvex {
@@ -46,7 +47,7 @@ void forgetResultFile(Staging& staging, Port& port) {
     }
     if (isUndeleted(staging, path)) return;  // the user has been told of it
     staging.undeletedResultFiles.push_back(path);
-    showMessage(port, MainWindowOwner, DeleteFailedWarning, path);
+    showMessage(port, MainWindowOwner, DeleteFailedWarning, shownCallerText(path, port));
 }
 
 void retryUndeletedResultFiles(Staging& staging, Port& port) {
@@ -67,24 +68,19 @@ void forgetUndeletedResultFilesAtClose(Staging& staging, Port& port) {
     Text paths;
     for (size_t i = 0; i < undeleted.size(); i++) {
         if (deleteResultFileRetrying(port, undeleted[i])) continue;
-        paths += (paths.empty() ? "" : "\n") + undeleted[i];
+        paths += (paths.empty() ? "" : "\n") + shownCallerText(undeleted[i], port);
     }
     if (!paths.empty()) showMessage(port, MainWindowOwner, DeleteFailedAtCloseWarning, paths);
 }
 
 bool sameResultFilePath(const Text& first, const Text& second) {
+    // The paths are UTF-8, whose bytes of a character beyond ASCII are all
+    // above 0x7F: an ASCII byte is a character of its own wherever it stands.
     if (first.size() != second.size()) return false;
-    for (size_t position = 0; position < first.size();) {
-        size_t length = characterLength(first, position);
-        if (characterLength(second, position) != length) return false;
-        if (length == 2) {
-            if (first.compare(position, 2, second, position, 2) != 0) return false;
-        } else {
-            char a = first[position], b = second[position];
-            bool same = isPathSeparator(a) ? isPathSeparator(b) : upperCase(a) == upperCase(b);
-            if (!same) return false;
-        }
-        position += length;
+    for (size_t position = 0; position < first.size(); position++) {
+        char a = first[position], b = second[position];
+        bool same = isPathSeparator(a) ? isPathSeparator(b) : upperCase(a) == upperCase(b);
+        if (!same) return false;
     }
     return true;
 }

@@ -87,7 +87,13 @@ public:
     // when a result stays on it (another program holds it open).
     virtual bool forgetCopiedResult() = 0;
 
-    // The result file a calling program asked for. Writes the text, given in
+    // The Shift-JIS bytes of one character of a caller's text (UTF-8), as
+    // code page 932 has that very character; empty when it has none. No
+    // look-alike ("best fit"): "ü" is not "u", "¥" not a backslash, "〜" not "～".
+    virtual Text shiftJisCharacter(const Text& character) = 0;
+
+    // The result file a calling program asked for, its path as the caller
+    // gave it (UTF-8, support/caller_text.h). Writes the text, given in
     // Shift-JIS, as UTF-8: first into a temporary file in the same folder,
     // flushed, then moved over the file, so that a reader sees the old file
     // or the new one, never a part. False when the file is not the new one.

@@ -1,6 +1,7 @@
 #include "tests/fake_port.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <sstream>
 
@@ -233,7 +234,28 @@ bool nextOutcome(std::deque<bool>& outcomes) {
     return takes;
 }
 
+// The text converted by iconv, or empty when any of it does not convert.
+Text iconvText(const char* to, const char* from, const Text& text) {
+    iconv_t converter = iconv_open(to, from);
+    if (converter == (iconv_t)-1) return Text();
+    Text converted(4 * text.size() + 4, '\0');
+    char* in = const_cast<char*>(text.data());
+    size_t inLeft = text.size();
+    char* out = &converted[0];
+    size_t outLeft = converted.size();
+    size_t done = iconv(converter, &in, &inLeft, &out, &outLeft);
+    iconv_close(converter);
+    if (done == (size_t)-1 || inLeft != 0) return Text();
+    converted.resize(converted.size() - outLeft);
+    return converted;
+}
+
 }  // namespace
+
+Text FakePort::shiftJisCharacter(const Text& character) {
+    Text shiftJis = iconvText("CP932", "UTF-8", character);
+    return iconvText("UTF-8", "CP932", shiftJis) == character ? shiftJis : Text();
+}
 
 bool FakePort::writeResultFile(const Text& path, const Text& text) {
     calls.push_back("writeResultFile " + toUtf8(path));
@@ -251,7 +273,8 @@ bool FakePort::deleteResultFile(const Text& path) {
 }
 
 PathKind FakePort::pathKind(const Text& path) {
-    if (folders.count(path)) return FolderAtPath;
+    // A folder answers with its last separator or without it, as on Windows.
+    if (folders.count(path) || folders.count(path + "\\")) return FolderAtPath;
     return files.count(path) ? FileAtPath : NothingAtPath;
 }
 

@@ -59,7 +59,8 @@ public:
     // queue take.
     void queueForgetOutcome(bool takes);
 
-    // A folder that exists, as pathKind answers: "C:\\Records\\".
+    // A folder that exists, as pathKind answers, asked with its last
+    // separator or without: "C:\\Records\\". A file is a path of files.
     void addFolder(const Text& folder);
     // Makes the next writes (or deletes) of a result file fail (false: a
     // read-only folder, a reader holding the file) or take (true), in order;
@@ -107,6 +108,9 @@ public:
     // Empties a clipboard that holds a result, unless the queue says it is
     // held; a clipboard with anything else is left alone and gives true.
     bool forgetCopiedResult() override;
+    // Code page 932 as glibc's iconv has it, the character kept only when
+    // it converts back to itself.
+    Text shiftJisCharacter(const Text& character) override;
     bool writeResultFile(const Text& path, const Text& text) override;
     bool deleteResultFile(const Text& path) override;
     PathKind pathKind(const Text& path) override;

@@ -42,6 +42,7 @@ public:
     bool writeResultFile(const Text&, const Text&) override { return true; }
     bool deleteResultFile(const Text&) override { return true; }
     PathKind pathKind(const Text&) override { return NothingAtPath; }
+    Text shiftJisCharacter(const Text&) override { return Text(); }
     LocalTime localTime() override {
         LocalTime time = {2026, 12, 25, 10, 15, 0, 540};
         return time;

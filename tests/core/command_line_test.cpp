@@ -162,9 +162,10 @@ TEST(CommandLineArgumentsTest, SplitsAsWindowsDoes) {
         {"q.exe \"a\"\"b\"", Words({"a\"b"})},             // "" inside quotes is a quote
         {"q.exe \"\"", Words({""})},
         {"q.exe \"/C=12", Words({"/C=12"})},  // an open quote runs to the end
-        // The second byte of "表" is the byte of a backslash; before a quote
-        // it escapes nothing.
-        {"q.exe \"表\"", Words({"表"})},
+        // The caller's UTF-8: no byte of a character beyond ASCII is a
+        // blank, a quote or a backslash, and an ideographic space is no blank.
+        {u8"q.exe \"C:\\h2\\Müller\\x.json\" 𠮷田", Words({u8"C:\\h2\\Müller\\x.json", u8"𠮷田"})},
+        {u8"q.exe /C=12　/W=25 \"表\"", Words({u8"/C=12　/W=25", u8"表"})},
         {"/T=T1b /N=N1 /M=M1a", Words({"/T=T1b", "/N=N1", "/M=M1a"})},
         {"  /T=T1b", Words({"/T=T1b"})},
         {"\"/T=T1b\" /N=N1", Words({"/T=T1b", "/N=N1"})},
@@ -195,8 +196,10 @@ TEST_F(CommandLineTest, DiametersAreTakenAsTheSizeConfirmTakesThem) {
         {"0.3", "1", 1},  // a solid part that is there is at least 1 mm
         {"999", "999", 999},
         {"999.4", "999", 999},
-        {"１２", "12", 12},
-        {"１２．５", "13", 13},
+        {u8"１２", "12", 12},  // the full-width forms an input method gives
+        {u8"１２．５", "13", 13},
+        {u8"　１２　", "12", 12},
+        {u8"１２　/W=25", "", kept},
         {"0012.50", "13", 13},
         {".49999999999999999", "1", 1},  // read from the digits, not summed
         {"12.4999999999999999", "12", 12},
@@ -221,8 +224,9 @@ TEST_F(CommandLineTest, DiametersAreTakenAsTheSizeConfirmTakesThem) {
         EXPECT_EQ(c.millimetres, fresh.staging.state.solidSizeMm);
         EXPECT_TEXT_EQ(c.text, wholeSizeText(fresh.staging.state));
         EXPECT_EQ(c.millimetres, fresh.staging.state.wholeSizeMm);
-        // The switches after an ignored value still count.
-        EXPECT_EQ(Rows({6, 13, 17}), fresh.port.tickedRows(CategoryBox));
+        // The switches after an ignored value still count; the start then
+        // gives no group its N0 or M0.
+        EXPECT_EQ(*c.text ? Rows({6, 13, 17}) : Rows({6}), fresh.port.tickedRows(CategoryBox));
     }
 }
 
@@ -230,8 +234,9 @@ TEST_F(CommandLineTest, ReadsLettersAndCategoriesInEitherCaseAndTheFirstOfARepea
     staging.state.solidSizeMm = 40;
     EXPECT_TRUE(read("q.exe /c=12 /W= /t=t3 /T=T4 /n=n2 /N=N3 /C=7"));
     EXPECT_TEXT_EQ("12", solidSizeText(staging.state));
-    EXPECT_TEXT_EQ("", wholeSizeText(staging.state));   // an empty value is as none
-    EXPECT_EQ(Rows({11, 15, 17}), tickedCategories());  // the first T3 and N2 only
+    EXPECT_TEXT_EQ("", wholeSizeText(staging.state));  // an empty value is as none
+    // The first T3 and N2 only; the repeated switches named, no M0 given.
+    EXPECT_EQ(Rows({11, 15}), tickedCategories());
 }
 
 TEST_F(CommandLineTest, BlanksAndTabsSeparateWordsAndNothingElseDoes) {
@@ -239,8 +244,8 @@ TEST_F(CommandLineTest, BlanksAndTabsSeparateWordsAndNothingElseDoes) {
     EXPECT_TEXT_EQ("12", solidSizeText(staging.state));
     EXPECT_TEXT_EQ("3", wholeSizeText(staging.state));
     // "T1b/N=N1" is no T label, and no switch hides inside a word: N is not
-    // given and stands at the start's N0.
-    EXPECT_EQ(Rows({13, 17}), tickedCategories());
+    // given, and with a switch not taken gets no N0 (nor M its M0).
+    EXPECT_EQ(Rows(), tickedCategories());
 }
 
 TEST_F(CommandLineTest, QuotedSwitchesAndACommandLineWithoutTheProgramName) {
@@ -271,7 +276,7 @@ TEST_F(CommandLineTest, AValueWithALineBreakIsNotTaken) {
     read("q.exe /C=12\r\nstage: forged /W=25\n/N=N1 /M=M0");
     EXPECT_TEXT_EQ("", solidSizeText(staging.state));
     EXPECT_TEXT_EQ("", wholeSizeText(staging.state));
-    EXPECT_EQ(Rows({13, 17}), tickedCategories());  // the N0 of a start without /N=
+    EXPECT_EQ(Rows({17}), tickedCategories());  // the M0 sent, and no N0 of a plain start
 }
 
 TEST_F(CommandLineTest, NCategorySetsItsBoxAndFlags) {
@@ -292,9 +297,10 @@ TEST_F(CommandLineTest, NCategorySetsItsBoxAndFlags) {
         {"nx", Rows({17}), true, false, true, false},
         // Not a category: no box and no N0 of a plain start, so that a Stage
         // asks for N rather than staging the case sent as N0.
-        {"N4", Rows({17}), false, false, false, false},
-        {"N2a", Rows({17}), false, false, false, false},  // a 9th-edition category only
-        {"Ｎ１", Rows({17}), false, false, false, false},
+        // Nor an M0: the message names a switch not taken.
+        {"N4", Rows(), false, false, false, false},
+        {"N2a", Rows(), false, false, false, false},  // a 9th-edition category only
+        {u8"Ｎ１", Rows(), false, false, false, false},
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
         SCOPED_TRACE(cases[i].value);
@@ -323,11 +329,11 @@ TEST_F(CommandLineTest, MCategorySetsItsBoxAndFlags) {
         {"M1b", Rows({13, 19}), Rows({7}), false},
         {"M1c", Rows({13, 20}), Rows(), false},
         {"m1B", Rows({13, 19}), Rows({7}), false},
-        // Not a category: no box and no M0 of a plain start.
-        {"M2", Rows({13}), Rows(), false},
+        // Not a category: no box and no M0 of a plain start, nor an N0.
+        {"M2", Rows(), Rows(), false},
         // The 9th's M1c1 and M1c2 are no 8th-edition categories.
-        {"M1c1", Rows({13}), Rows(), false},
-        {"M1c2", Rows({13}), Rows(), false},
+        {"M1c1", Rows(), Rows(), false},
+        {"M1c2", Rows(), Rows(), false},
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
         SCOPED_TRACE(cases[i].value);
@@ -349,7 +355,7 @@ TEST_F(CommandLineTest, TCategoryTicksOnlyAMatchingLabel) {
     };
     const Case cases[] = {
         {"q.exe /T=TX", Rows({1, 13, 17})},  {"q.exe /T=T1mi", Rows({4, 13, 17})},
-        {"q.exe /T=T4", Rows({12, 13, 17})}, {"q.exe /T=T5", Rows({13, 17})},
+        {"q.exe /T=T4", Rows({12, 13, 17})}, {"q.exe /T=T5", Rows()},
         {"q.exe /T=t1b", Rows({6, 13, 17})}, {"q.exe /T=T1B", Rows({6, 13, 17})},
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
@@ -390,15 +396,15 @@ TEST_F(CommandLineTest, NinthEditionTakesItsOwnNAndMCategories) {
         {"q.exe /N=N2b", Rows({16, 18}), Rows(), false, false, Rows({1}), true},
         {"q.exe /N=N3", Rows({17, 18}), Rows(), false, false, Rows({1}), true},
         // The 8th's undivided N2 is no 9th-edition category: not taken, like N4.
-        {"q.exe /N=N2", Rows({18}), Rows(), false, false, Rows({1}), true},
+        {"q.exe /N=N2", Rows(), Rows(), false, false, Rows(), false},
         {"q.exe /M=M0", Rows({13, 18}), Rows({2}), false, true, Rows({1}), true},
         {"q.exe /M=M1a", Rows({13, 19}), Rows({2}), false, true, Rows(), false},
         {"q.exe /M=M1b", Rows({13, 20}), Rows({2}), false, true, Rows({7}), false},
         {"q.exe /M=M1c1", Rows({13, 21}), Rows({2}), false, true, Rows(), false},
         {"q.exe /M=M1c2", Rows({13, 22}), Rows({2}), false, true, Rows(), false},
         // The 8th's undivided M1c is no 9th-edition category: not taken, like M2.
-        {"q.exe /M=M1c", Rows({13}), Rows({2}), false, true, Rows(), false},
-        {"q.exe /M=M2", Rows({13}), Rows({2}), false, true, Rows(), false},
+        {"q.exe /M=M1c", Rows(), Rows(), false, false, Rows(), false},
+        {"q.exe /M=M2", Rows(), Rows(), false, false, Rows(), false},
         {"q.exe /T=T1b /N=N1 /M=M0 /C=15", Rows({6, 14, 18}), Rows(), false, false, Rows({1}), true},
         {"q.exe /N=N2b /M=M1b", Rows({16, 20}), Rows(), false, false, Rows({7}), false},
     };
@@ -450,6 +456,31 @@ TEST_F(CommandLineTest, EditionSwitchChoosesTheEighthOrTheNinthOnly) {
     }
 }
 
+// A quote inside a value runs on, by the Windows rules, over the switches
+// after it: the caller's N1 is among the words not taken, so no group may
+// stand at the start's N0 or M0.
+TEST_F(CommandLineTest, NoDefaultWhenASwitchIsNotTaken) {
+    port.addFolder("C:\\Records\\");
+    const Text commandLine = "q.exe /ID=A\"B /O=C:\\Records\\r.json /T=T2a /N=N1 /M=M0";
+    EXPECT_TRUE(read(commandLine));
+    EXPECT_EQ(Rows(), tickedCategories());
+    EXPECT_FALSE(staging.state.n0InForce);
+    EXPECT_FALSE(staging.state.m0InForce);
+    EXPECT_FALSE(staging.state.nxInForce);
+    EXPECT_FALSE(nFlag(2));
+    EXPECT_FALSE(mFlag(1));
+    EXPECT_TEXT_EQ("", caseIdOf(staging.state));
+    EXPECT_TEXT_EQ("", resultFilePathOf(staging.state));
+    port.expectMessage(MainWindowOwner, "呼び出し元の指定",
+                       "呼び出し元から渡された次の指定は使われませんでした。\n"
+                       "\n・/ID=AB /O=C:\\Records\\r.json /T=T2a /N=N1…　：　"
+                       "英数字と . _ - の 1 から 64 文字ではありません"
+                       "\n\n使われなかった項目を入力して確定して下さい。",
+                       OkButton, WarningIcon, AnsweredOk);
+    tellSwitchesNotTaken(staging, port, commandLine);
+    port.verifyAllMessagesShown();
+}
+
 TEST_F(CommandLineTest, NeverUnticksABox) {
     port.tick(CategoryBox, 8);
     read("q.exe /T=T3 /N=NX /M=M1c");
@@ -461,7 +492,7 @@ TEST_F(CommandLineTest, NeverUnticksABox) {
 TEST(SwitchesNotTakenTest, OneMessageNamesEachSwitchGivenAndNotTakenWithWhy) {
     FreshStart fresh;
     const Text commandLine =
-        "q.exe /N=N2a /X=1 /M=M1c1 /C=12　/W=25 /T=T1a /foo /T=T3 /E=7 /W=" + std::string(50, '9') + " /c=";
+        u8"q.exe /N=N2a /X=1 /M=M1c1 /C=12　/W=25 /T=T1a /foo /T=T3 /E=7 /W=" + std::string(50, '9') + " /c=";
     fresh.port.expectMessage(
         MainWindowOwner, "呼び出し元の指定",
         "呼び出し元から渡された次の指定は使われませんでした。\n"

@@ -357,37 +357,55 @@ TEST(HandOverTest, OnlyAMessageOfOursWithACommandLineIsRead) {
     const Text line = "Qorvex.exe /C=40";
     const Text longest(longestCommandLine, 'a');
     const Text tooLong(longestCommandLine + 1, 'a');
-    Text twoByte;
+    Text twoByte;  // the ANSI form of an earlier version
     for (int i = 0; i < longestCommandLine; i++) twoByte += "症";
     const Text twoByteTooLong = twoByte + "a";
+    Text threeBytes;  // one UTF-16 unit each
+    for (int i = 0; i < longestCommandLine; i++) threeBytes += u8"症";
+    const Text threeBytesTooLong = threeBytes + "a";
+    Text fourBytes;  // two UTF-16 units each
+    for (int i = 0; i < longestCommandLine / 2; i++) fourBytes += u8"𠮷";
+    const Text fourBytesAndOne = fourBytes + "a";
+    const Text fourBytesTooLong = fourBytes + u8"𠮷";
+    const Text shiftJisAsUtf8 = "q.exe /O=C:\\記録\\r.json";
     const Text withNul("Qorvex.exe\0 /C=40", 17);
     struct Case {
         const char* name;
         uint64_t identifier;
         const Text* text;  // null: no data
         size_t size;
-        bool read;
+        HandedOverForm read;
     };
     const Case cases[] = {
-        {"ours", handOverIdentifier, &line, line.size(), true},
-        {"another identifier", handOverIdentifier + 1, &line, line.size(), false},
+        {"ours", handOverIdentifier, &line, line.size(), Utf8HandOver},
+        {"an earlier version's", ansiHandOverIdentifier, &line, line.size(), AnsiHandOver},
+        {"another identifier", handOverIdentifier + 1, &line, line.size(), NoHandOver},
         {"another identifier's high half", handOverIdentifier | (uint64_t(1) << 32), &line, line.size(),
-         false},
-        {"no data", handOverIdentifier, NULL, 0, false},
-        {"no bytes", handOverIdentifier, &line, 0, false},
-        {"a NUL inside", handOverIdentifier, &withNul, withNul.size(), false},
-        {"32,767 characters", handOverIdentifier, &longest, longest.size(), true},
-        {"32,768 characters", handOverIdentifier, &tooLong, tooLong.size(), false},
-        {"32,767 two-byte characters", handOverIdentifier, &twoByte, twoByte.size(), true},
-        {"32,768 characters, two-byte but one", handOverIdentifier, &twoByteTooLong, twoByteTooLong.size(),
-         false},
+         NoHandOver},
+        {"no data", handOverIdentifier, NULL, 0, NoHandOver},
+        {"no bytes", handOverIdentifier, &line, 0, NoHandOver},
+        {"a NUL inside", handOverIdentifier, &withNul, withNul.size(), NoHandOver},
+        {"a NUL inside the ANSI form", ansiHandOverIdentifier, &withNul, withNul.size(), NoHandOver},
+        {"32,767 characters", handOverIdentifier, &longest, longest.size(), Utf8HandOver},
+        {"32,768 characters", handOverIdentifier, &tooLong, tooLong.size(), NoHandOver},
+        {"32,767 three-byte characters", handOverIdentifier, &threeBytes, threeBytes.size(), Utf8HandOver},
+        {"32,768 characters, three-byte but one", handOverIdentifier, &threeBytesTooLong,
+         threeBytesTooLong.size(), NoHandOver},
+        {"32,767 UTF-16 units, in four-byte characters but one", handOverIdentifier, &fourBytesAndOne,
+         fourBytesAndOne.size(), Utf8HandOver},
+        {"32,768 UTF-16 units, in four-byte characters", handOverIdentifier, &fourBytesTooLong,
+         fourBytesTooLong.size(), NoHandOver},
+        {"Shift-JIS sent as UTF-8", handOverIdentifier, &shiftJisAsUtf8, shiftJisAsUtf8.size(), NoHandOver},
+        {"32,767 two-byte characters, ANSI", ansiHandOverIdentifier, &twoByte, twoByte.size(), AnsiHandOver},
+        {"32,768 characters, two-byte but one, ANSI", ansiHandOverIdentifier, &twoByteTooLong,
+         twoByteTooLong.size(), NoHandOver},
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
         SCOPED_TRACE(cases[i].name);
         Text read = "untouched";
         const void* data = cases[i].text ? cases[i].text->data() : NULL;
         EXPECT_EQ(cases[i].read, readHandedOverCommandLine(cases[i].identifier, data, cases[i].size, read));
-        if (cases[i].read)
+        if (cases[i].read != NoHandOver)
             EXPECT_TRUE(read == *cases[i].text);
         else
             EXPECT_TEXT_EQ("untouched", read);

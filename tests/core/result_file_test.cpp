@@ -165,7 +165,13 @@ TEST(ResultFilePathTest, TheRulesOfThePathText) {
         {"c:/records/12345.json", PathTaken},
         {"\\\\server\\share\\12345.json", PathTaken},
         {"//server/share/records/12345.json", PathTaken},
-        {"C:\\記録\\表.json", PathTaken},  // the second byte of 表 is no separator
+        {u8"C:\\記録\\表.json", PathTaken},
+        // Any character Windows takes in a name, the caller's very one.
+        {u8"C:\\h2\\Müller\\x.json", PathTaken},
+        {u8"C:\\h2\\y a¥b\\x.json", PathTaken},
+        {u8"C:\\h2\\𠮷田\\x.json", PathTaken},
+        {u8"C:\\h2\\〜\\x.json", PathTaken},
+        {u8"C:\\h2\\−\\x.json", PathTaken},
         {"C:\\Records\\COM10.json", PathTaken},
         {"C:\\Records\\nulls.json", PathTaken},
         {"12345.json", NotFullPath},
@@ -204,13 +210,49 @@ TEST(ResultFilePathTest, TheRulesOfThePathText) {
         EXPECT_EQ(cases[i].refusal, resultFilePathRefusal(cases[i].path)) << toUtf8(cases[i].path);
 }
 
+// The two limits as the program counts, each from both sides: the whole
+// path at most 259 characters, its folder, the last separator counted, at
+// most 248 (so that "~qv1a2b.tmp" fits beside it in 259). A character is a
+// UTF-16 unit, as Windows counts: "ü" 1 (2 bytes), "〜" 1 (3 bytes), "𠮷" 2
+// (4 bytes).
+TEST(ResultFilePathTest, EachLengthLimitFromBothSides) {
+    struct LengthCase {
+        const char* name;
+        Text path;
+        ResultFilePathRefusal refusal;
+    };
+    // "C:\" + name + "\": a folder of the name's length and 4.
+    const Text folder244 = "C:\\" + Text(244, 'f') + "\\";
+    const Text wideFolder248 = Text(u8"C:\\") + u8"𠮷" + Text(242, 'f') + u8"\\";  // 3 + 2 + 242 + 1
+    const Text wideFolder249 = Text(u8"C:\\") + u8"𠮷ü" + Text(242, 'f') + u8"\\";
+    const LengthCase cases[] = {
+        {"a folder of 248", folder244 + "x.json", PathTaken},
+        {"a folder of 249", "C:\\" + Text(245, 'f') + "\\x.json", PathTooLong},
+        {u8"a folder of 248 with 𠮷", wideFolder248 + "x.json", PathTaken},
+        {u8"a folder of 249 with 𠮷 and ü", wideFolder249 + "x.json", PathTooLong},
+        {"a path of 259", folder244 + Text(11, 'n'), PathTaken},
+        {"a path of 260", folder244 + Text(12, 'n'), PathTooLong},
+        {u8"a path of 259 with 〜", "C:\\" + Text(u8"〜") + Text(255, 'n'), PathTaken},
+        {u8"a path of 260 with 𠮷", "C:\\" + Text(u8"𠮷") + Text(255, 'n'), PathTooLong},
+        {u8"a path of 259 with ü, 262 bytes", "C:\\" + Text(u8"üüü") + Text(253, 'n'), PathTaken},
+    };
+    for (const LengthCase& c : cases) EXPECT_EQ(c.refusal, resultFilePathRefusal(c.path)) << c.name;
+}
+
 TEST(ResultFilePathTest, TheFolderMustExistAndThePathNameNoFolder) {
     FakePort port;
+    port.addFolder("C:\\");
     port.addFolder("C:\\Records\\");
     port.addFolder("C:\\Records\\Old");
+    port.addFolder("\\\\server\\share\\");
+    port.files["C:\\a.txt"] = "a file, no folder";
     EXPECT_EQ(PathTaken, resultFilePathRefusalOnDisk("C:\\Records\\12345.json", port));
+    EXPECT_EQ(PathTaken, resultFilePathRefusalOnDisk("C:\\12345.json", port));
+    EXPECT_EQ(PathTaken, resultFilePathRefusalOnDisk("\\\\server\\share\\12345.json", port));
     EXPECT_EQ(FolderNotFile, resultFilePathRefusalOnDisk("C:\\Records\\Old", port));
     EXPECT_EQ(NoSuchFolder, resultFilePathRefusalOnDisk("C:\\Missing\\12345.json", port));
+    // A file where the folder should be is no folder.
+    EXPECT_EQ(NoSuchFolder, resultFilePathRefusalOnDisk("C:\\a.txt\\r.json", port));
     // The text's rules first: no file system call decides a relative path.
     EXPECT_EQ(NotFullPath, resultFilePathRefusalOnDisk("Records\\12345.json", port));
 }
@@ -219,7 +261,8 @@ TEST(ResultFilePathTest, TheFolderOfAPath) {
     EXPECT_TEXT_EQ("C:\\Records\\", folderOfPath("C:\\Records\\12345.json"));
     EXPECT_TEXT_EQ("C:\\", folderOfPath("C:\\12345.json"));
     EXPECT_TEXT_EQ("\\\\server\\share\\", folderOfPath("\\\\server\\share\\12345.json"));
-    EXPECT_TEXT_EQ("C:\\記録\\", folderOfPath("C:\\記録\\表"));
+    EXPECT_TEXT_EQ(u8"C:\\記録\\", folderOfPath(u8"C:\\記録\\表"));
+    EXPECT_TEXT_EQ(u8"C:\\h2\\y a¥b\\", folderOfPath(u8"C:\\h2\\y a¥b\\x.json"));  // ¥ is no separator
 }
 
 // ---- the case ID
@@ -230,8 +273,8 @@ TEST(CaseIdTest, OneToSixtyFourCharactersOfDigitsLettersPointUnderscoreHyphen) {
         bool taken;
     } cases[] = {
         {"12345", true}, {"a.B_c-9", true},  {Text(64, 'x'), true}, {"Z", true},    {Text(65, 'x'), false},
-        {"", false},     {"12 34", false},   {"１２３", false},     {"a/b", false}, {"a\"b", false},
-        {"a\\b", false}, {"12345\n", false}, {"患者1", false},      {"a+b", false},
+        {"", false},     {"12 34", false},   {u8"１２３", false},   {"a/b", false}, {"a\"b", false},
+        {"a\\b", false}, {"12345\n", false}, {u8"患者1", false},    {"a+b", false}, {u8"Müller", false},
     };
     for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); i++)
         EXPECT_EQ(cases[i].taken, isCaseId(cases[i].id)) << toUtf8(cases[i].id);
@@ -514,6 +557,28 @@ TEST(ResultFileTest, AHandOverCarriesItsOwnIdAndFileOrNone) {
     EXPECT_TEXT_EQ("", caseIdOf(called.staging.state));
 }
 
+// A hand-over's case is read as a start's: a switch not taken leaves every
+// group without the N0 and M0 of a plain start.
+TEST(ResultFileTest, AHandOverWithASwitchNotTakenGetsNoDefault) {
+    NoSettings settings;
+    CalledCase called;
+    called.stageT1b(eighthEdition, "/ID=12345");
+    const Text handedOver = "q.exe /ID=A\"B /T=T2a /N=N1 /M=M0";
+    called.port.expectMessage(MainWindowOwner, "新しい症例",
+                              "呼び出し元から新しい症例を受け取りました。\n\n受け取った症例：TNM第8版"
+                              "\n入力中の症例ID：12345\n受け取った症例ID：なし"
+                              "\n\n入力中の症例を消去して、受け取った症例を表示しますか？",
+                              YesNoButtons, QuestionIcon, AnsweredYes);
+    ASSERT_TRUE(HandOverCommand(called.staging, called.port, settings, handedOver));
+    // The shell makes the new case's category boxes afresh, then reads it.
+    for (int row = 1; row <= eighthEdition.categoryRowCount; row++) called.port.tick(CategoryBox, row, false);
+    ReadCommandLine(called.staging, called.port, handedOver);
+    EXPECT_EQ(Rows(), called.port.tickedRows(CategoryBox));
+    EXPECT_FALSE(called.staging.state.n0InForce);
+    EXPECT_FALSE(called.staging.state.m0InForce);
+    called.port.verifyAllMessagesShown();
+}
+
 // A Stage that finds no stage group (T1 N1 in the 8th) gives the caller
 // nothing to record: the file goes.
 TEST(ResultFileTest, AStageWithoutAStageGroupDeletesTheFile) {
@@ -728,13 +793,13 @@ TEST(UndeletedResultFileTest, TwoPathsNameTheSameFileWhateverTheCaseOfLettersAnd
         {"C:\\Records\\12345.json", "C:\\Records\\12345.json", true},
         {"C:\\Records\\12345.json", "c:/records/12345.JSON", true},
         {"\\\\server\\share\\r.json", "//SERVER/share\\R.json", true},
-        {"C:\\記録\\表.json", "c:\\記録\\表.JSON", true},
+        {u8"C:\\記録\\表.json", u8"c:\\記録\\表.JSON", true},
         {"C:\\Records\\12345.json", "C:\\Records\\12346.json", false},
         {"C:\\Records\\12345.json", "C:\\Records\\12345.json.bak", false},
-        // Second bytes are no letters and no separators: ア and ヂ differ
-        // only by the case of their second byte, ソ's is a backslash.
-        {"C:\\ア.json", "C:\\ヂ.json", false},
-        {"C:\\ソ.json", "C:\\\x83/.json", false},
+        // Paths are UTF-8: the bytes of a character beyond ASCII never fold
+        // as ASCII letters and separators do.
+        {u8"C:\\〜\\x.json", u8"c:/〜/X.json", true},
+        {u8"C:\\𠮷田.json", u8"C:\\𠮷由.json", false},
     };
     for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); i++)
         EXPECT_EQ(cases[i].same, sameResultFilePath(cases[i].first, cases[i].second))
@@ -815,6 +880,59 @@ TEST(ResultFileTest, RefusedIdsAndPathsAreNamedInTheStartMessage) {
                                "\n\n使われなかった項目を入力して確定して下さい。",
                                OkButton, WarningIcon, AnsweredOk);
     tellSwitchesNotTaken(missing.staging, missing.port, "q.exe /O=C:\\Missing\\r.json /O=x");
+}
+
+// What the caller sent is named as it was sent: no letter mapped to a
+// look-alike, a character Shift-JIS lacks as its code point, the rest of
+// the word as Shift-JIS shows it.
+TEST(ResultFileTest, RefusedTextsAreNamedAsTheCallerSentThem) {
+    CalledCase called;
+    const Text commandLine = u8"q.exe /ID=Müller /O=C:\\h2\\𠮷田\\x.json /C=１２";
+    called.start(eighthEdition, commandLine);
+    EXPECT_TEXT_EQ("", caseIdOf(called.staging.state));
+    EXPECT_TEXT_EQ("12", solidSizeText(called.staging.state));
+    called.port.expectMessage(MainWindowOwner, "呼び出し元の指定",
+                              "呼び出し元から渡された次の指定は使われませんでした。\n"
+                              "\n・/ID=M<U+00FC>ller　：　英数字と . _ - の 1 から 64 文字ではありません"
+                              "\n・/O=C:\\h2\\<U+20BB7>田\\x.json　：　保存先のフォルダーがありません"
+                              "\n\n使われなかった項目を入力して確定して下さい。",
+                              OkButton, WarningIcon, AnsweredOk);
+    tellSwitchesNotTaken(called.staging, called.port, commandLine);
+    called.port.verifyAllMessagesShown();
+}
+
+// The file calls get the path exactly as sent, whatever Shift-JIS lacks;
+// the message that names it shows it without a look-alike.
+TEST(ResultFileTest, APathBeyondShiftJisIsWrittenThereAndNamedAsSent) {
+    const struct {
+        const char* folder;
+        const char* shown;  // the path as the write's message names it
+    } cases[] = {
+        {u8"C:\\h2\\Müller\\", "C:\\h2\\M<U+00FC>ller\\x.json"},
+        {u8"C:\\h2\\y a¥b\\", "C:\\h2\\y a<U+00A5>b\\x.json"},
+        {u8"C:\\h2\\𠮷田\\", "C:\\h2\\<U+20BB7>田\\x.json"},
+        {u8"C:\\h2\\〜−\\", "C:\\h2\\<U+301C><U+2212>\\x.json"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const Text path = Text(c.folder) + "x.json";
+        CalledCase called;
+        called.port.addFolder(c.folder);
+        called.stageT1b(eighthEdition, "/O=\"" + path + "\"");
+        EXPECT_TEXT_EQ(path, resultFilePathOf(called.staging.state));
+        ASSERT_EQ(1u, called.port.files.count(path));
+        EXPECT_EQ(1u, called.port.files.size());
+
+        called.confirmSizes("12", "25");
+        for (int i = 0; i < 6; i++) called.port.queueWriteOutcome(false);
+        called.port.expectMessage(MainWindowOwner, "結果ファイル",
+                                  Text("結果ファイルに書き込めませんでした。\n") + c.shown +
+                                      "\n\n呼び出し元のシステムは、この結果をファイルから受け取れません。"
+                                      "クリップボードの結果を貼り付けて記録して下さい。",
+                                  OkButton, WarningIcon, AnsweredOk);
+        ASSERT_TRUE(called.pressStage());
+        called.port.verifyAllMessagesShown();
+    }
 }
 
 }  // namespace

@@ -31,13 +31,14 @@ static const CommandLineCase commandLineCases[] = {
     {"values that are no category: no tick in their groups", "@ /T=T5 /N=N9 /M=M2", 'S', "", "", "", "", "",
      "\n・/T=T5　：　TNM第8版の T 分類にない値です\n・/N=N9　：　TNM第8版の N 分類にない値です"
      "\n・/M=M2　：　TNM第8版の M 分類にない値です"},
-    {"a repeated switch: the first counts", "@ /C=12 /C=30", 'S', "12", "", "N0 M0", "302", "401",
+    // A switch not taken: no group gets the N0 or M0 of a plain start.
+    {"a repeated switch: the first counts", "@ /C=12 /C=30", 'S', "12", "", "", "", "",
      "\n・/C=30　：　2 度目以降の指定です（最初の指定だけを読みます）"},
     {"quoted and lower-case switches and values", "@ \"/N=N1\" /m=\"m1a\" /t=t1b", 'S', "", "", "T1b N1 M1a",
      "", ""},
     {"no program name", "/T=T1b /N=N1 /M=M1a", 'S', "", "", "T1b N1 M1a", "", ""},
     {"a full-width value and a value run on by an ideographic space", "@ /N=Ｎ１ /C=12　/W=25", 'S', "", "",
-     "M0", "", "401",
+     "", "", "",
      "\n・/N=Ｎ１　：　TNM第8版の N 分類にない値です\n・/C=12　/W=25　：　0 から 999 "
      "までの数値ではありません"},
     {"short program name keeps its switches", "q.exe /C=12 /T=T2", 'S', "12", "", "T2 N0 M0", "302", "401"},
@@ -46,10 +47,14 @@ static const CommandLineCase commandLineCases[] = {
     {"program name only, unquoted", "Qorvex.exe", 'S', "", "", "N0 M0", "302", "401"},
     {"command line of 3 bytes: no pane", "q.e", 0, nullptr, nullptr, "N0 M0", nullptr, nullptr},
     // A diameter that the size confirm would refuse is ignored.
-    {"solid 1000 not taken", "@ /C=1000 /W=20", 'S', "", "20", "N0 M0", "302", "401",
+    {"solid 1000 not taken", "@ /C=1000 /W=20", 'S', "", "20", "", "", "",
      "\n・/C=1000　：　0 から 999 までの数値ではありません"},
-    {"a quoted value taken, a value with a unit not", "@ /C=\"12\" /W=25mm /T=T1b", 'S', "12", "",
-     "T1b N0 M0", "302", "401", "\n・/W=25mm　：　0 から 999 までの数値ではありません"},
+    {"a quoted value taken, a value with a unit not", "@ /C=\"12\" /W=25mm /T=T1b", 'S', "12", "", "T1b", "",
+     "", "\n・/W=25mm　：　0 から 999 までの数値ではありません"},
+    // A quote inside a value runs on over the switches after it: the
+    // caller's N1 and M0 are among the words not taken.
+    {"a quote inside a value", "@ /ID=A\"B /T=T2a /N=N1 /M=M0", 'S', "", "", "", "", "",
+     "\n・/ID=AB /T=T2a /N=N1 /M=M0　：　英数字と . _ - の 1 から 64 文字ではありません"},
 };
 
 // The second byte of a Shift-JIS character ("　" is 81 40) is no "@".
@@ -117,14 +122,14 @@ void CommandLine(Context& context) {
          "/C=1000 /W=20",
          {"？　充実成分径　？", "入力を確認して下さい", "OK", "none", IDOK},
          "",
-         "N0 M0",
+         "",
          "",
          "\n・/C=1000　：　0 から 999 までの数値ではありません"},
         {"whole 1000 not taken: the size confirm offers the solid one",
          "/C=12 /W=1000",
          {"？　病変全体径　？", "充実成分径 と同じにしますか？", "YESNO", "question", IDNO},
          "104",
-         "T1 T1b N0 M0",
+         "T1 T1b",
          "Size:充実成分径:12(mm)  ,",
          "\n・/W=1000　：　0 から 999 までの数値ではありません"},
     };
@@ -151,6 +156,19 @@ void CommandLine(Context& context) {
         std::string expected = FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", "Size:全体径:25(mm)",
                                          "T: ", "N: 所属リンパ節転移なし ,", "M: 遠隔転移なし ,");
         CheckResultAndClipboard(context, qorvex, expected, "");
+    });
+
+    // Sent as UTF-16, as a caller's CreateProcessW sends it: a case ID with
+    // a letter outside its own is refused and named as sent, never mapped
+    // to a look-alike ("Muller") nor shown as "?".
+    RunCase(context, "a case ID beyond its letters, sent as Unicode", [&] {
+        Qorvex qorvex;
+        StartUnicode(context, qorvex, u8"/ID=Müller /C=１２ /T=T1b /N=N1 /M=M0");
+        AnswerSwitchesNotTaken(context, qorvex,
+                               "\n・/ID=M<U+00FC>ller　：　英数字と . _ - の 1 から 64 文字ではありません");
+        CheckText(context, "solid edit", "12", EditText(context, qorvex, SolidSizeEditControl));
+        CheckText(context, "category boxes", "T1b N1 M0", TickedCategories(context, qorvex));
+        CheckText(context, "the stage window's caption", "stageWnd", CaptionOf(qorvex.stage));
     });
 
     RunCase(context, "solid 12.9 from the command line confirmed as 13", [&] {

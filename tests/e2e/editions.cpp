@@ -235,13 +235,22 @@ void EditionStart(Context& context) {
             Qorvex qorvex;
             Start(context, qorvex, c.switches);
             std::string value = std::string(c.switches).substr(std::string(c.switches).find('=') + 1);
-            if (value != "" && value != "8" && value != "9")
+            bool notTaken = value != "" && value != "8" && value != "9";
+            if (notTaken)
                 AnswerSwitchesNotTaken(context, qorvex,
                                        "\n・" + std::string(c.switches) + "　：　8 または 9 ではありません");
             Check(context, qorvex.edition == c.edition,
                   "the start shows the " + std::to_string(qorvex.edition) + "th edition, wanted the " +
                       std::to_string(c.edition) + "th");
-            CheckPlainStart(context, qorvex);
+            if (notTaken) {
+                // A switch not taken: no group gets the N0 or M0 of a plain start.
+                CheckCategoryList(context, qorvex);
+                CheckText(context, "category boxes", "", TickedCategories(context, qorvex));
+                ShowPaneAndCheckTicks(context, qorvex, 'N', "N pane", "");
+                ShowPaneAndCheckTicks(context, qorvex, 'M', "M pane", "");
+            } else {
+                CheckPlainStart(context, qorvex);
+            }
             CloseAndCheckExit(context, qorvex);
             CheckSaved(context, c.savedAfter, "after the run");
         });

@@ -60,35 +60,35 @@ static HANDLE DriverJob() {
     return job;
 }
 
-// Creates the process suspended and in the driver's job, with the start-up
-// information given and its handles inherited when asked.
-static bool CreateInJob(Process& process, const std::string& applicationPath, const std::string& commandLine,
-                        STARTUPINFOA& startup, BOOL inheritHandles, std::string& why) {
-    std::vector<char> line(commandLine.begin(), commandLine.end());
-    line.push_back('\0');
+// Creates the process suspended through create (CreateProcessA or W).
+static bool StartProcessWith(Process& process, const std::string& applicationPath,
+                             const std::function<BOOL(PROCESS_INFORMATION&)>& create, bool suspended,
+                             std::string& why) {
     process = Process();
     // Wine's CreateProcess now and then fails with ERROR_INTERNAL_ERROR
     // before the program runs at all (seen under load); that is no verdict
     // on the program, so it is tried again, a few times at most.
     const int tries = 3;
     for (int attempt = 1;; attempt++) {
-        if (CreateProcessA(applicationPath.c_str(), line.data(), nullptr, nullptr, inheritHandles,
-                           CREATE_SUSPENDED, nullptr, nullptr, &startup, &process.info)) {
+        if (create(process.info)) {
             break;
         }
         DWORD error = GetLastError();
         if (error != ERROR_INTERNAL_ERROR || attempt == tries) {
-            why = "CreateProcessA(" + applicationPath + ") failed with error " + std::to_string(error) +
+            why = "CreateProcess(" + applicationPath + ") failed with error " + std::to_string(error) +
                   " (try " + std::to_string(attempt) + ")";
             return false;
         }
-        fprintf(stdout, "CreateProcessA(%s) failed with error %lu; trying again\n", applicationPath.c_str(),
+        fprintf(stdout, "CreateProcess(%s) failed with error %lu; trying again\n", applicationPath.c_str(),
                 static_cast<unsigned long>(error));
         fflush(stdout);
         Pause(500);
     }
     AssignProcessToJobObject(DriverJob(), process.info.hProcess);
     process.started = true;
+    if (!suspended) {
+        ResumeProcess(process);
+    }
     return true;
 }
 
@@ -96,13 +96,27 @@ bool StartProcess(Process& process, const std::string& applicationPath, const st
                   bool suspended, std::string& why) {
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
-    if (!CreateInJob(process, applicationPath, commandLine, startup, FALSE, why)) {
-        return false;
-    }
-    if (!suspended) {
-        ResumeProcess(process);
-    }
-    return true;
+    std::vector<char> line(commandLine.begin(), commandLine.end());
+    line.push_back('\0');
+    auto create = [&](PROCESS_INFORMATION& info) {
+        return CreateProcessA(applicationPath.c_str(), line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                              nullptr, nullptr, &startup, &info);
+    };
+    return StartProcessWith(process, applicationPath, create, suspended, why);
+}
+
+bool StartProcessUnicode(Process& process, const std::string& applicationPath,
+                         const std::wstring& commandLine, bool suspended, std::string& why) {
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    std::vector<wchar_t> line(commandLine.begin(), commandLine.end());
+    line.push_back(L'\0');
+    std::wstring application = Wide(applicationPath, CP_ACP);
+    auto create = [&](PROCESS_INFORMATION& info) {
+        return CreateProcessW(application.c_str(), line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                              nullptr, nullptr, &startup, &info);
+    };
+    return StartProcessWith(process, applicationPath, create, suspended, why);
 }
 
 bool StartProcessWithOutput(Process& process, const std::string& applicationPath,
@@ -121,12 +135,15 @@ bool StartProcessWithOutput(Process& process, const std::string& applicationPath
     startup.hStdInput = nullptr;
     startup.hStdOutput = output;
     startup.hStdError = output;
-    bool created = CreateInJob(process, applicationPath, commandLine, startup, TRUE, why);
+    std::vector<char> line(commandLine.begin(), commandLine.end());
+    line.push_back('\0');
+    auto create = [&](PROCESS_INFORMATION& info) {
+        return CreateProcessA(applicationPath.c_str(), line.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED,
+                              nullptr, nullptr, &startup, &info);
+    };
+    bool created = StartProcessWith(process, applicationPath, create, false, why);
     // The process holds its own copy of the handle.
     CloseHandle(output);
-    if (created) {
-        ResumeProcess(process);
-    }
     return created;
 }
 
@@ -915,6 +932,16 @@ std::string Hex(const std::string& bytes) {
         text += digits;
     }
     return text;
+}
+
+std::wstring Wide(const std::string& text, UINT codePage) {
+    if (text.empty()) {
+        return std::wstring();
+    }
+    int length = MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(length, L'\0');
+    MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), &wide[0], length);
+    return wide;
 }
 
 std::string WindowsPath(const std::string& path) {

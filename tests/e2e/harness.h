@@ -38,6 +38,10 @@ bool StartProcess(Process& process, const std::string& applicationPath, const st
 // afresh), as a program started from a console with both redirected.
 bool StartProcessWithOutput(Process& process, const std::string& applicationPath,
                             const std::string& commandLine, const std::string& outputPath, std::string& why);
+// The same through CreateProcessW: what the program's GetCommandLineW
+// returns, characters the ANSI code page lacks among it.
+bool StartProcessUnicode(Process& process, const std::string& applicationPath,
+                         const std::wstring& commandLine, bool suspended, std::string& why);
 void ResumeProcess(Process& process);
 bool IsRunning(const Process& process);
 // Waits for the end of the process; false when it still runs after the bound.
@@ -173,6 +177,8 @@ bool ReadResourceCounts(const Process& process, ResourceCounts& counts, std::str
 // Shift-JIS bytes as UTF-8, for the output.
 std::string Utf8(const std::string& shiftJis);
 std::string Hex(const std::string& bytes);
+// The text of the code page (CP_UTF8, CP_ACP, 932) in UTF-16.
+std::wstring Wide(const std::string& text, UINT codePage);
 // Windows path of a Unix path (through the Z: drive).
 std::string WindowsPath(const std::string& path);
 

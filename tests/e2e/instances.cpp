@@ -215,6 +215,46 @@ void SecondStart(Context& context) {
         CheckText(context, "categories of the new copy", "N0 M0", TickedCategories(context, next));
         CloseAndCheckExit(context, next);
     });
+
+    // The hand-over carries the caller's text as sent: the path is written
+    // under its very name, the case ID outside its letters is refused and
+    // named, not mapped to "Muller".
+    RunCase(context, "a second start sent as Unicode hands its case over unchanged", [&] {
+        const std::wstring parent = Wide(context.outputFolder, CP_ACP) + L"\\second_start_unicode";
+        const std::wstring folder = parent + L"\\" + Wide(u8"Müller", CP_UTF8);
+        const std::wstring path = folder + L"\\y.json";
+        const std::wstring lookAlike = parent + L"\\Muller\\y.json";
+        CreateDirectoryW(parent.c_str(), nullptr);
+        CreateDirectoryW(folder.c_str(), nullptr);
+        // Nothing an earlier run left stands in for this run's file.
+        DeleteFileW(path.c_str());
+        Require(context,
+                GetFileAttributesW(folder.c_str()) != INVALID_FILE_ATTRIBUTES &&
+                    GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES,
+                "the driver could not make the folder M<U+00FC>ller afresh");
+        int size = WideCharToMultiByte(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), nullptr, 0,
+                                       nullptr, nullptr);
+        std::string utf8Path(size, '\0');
+        WideCharToMultiByte(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), &utf8Path[0], size,
+                            nullptr, nullptr);
+
+        Qorvex first;
+        Start(context, first, "");
+        RunSecondCopyUnicode(context, u8"/ID=Müller /O=\"" + utf8Path + "\" /C=31 /W=35 /N=N0 /M=M0");
+        AnswerSwitchesNotTaken(context, first,
+                               "\n・/ID=M<U+00FC>ller　：　英数字と . _ - の 1 から 64 文字ではありません");
+        Require(context, WaitForSizes(first, "31", "35", 5000),
+                "the case handed over is not shown within 5 s");
+        PressExpecting(context, first, ConfirmButton, {}, "confirming 31 and 35");
+        PressExpecting(context, first, StageButton, {}, "Stage　表示 of the case handed over");
+        Check(context,
+              WaitUntil([&] { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }, 10000),
+              "no result file in the folder M<U+00FC>ller within 10 s of the Stage");
+        Check(context, GetFileAttributesW(lookAlike.c_str()) == INVALID_FILE_ATTRIBUTES,
+              "a result file stands in the folder Muller");
+        CheckText(context, "the stage window's caption", "stageWnd", CaptionOf(first.stage));
+        CloseAndCheckExit(context, first);
+    });
 }
 
 void TenCopies(Context& context) {

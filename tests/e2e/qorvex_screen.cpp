@@ -169,6 +169,23 @@ void Start(Context& context, Qorvex& qorvex, const std::string& switches) {
                          "\"" + context.programPath + "\"" + (switches.empty() ? "" : " " + switches));
 }
 
+// The quoted program path and the switches, given in UTF-8, in UTF-16.
+static std::wstring UnicodeCommandLine(const Context& context, const std::string& utf8Switches) {
+    return L"\"" + Wide(context.programPath, CP_ACP) + L"\" " + Wide(utf8Switches, CP_UTF8);
+}
+
+void StartUnicode(Context& context, Qorvex& qorvex, const std::string& utf8Switches) {
+    std::string why;
+    Require(context, ClearClipboard(why), "emptying the clipboard before the start: ", why);
+    Require(context,
+            StartProcessUnicode(qorvex.process, context.programPath,
+                                UnicodeCommandLine(context, utf8Switches), false, why),
+            "", why);
+    bool ready = WaitForMainWindow(qorvex, 30000, why);
+    context.programBroken = !ready;
+    Require(context, ready, "start with the switches [" + utf8Switches + "] (UTF-8): ", why);
+}
+
 HWND Control(Context& context, const Qorvex& qorvex, int id) {
     HWND control = GetDlgItem(qorvex.main, id);
     Require(context, control != nullptr, "the main window has no control " + std::to_string(id));
@@ -502,15 +519,10 @@ void CheckClearOfOtherControls(Context& context, const Qorvex& qorvex, HWND cont
     }
 }
 
-void RunSecondCopy(Context& context, const std::string& switches, DWORD wantedExitCode,
-                   const std::function<void(const Process&)>& whileRunning) {
-    Qorvex copy;
+// Watches a second copy started to its end.
+static void WatchSecondCopy(Context& context, Qorvex& copy, DWORD wantedExitCode,
+                            const std::function<void(const Process&)>& whileRunning) {
     Process& second = copy.process;
-    std::string why;
-    Require(
-        context,
-        StartProcess(second, context.programPath, "\"" + context.programPath + "\" " + switches, false, why),
-        "", why);
     bool shown = false;
     std::string seen;
     DWORD start = GetTickCount();
@@ -534,6 +546,27 @@ void RunSecondCopy(Context& context, const std::string& switches, DWORD wantedEx
     Check(
         context, code == wantedExitCode,
         "the second copy ended with " + std::to_string(code) + ", wanted " + std::to_string(wantedExitCode));
+}
+
+void RunSecondCopy(Context& context, const std::string& switches, DWORD wantedExitCode,
+                   const std::function<void(const Process&)>& whileRunning) {
+    Qorvex copy;
+    std::string why;
+    Require(context,
+            StartProcess(copy.process, context.programPath, "\"" + context.programPath + "\" " + switches,
+                         false, why),
+            "", why);
+    WatchSecondCopy(context, copy, wantedExitCode, whileRunning);
+}
+
+void RunSecondCopyUnicode(Context& context, const std::string& utf8Switches, DWORD wantedExitCode) {
+    Qorvex copy;
+    std::string why;
+    Require(context,
+            StartProcessUnicode(copy.process, context.programPath, UnicodeCommandLine(context, utf8Switches),
+                                false, why),
+            "", why);
+    WatchSecondCopy(context, copy, wantedExitCode, nullptr);
 }
 
 static std::vector<int> ButtonsOf(const char* buttons) {

@@ -42,6 +42,9 @@ struct ExpectedBox {
 // Empties the clipboard, starts Qorvex.exe with the switches after its
 // quoted path, and waits for its main window and its category boxes.
 void Start(Context& context, Qorvex& qorvex, const std::string& switches);
+// The same with the switches given in UTF-8 and passed as UTF-16
+// (CreateProcessW): characters the ANSI code page lacks reach the program.
+void StartUnicode(Context& context, Qorvex& qorvex, const std::string& utf8Switches);
 // The same with the whole command line given (what GetCommandLineA shows).
 void StartWithCommandLine(Context& context, Qorvex& qorvex, const std::string& commandLine);
 // A plain start that leaves the clipboard as an earlier copy left it.
@@ -150,6 +153,8 @@ void CheckClearOfOtherControls(Context& context, const Qorvex& qorvex, HWND cont
 // every look at the running copy.
 void RunSecondCopy(Context& context, const std::string& switches, DWORD wantedExitCode = 0,
                    const std::function<void(const Process&)>& whileRunning = nullptr);
+// The same with the switches given in UTF-8 and passed as UTF-16.
+void RunSecondCopyUnicode(Context& context, const std::string& utf8Switches, DWORD wantedExitCode = 0);
 
 // Presses a control of the main window and checks the message boxes that
 // appear against the expected ones (none when the list is empty).

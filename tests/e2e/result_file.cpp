@@ -192,7 +192,105 @@ static void CheckKeptOutOfHistory(Context& context) {
     }
 }
 
+static std::string Utf8Of(const std::wstring& wide) {
+    int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
+                                   nullptr, nullptr);
+    std::string utf8(size, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), &utf8[0], size, nullptr,
+                        nullptr);
+    return utf8;
+}
+
+// For the output, which shows Shift-JIS: a character it lacks as "?".
+static std::string ForOutput(const std::wstring& wide) {
+    int size = WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()),
+                                   nullptr, 0, nullptr, nullptr);
+    std::string shown(size, '\0');
+    WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()), &shown[0],
+                        size, nullptr, nullptr);
+    return shown;
+}
+
+static bool FileExistsUnicode(const std::wstring& path) {
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// A word of the start message as it shows an ASCII one: up to 40 bytes,
+// then "…".
+static std::string ShownWord(const std::string& word) {
+    return word.size() > 40 ? word.substr(0, 40) + "…" : word;
+}
+
+// Folders whose names the ANSI code page cannot carry, or carries only by a
+// look-alike: each must hold the result, under its very name. The names on
+// the Linux side are checked again by result_file.sh.
+static void UnicodePaths(Context& context) {
+    struct UnicodeFolder {
+        const char* name;
+        const char* lookAlike;  // where a best-fit mapping would have written it, or null
+    };
+    const UnicodeFolder folders[] = {
+        {u8"Müller", u8"Muller"}, {u8"y a¥b", u8"y a\\b"}, {u8"𠮷田", nullptr},
+        {u8"〜", nullptr},        {u8"−", nullptr},
+    };
+    RunCase(context, "result files in folders the ANSI code page cannot name, sent as Unicode", [&] {
+        const std::wstring parent = Wide(WrittenFolder(context), CP_ACP) + L"\\h2";
+        CreateDirectoryW(parent.c_str(), nullptr);
+        int number = 0;
+        for (const UnicodeFolder& folder : folders) {
+            const std::wstring wideFolder = parent + L"\\" + Wide(folder.name, CP_UTF8);
+            Require(context, CreateDirectoryW(wideFolder.c_str(), nullptr) != 0,
+                    "the driver could not make the folder " + ForOutput(wideFolder));
+            const std::wstring path = wideFolder + L"\\x.json";
+            const std::string id = "U" + std::to_string(++number);
+            Qorvex qorvex;
+            StartUnicode(context, qorvex, "/ID=" + id + " /O=\"" + Utf8Of(path) + "\"");
+            ConfirmRoadSizes(context, qorvex);
+            PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 into " + ForOutput(wideFolder));
+            Check(context, WaitUntil([&] { return FileExistsUnicode(path); }, 10000),
+                  "no result file " + ForOutput(path) + " within 10 s of the Stage");
+            if (folder.lookAlike) {
+                const std::wstring lookAlike = parent + L"\\" + Wide(folder.lookAlike, CP_UTF8) + L"\\x.json";
+                Check(context, !FileExistsUnicode(lookAlike),
+                      "a result file stands at " + ForOutput(lookAlike));
+            }
+            std::string json;
+            HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (file != INVALID_HANDLE_VALUE) {
+                char buffer[4096];
+                DWORD got = 0;
+                while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0)
+                    json.append(buffer, got);
+                CloseHandle(file);
+            }
+            CheckContains(context, json, "\"id\":\"" + id + "\",\"edition\":8", "the result file");
+            // The last result stays after the close, for the caller (and
+            // result_file.sh) to read.
+            CloseAndCheckExit(context, qorvex);
+        }
+    });
+}
+
 void ResultFile(Context& context) {
+    UnicodePaths(context);
+
+    RunCase(context, "a file where the folder should be: refused at the start, with why", [&] {
+        const std::string notFolder = WrittenFolder(context) + "\\a.txt";
+        WriteWholeFile(context, notFolder, "a file, no folder");
+        const std::string path = notFolder + "\\r.json";
+        Qorvex qorvex;
+        // A switch not taken leaves N and M to the caller, who sends them.
+        Start(context, qorvex, "/ID=12345 /N=N0 /M=M0 /O=" + path);
+        AnswerSwitchesNotTaken(context, qorvex,
+                               "\n・" + ShownWord("/O=" + path) + "　：　保存先のフォルダーがありません");
+        ConfirmRoadSizes(context, qorvex);
+        PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 with the /O= refused");
+        std::string bytes;
+        Check(context, ReadWholeFile(notFolder, bytes) && bytes == "a file, no folder",
+              "a.txt no longer holds what the driver wrote: " + bytes);
+        CloseAndCheckExit(context, qorvex);
+    });
     RunCase(
         context, "a caller reads the result of its case, then no file after a new case or a refused Stage",
         [&] {

@@ -37,4 +37,12 @@ if [ "$(id -u)" -eq 0 ] && ! chattr +i "$locked"; then
 fi
 
 bash "$here/run_e2e.sh" run "$state" result_file "$driver" "$program" "$output" || exit 1
+# The names the caller sent in UTF-16 reach the disk unchanged: Wine keeps
+# them in UTF-8 here.
+for folder in "Müller" "y a¥b" "𠮷田" "〜" "−"; do
+  if [ ! -f "$written/h2/$folder/x.json" ]; then
+    echo "no result file $written/h2/$folder/x.json; $written/h2 holds: $(ls "$written/h2" 2>&1)"
+    exit 1
+  fi
+done
 "$debian_python3" "$here/check_result_files.py" "$schema" "$read" 2

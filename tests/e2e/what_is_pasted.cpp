@@ -276,9 +276,11 @@ static void SwitchesNotTaken(Context& context) {
         eighteenN += i < 18 ? "Ｎ" : "";
     }
     const std::string fortyBytes = "/T=" + std::string(37, 'x');
+    // A switch not taken gives no group the N0 or M0 of a plain start: each
+    // case sends the groups it does not test itself.
     const NotTaken cases[] = {
         {"/N=N2a in the 8th",
-         "/E=8 /T=T1b /N=N2a",
+         "/E=8 /T=T1b /N=N2a /M=M0",
          8,
          {{"/N=N2a", eighthN}},
          "T1b M0",
@@ -288,7 +290,7 @@ static void SwitchesNotTaken(Context& context) {
          &nQuestion,
          nullptr},
         {"/M=M1c1 in the 8th",
-         "/E=8 /T=T1b /M=M1c1",
+         "/E=8 /T=T1b /M=M1c1 /N=N0",
          8,
          {{"/M=M1c1", eighthM}},
          "T1b N0",
@@ -298,7 +300,7 @@ static void SwitchesNotTaken(Context& context) {
          &mQuestion,
          nullptr},
         {"/N=N2 in the 9th",
-         "/E=9 /T=T1b /N=N2",
+         "/E=9 /T=T1b /N=N2 /M=M0",
          9,
          {{"/N=N2", ninthN}},
          "T1b M0",
@@ -308,7 +310,7 @@ static void SwitchesNotTaken(Context& context) {
          &nQuestion,
          nullptr},
         {"/M=M1c in the 9th",
-         "/E=9 /T=T1b /M=M1c",
+         "/E=9 /T=T1b /M=M1c /N=N0",
          9,
          {{"/M=M1c", ninthM}},
          "T1b N0",
@@ -318,7 +320,7 @@ static void SwitchesNotTaken(Context& context) {
          &mQuestion,
          nullptr},
         {"full-width N1",
-         "/T=T1b /N=Ｎ１",
+         "/T=T1b /N=Ｎ１ /M=M0",
          8,
          {{"/N=Ｎ１", eighthN}},
          "T1b M0",
@@ -329,7 +331,7 @@ static void SwitchesNotTaken(Context& context) {
          nullptr},
         // The ideographic space is no blank: "/W=25" is part of the value of /C.
         {"a value with an ideographic space after it",
-         "/T=T1b /C=12　/W=25",
+         "/T=T1b /C=12　/W=25 /N=N0 /M=M0",
          8,
          {{"/C=12　/W=25", notADiameter}},
          "T1b N0 M0",
@@ -339,7 +341,7 @@ static void SwitchesNotTaken(Context& context) {
          nullptr,
          "stage： 　ⅠA2期 , T1b, N0, M0"},
         {"/T=T1a /T=T3: the first is taken",
-         "/T=T1a /T=T3",
+         "/T=T1a /T=T3 /N=N0 /M=M0",
          8,
          {{"/T=T3", givenAgain}},
          "T1a N0 M0",
@@ -359,7 +361,7 @@ static void SwitchesNotTaken(Context& context) {
          &mQuestion,
          nullptr},
         {"an edition that is none, and 999.5 out of range",
-         "/E=7 /T=T1b /C=999.5 /W=999.4",
+         "/E=7 /T=T1b /C=999.5 /W=999.4 /N=N0 /M=M0",
          8,
          {{"/E=7", notAnEdition}, {"/C=999.5", notADiameter}},
          "T1b N0 M0",
@@ -371,7 +373,7 @@ static void SwitchesNotTaken(Context& context) {
         // 40 bytes are shown whole; a longer word is cut on a character
         // boundary (39 bytes, as a double-byte character would end at 41).
         {"long words cut at 40 bytes",
-         fortyBytes + " /N=" + twentyN,
+         fortyBytes + " /N=" + twentyN + " /M=M0",
          8,
          {{fortyBytes, eighthT}, {"/N=" + eighteenN + "…", eighthN}},
          "M0",
@@ -383,7 +385,7 @@ static void SwitchesNotTaken(Context& context) {
         // The first occurrence is read even when it is not taken; a repeat
         // is one whatever the case of its letter.
         {"a first /N not taken, then /n again",
-         "/T=T1b /N=N9 /n=N1",
+         "/T=T1b /N=N9 /n=N1 /M=M0",
          8,
          {{"/N=N9", eighthN}, {"/n=N1", givenAgain}},
          "T1b M0",
@@ -395,7 +397,7 @@ static void SwitchesNotTaken(Context& context) {
         // The second byte of 表 is 0x5C, a backslash on its own: it does not
         // escape the closing quote.
         {"a double-byte character before a closing quote",
-         "\"/N=表\" /T=T1b",
+         "\"/N=表\" /T=T1b /M=M0",
          8,
          {{"/N=表", eighthN}},
          "T1b M0",
@@ -450,7 +452,9 @@ static void SwitchesNotTaken(Context& context) {
         AnswerSwitchesMessage(context, first, {{"/N=N2a", eighthN}});
         Require(context, WaitForSizes(first, "40", "45", 5000),
                 "the running copy does not show 40 and 45 within 5 s");
-        CheckText(context, "category boxes", "M0", TickedCategories(context, first));
+        // Nor an M0 of a plain start: a switch was not taken.
+        CheckText(context, "category boxes", "", TickedCategories(context, first));
+        ShowPaneAndCheckTicks(context, first, 'M', "M pane beside a switch not taken", "");
         ShowPaneAndCheckTicks(context, first, 'N', "N pane of the group not taken", "");
     });
 

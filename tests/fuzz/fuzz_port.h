@@ -83,6 +83,9 @@ public:
     PathKind pathKind(const Text& path) override;
     LocalTime localTime() override;
     std::map<Text, Text> files;
+    // No character beyond ASCII is shown as itself: its code point stands
+    // in its place.
+    Text shiftJisCharacter(const Text&) override { return Text(); }
 
 private:
     bool exists(BoxGroup group) const { return group == CategoryBox || group == paneGroup; }
