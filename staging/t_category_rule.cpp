@@ -212,7 +212,7 @@ void settleHeldTCategories(Staging& staging, Port& port, HeldTCategories& held) 
     if (showMessage(port, MainWindowOwner, question, categoryOfRow(*staging.edition, heldRow),
                     rowsTCategoryText(staging, rowsRow)) != AnsweredYes)
         return;
-    for (int category = rowsRow + 1; category <= heldRow; category++) held.held[category] = false;
+    dropHeldTCategoriesAbove(staging, held, rowsRow);
 }
 
 }  // namespace
@@ -289,12 +289,23 @@ MovedMarks confirmTDescriptors(Staging& staging, Port& port) {
 }
 
 HeldTCategories heldTCategories(Staging& staging, Port& port) {
+    // Unticked by hand, the caller's T is the caller's no longer: a later
+    // tick from the entries is their own.
+    int& callerRow = staging.state.callerTCategory;
+    if (callerRow != 0 && !port.isTicked(CategoryBox, callerRow)) callerRow = 0;
     HeldTCategories held;
     TAndSizeFlags rows(staging);
     held.held[0] = false;
     for (int category = firstTCategoryRow; category <= lastTCategoryRow; category++)
-        held.held[category] = port.isTicked(CategoryBox, category) && !rows.fallIn(category);
+        held.held[category] =
+            port.isTicked(CategoryBox, category) && (category == callerRow || !rows.fallIn(category));
     return held;
+}
+
+void dropHeldTCategoriesAbove(Staging& staging, HeldTCategories& held, int categoryRow) {
+    for (int category = categoryRow + 1; category <= lastTCategoryRow; category++)
+        held.held[category] = false;
+    if (staging.state.callerTCategory > categoryRow) staging.state.callerTCategory = 0;
 }
 
 int highestHeldTCategory(const HeldTCategories& held) {

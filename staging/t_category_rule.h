@@ -29,8 +29,14 @@ struct HeldTCategories {
     bool held[lastTCategoryRow + 1];
 };
 
-// The boxes ticked now that the rows, as the case holds them now, do not give.
+// The boxes ticked now that the rows, as the case holds them now, do not
+// give, and the caller's T while its box is ticked, whether or not the rows
+// give it too. A caller's T whose box is no longer ticked is forgotten.
 HeldTCategories heldTCategories(Staging& staging, Port& port);
+
+// Lets go of the held boxes above the category row given, the clinician
+// having agreed to replace them; a caller's T among them is forgotten.
+void dropHeldTCategoriesAbove(Staging& staging, HeldTCategories& held, int categoryRow);
 
 // The highest held category row, 0 for none.
 int highestHeldTCategory(const HeldTCategories& held);

@@ -837,6 +837,55 @@ TEST_F(ClinicianRoad, ATPaneConfirmThatGivesTheSameOrAHigherTAsksNothing) {
     }
 }
 
+// The caller's T stays the caller's while its box is ticked, also where the
+// entries came to give it too: lowered later, it is asked about. Replaced
+// with Yes or unticked by hand, it is the caller's no longer.
+TEST_F(ClinicianRoad, ACallersTThatTheEntriesAlsoGaveIsStillAskedAbout) {
+    const int t1cRow = 7;
+    // From the published 8th table: T1c N0 is IA3, T1b N0 IA2, T3 N1 IIIA.
+    startWith(eighthEdition, "C:\\Qorvex\\Qorvex.exe /C=25 /W=25 /T=T1c /N=N0");
+    command(true);  // 25 mm gives T1c too: nothing asked
+    port.expectMessage(SizePaneOwner, tReplacedCaption,
+                       replaceQuestion("呼び出し元の ", "T1c", "充実成分径 12mm による T1b"), YesNoButtons,
+                       QuestionIcon, AnsweredNo);
+    confirmSizes("12", "25");
+    port.verifyAllMessagesShown();
+    EXPECT_EQ((Rows{t1Row, t1bRow, t1cRow}), tickedTCategories());
+    pressStage();
+    EXPECT_EQ(0u, port.clipboard.find("stage： 　ⅠA3期 , T1c, N0, M0\r\n")) << toUtf8(port.clipboard);
+    port.expectMessage(SizePaneOwner, tReplacedCaption,
+                       replaceQuestion("呼び出し元の ", "T1c", "充実成分径 12mm による T1b"), YesNoButtons,
+                       QuestionIcon, AnsweredYes);
+    confirmSizes("12", "25");
+    port.verifyAllMessagesShown();
+    confirmSizes("25", "25");
+    confirmSizes("12", "25");  // replaced: the sizes' own T1c goes unasked
+    EXPECT_EQ((Rows{t1Row, t1bRow}), tickedTCategories());
+
+    // The T pane's finding gave the caller's T3 too, and is taken back.
+    Road road;
+    road.startWith(eighthEdition, "C:\\Qorvex\\Qorvex.exe /T=T3 /N=N1");
+    road.confirm(TPane, {t3ChestWallRow});
+    road.port.expectMessage(MainWindowOwner, tReplacedCaption,
+                            replaceByFindingsQuestion("呼び出し元の ", "T3", "T 所見による T2a"),
+                            YesNoButtons, QuestionIcon, AnsweredNo);
+    road.show(TPane);
+    road.port.tick(TBox, t3ChestWallRow, false);
+    road.port.tick(TBox, t2VisceralPleuraRow);
+    road.command(true);
+    road.port.verifyAllMessagesShown();
+    road.pressStage();
+    EXPECT_EQ(0u, road.port.clipboard.find("stage： ⅢＡ期 , T3, N1, M0\r\n")) << toUtf8(road.port.clipboard);
+
+    // Unticked by hand, the caller's T is gone; the sizes' own goes unasked.
+    Road unticked;
+    unticked.startWith(eighthEdition, "C:\\Qorvex\\Qorvex.exe /C=25 /W=25 /T=T1c /N=N0");
+    unticked.tickCategories({t1cRow}, false);
+    unticked.command(true);
+    unticked.confirmSizes("12", "25");
+    EXPECT_EQ((Rows{t1Row, t1bRow}), unticked.tickedTCategories());
+}
+
 void expectWholeAsSolid(FakePort& port) {
     port.expectMessage(SizePaneOwner, "？　病変全体径　？", "充実成分径 と同じにしますか？", YesNoButtons,
                        QuestionIcon, AnsweredYes);
