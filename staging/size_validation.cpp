@@ -114,7 +114,7 @@ void settleHeldTCategories(Staging& staging, Port& port, HeldTCategories& held) 
     if (showMessage(port, SizePaneOwner, question, categoryOfRow(edition, heldRow), sizeCategory) !=
         AnsweredYes)
         return;
-    for (int category = sizeRow + 1; category <= heldRow; category++) held.held[category] = false;
+    dropHeldTCategoriesAbove(staging, held, sizeRow);
 }
 
 }  // namespace

@@ -184,6 +184,37 @@ private:
     const HeldTCategories& held;
 };
 
+// T2 has no stage row of its own and is staged as T2a: a question about
+// replacing a T compares and names the categories as the Stage reads them.
+int stagedTCategoryRow(int categoryRow) {
+    return categoryRow == t2CategoryRow ? t2aCategoryRow : categoryRow;
+}
+
+// The T the rows now give, as a question names it: by the findings when a
+// ticked T row gives it, else by the solid diameter.
+Text rowsTCategoryText(Staging& staging, int categoryRow) {
+    const Edition& edition = *staging.edition;
+    const CategoryRow& category = staging.categoryTable.categoryRows[categoryRow];
+    if (holdsTickedRow(staging.catalogue.tRows, tRowCount, category))
+        return messagePart(FindingsTCategoryPart, categoryOfRow(edition, stagedTCategoryRow(categoryRow)));
+    return messagePart(SizeTCategoryPart, solidSizeText(staging.state), categoryOfRow(edition, categoryRow));
+}
+
+// A held T above the one the T pane's findings, beside the diameters, now
+// give is replaced only when the clinician says so, asked with both named,
+// as the size confirm asks. Where the rows give no T, nothing replaces it.
+void settleHeldTCategories(Staging& staging, Port& port, HeldTCategories& held) {
+    int heldRow = highestHeldTCategory(held);
+    int rowsRow = highestTCategoryOfRows(staging);
+    if (rowsRow == 0 || stagedTCategoryRow(heldRow) <= stagedTCategoryRow(rowsRow)) return;
+    MessageName question = heldRow == staging.state.callerTCategory ? CallerTReplacedByFindingsQuestion
+                                                                    : HandTickedTReplacedByFindingsQuestion;
+    if (showMessage(port, MainWindowOwner, question, categoryOfRow(*staging.edition, heldRow),
+                    rowsTCategoryText(staging, rowsRow)) != AnsweredYes)
+        return;
+    dropHeldTCategoriesAbove(staging, held, rowsRow);
+}
+
 }  // namespace
 
 void deriveSizeRows(Staging& staging, Port& port) {
@@ -229,6 +260,9 @@ void deriveSizeRows(Staging& staging, Port& port) {
 MovedMarks confirmTDescriptors(Staging& staging, Port& port) {
     StagingState& state = staging.state;
 
+    // Read before the ticks change the rows that give the T boxes.
+    HeldTCategories held = heldTCategories(staging, port);
+
     for (int row = 1; row <= tRowCount; row++) tRow(staging, row).ticked = port.isTicked(TBox, row);
     int highest = highestTickedTRow(staging, txRow);
 
@@ -249,17 +283,29 @@ MovedMarks confirmTDescriptors(Staging& staging, Port& port) {
         for (int row = txRow; row <= t1aRow; row++) setTRow(staging, port, row, false);
     }
 
+    settleHeldTCategories(staging, port, held);
     showResultText(staging, port, ComposeTLine(staging));
-    return refreshTCategoryBoxes(staging, port);
+    return refreshTCategoryBoxes(staging, port, &held);
 }
 
 HeldTCategories heldTCategories(Staging& staging, Port& port) {
+    // Unticked by hand, the caller's T is the caller's no longer: a later
+    // tick from the entries is their own.
+    int& callerRow = staging.state.callerTCategory;
+    if (callerRow != 0 && !port.isTicked(CategoryBox, callerRow)) callerRow = 0;
     HeldTCategories held;
     TAndSizeFlags rows(staging);
     held.held[0] = false;
     for (int category = firstTCategoryRow; category <= lastTCategoryRow; category++)
-        held.held[category] = port.isTicked(CategoryBox, category) && !rows.fallIn(category);
+        held.held[category] =
+            port.isTicked(CategoryBox, category) && (category == callerRow || !rows.fallIn(category));
     return held;
+}
+
+void dropHeldTCategoriesAbove(Staging& staging, HeldTCategories& held, int categoryRow) {
+    for (int category = categoryRow + 1; category <= lastTCategoryRow; category++)
+        held.held[category] = false;
+    if (staging.state.callerTCategory > categoryRow) staging.state.callerTCategory = 0;
 }
 
 int highestHeldTCategory(const HeldTCategories& held) {

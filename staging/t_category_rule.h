@@ -15,19 +15,28 @@ namespace qorvex {
 void deriveSizeRows(Staging& staging, Port& port);
 
 // The T pane's confirm: copies the 24 T boxes into their flags, settles TX,
-// checks Tis, T1mi and T1a against the diameters, then shows the T line
-// and refreshes the T category boxes. Gives the groups whose mark moved.
+// checks Tis, T1mi and T1a against the diameters, asks before a T the
+// caller sent or a box ticked by hand gives way to a lower one, then shows
+// the T line and refreshes the T category boxes, the held ones kept beside
+// them. Gives the groups whose mark moved.
 MovedMarks confirmTDescriptors(Staging& staging, Port& port);
 
 // The T category boxes ticked that the T and size rows do not give: a T a
 // calling program sent, or a box the clinician ticked by hand. A size
-// confirm keeps them unless the clinician agrees to replace them.
+// confirm and a T pane confirm keep them unless the clinician agrees to
+// replace them.
 struct HeldTCategories {
     bool held[lastTCategoryRow + 1];
 };
 
-// The boxes ticked now that the rows, as the case holds them now, do not give.
+// The boxes ticked now that the rows, as the case holds them now, do not
+// give, and the caller's T while its box is ticked, whether or not the rows
+// give it too. A caller's T whose box is no longer ticked is forgotten.
 HeldTCategories heldTCategories(Staging& staging, Port& port);
+
+// Lets go of the held boxes above the category row given, the clinician
+// having agreed to replace them; a caller's T among them is forgotten.
+void dropHeldTCategoriesAbove(Staging& staging, HeldTCategories& held, int categoryRow);
 
 // The highest held category row, 0 for none.
 int highestHeldTCategory(const HeldTCategories& held);

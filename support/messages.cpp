@@ -30,6 +30,12 @@ const Message messages[] = {
     {HandTickedTReplacedQuestion, tReplacedCaption,
      "手入力の %1 を、%2 に変えますか？\n「いいえ」なら径だけを確定し、T は %1 のままにします。",
      YesNoButtons, QuestionIcon},
+    {CallerTReplacedByFindingsQuestion, tReplacedCaption,
+     "呼び出し元の %1 を、%2 に変えますか？\n「いいえ」なら T 所見だけを確定し、T は %1 のままにします。",
+     YesNoButtons, QuestionIcon},
+    {HandTickedTReplacedByFindingsQuestion, tReplacedCaption,
+     "手入力の %1 を、%2 に変えますか？\n「いいえ」なら T 所見だけを確定し、T は %1 のままにします。",
+     YesNoButtons, QuestionIcon},
     {TxQuestion, "TX", "TX を設定しますか？", YesNoButtons, QuestionIcon},
     {SizesDoNotFitWarning, sizeCheckCaption, sizesText, OkButton, WarningIcon},
     {TisSizesDoNotFitWarning, tisSizeCheckCaption, sizesText, OkButton, WarningIcon},
@@ -115,6 +121,7 @@ const MessagePart messageParts[] = {
     {CaseIdLines, "\n入力中の症例ID：%1\n受け取った症例ID：%2"},
     {NoCaseIdPart, "なし"},
     {SizeTCategoryPart, "充実成分径 %1mm による %2"},
+    {FindingsTCategoryPart, "T 所見による %1"},
 };
 
 }  // namespace

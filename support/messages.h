@@ -22,6 +22,11 @@ enum MessageName {
     // of the diameters (SizeTCategoryPart).
     CallerTReplacedQuestion,
     HandTickedTReplacedQuestion,
+    // The same, at the T pane's confirm; %2 the category of the findings
+    // (FindingsTCategoryPart) or, when the diameters give the higher, of
+    // the diameters (SizeTCategoryPart).
+    CallerTReplacedByFindingsQuestion,
+    HandTickedTReplacedByFindingsQuestion,
     // Both diameters 0, or the TX box of the T pane.
     TxQuestion,
     // The T pane's confirm and the diameters beside its ticks; %1 and %2 the
@@ -95,6 +100,8 @@ enum MessagePartName {
     // The T category of the diameters: %1 the solid diameter's whole
     // millimetres, %2 the category.
     SizeTCategoryPart,
+    // The T category of the T pane's findings: %1 the category.
+    FindingsTCategoryPart,
 };
 
 struct Message {

@@ -713,6 +713,179 @@ TEST_F(ClinicianRoad, ASizeConfirmAsksBeforeItLowersATTickedByHand) {
     }
 }
 
+// The T pane's confirm asks as the size confirm does before the T its
+// findings give replaces a higher T that the caller sent or a box ticked by
+// hand; its second line says that the findings are confirmed either way.
+const char* const keepsTLineOfFindings = "\n「いいえ」なら T 所見だけを確定し、T は %1 のままにします。";
+
+Text replaceByFindingsQuestion(const char* whose, const Text& held, const Text& byFindings) {
+    Text keeps = keepsTLineOfFindings;
+    keeps.replace(keeps.find("%1"), 2, held);
+    return Text(whose) + held + " を、" + byFindings + " に変えますか？" + keeps;
+}
+
+// T category row 8 T2, lit by the T2 findings alone and staged as T2a.
+const int t2Row = 8;
+
+TEST_F(ClinicianRoad, ATPaneConfirmAsksBeforeItLowersTheCallersT) {
+    struct Case {
+        const Edition* edition;
+        MessageAnswer answer;
+        Rows tCategories;
+        const char* stage;
+    };
+    // From the published tables: T3 N1 is IIIA, T2a N1 IIB, in both editions.
+    const Case cases[] = {
+        {&eighthEdition, AnsweredNo, {t2Row, t3Row}, "stage： ⅢＡ期 , T3, N1, M0\r\n"},
+        {&eighthEdition, AnsweredYes, {t2Row}, "stage： ⅡＢ期 , T2a, N1, M0\r\n"},
+        {&ninthEdition, AnsweredNo, {t2Row, t3Row}, "stage： ⅢＡ期 , T3, N1, M0 (TNM第9版)\r\n"},
+        {&ninthEdition, AnsweredYes, {t2Row}, "stage： ⅡＢ期 , T2a, N1, M0 (TNM第9版)\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("edition ") + std::to_string(c.edition->number) + " answered " +
+                     std::to_string(c.answer));
+        Road road;
+        road.startWith(*c.edition, "C:\\Qorvex\\Qorvex.exe /T=T3 /N=N1");
+        road.port.expectMessage(MainWindowOwner, tReplacedCaption,
+                                replaceByFindingsQuestion("呼び出し元の ", "T3", "T 所見による T2a"),
+                                YesNoButtons, QuestionIcon, c.answer);
+        road.confirm(TPane, {t2VisceralPleuraRow});
+        road.port.verifyAllMessagesShown();
+        // The findings are taken either way.
+        EXPECT_TRUE(road.staging.catalogue.tRows[t2VisceralPleuraRow].ticked);
+        EXPECT_EQ(c.tCategories, road.tickedTCategories());
+        road.pressStage();
+        EXPECT_EQ(0u, road.port.clipboard.find(c.stage)) << toUtf8(road.port.clipboard);
+    }
+}
+
+// A T kept with No at the size confirm is asked about again at the T pane's
+// confirm, named by the diameters when they give the higher T.
+TEST_F(ClinicianRoad, ATKeptAtTheSizeConfirmIsAskedAboutAtTheTPanes) {
+    startWith(eighthEdition, "C:\\Qorvex\\Qorvex.exe /C=12 /W=25 /T=T3 /N=N1");
+    port.expectMessage(SizePaneOwner, tReplacedCaption,
+                       replaceQuestion("呼び出し元の ", "T3", "充実成分径 12mm による T1b"), YesNoButtons,
+                       QuestionIcon, AnsweredNo);
+    command(true);
+    port.expectMessage(MainWindowOwner, tReplacedCaption,
+                       replaceByFindingsQuestion("呼び出し元の ", "T3", "充実成分径 12mm による T1b"),
+                       YesNoButtons, QuestionIcon, AnsweredNo);
+    confirm(TPane, {});
+    port.expectMessage(MainWindowOwner, tReplacedCaption,
+                       replaceByFindingsQuestion("呼び出し元の ", "T3", "T 所見による T2a"), YesNoButtons,
+                       QuestionIcon, AnsweredNo);
+    confirm(TPane, {t2VisceralPleuraRow});
+    port.verifyAllMessagesShown();
+    EXPECT_EQ((Rows{t1Row, t1bRow, t2Row, t3Row}), tickedTCategories());
+    pressStage();
+    EXPECT_EQ(0u, port.clipboard.find("stage： ⅢＡ期 , T3, N1, M0\r\n")) << toUtf8(port.clipboard);
+}
+
+TEST_F(ClinicianRoad, ATPaneConfirmAsksBeforeItLowersATTickedByHand) {
+    const Edition* const editions[] = {&eighthEdition, &ninthEdition};
+    for (const Edition* edition : editions) {
+        SCOPED_TRACE(edition->number);
+        Road road;
+        road.start(*edition);
+        road.tickCategories({t4Row});
+        road.port.expectMessage(MainWindowOwner, tReplacedCaption,
+                                replaceByFindingsQuestion("手入力の ", "T4", "T 所見による T3"), YesNoButtons,
+                                QuestionIcon, AnsweredNo);
+        road.confirm(TPane, {t3ChestWallRow});
+        road.port.verifyAllMessagesShown();
+        EXPECT_EQ((Rows{t3Row, t4Row}), road.tickedTCategories());
+        road.port.expectMessage(MainWindowOwner, tReplacedCaption,
+                                replaceByFindingsQuestion("手入力の ", "T4", "T 所見による T2a"),
+                                YesNoButtons, QuestionIcon, AnsweredYes);
+        // The chest wall taken back, the visceral pleura ticked instead.
+        road.show(TPane);
+        road.port.tick(TBox, t3ChestWallRow, false);
+        road.port.tick(TBox, t2VisceralPleuraRow);
+        road.command(true);
+        road.port.verifyAllMessagesShown();
+        EXPECT_EQ((Rows{t2Row}), road.tickedTCategories());
+        road.pressStage();
+        // T2a N0 M0 is IB in both editions.
+        EXPECT_EQ(0u, road.port.clipboard.find("stage： ⅠＢ期 , T2a, N0, M0")) << toUtf8(road.port.clipboard);
+    }
+}
+
+// The same or a higher T from the findings, or no T from them at all:
+// nothing is asked, and the caller's T stays where nothing replaces it.
+TEST_F(ClinicianRoad, ATPaneConfirmThatGivesTheSameOrAHigherTAsksNothing) {
+    struct Case {
+        const char* commandLine;
+        int finding;  // 0 for none
+        Rows tCategories;
+        const char* stage;
+    };
+    // From the published 8th table: T3 N1 and T4 N1 are IIIA, T2a N1 IIB.
+    const Case cases[] = {
+        {"q.exe /T=T2a /N=N1", t3ChestWallRow, {t2aRow, t3Row}, "stage： ⅢＡ期 , T3, N1, M0\r\n"},
+        {"q.exe /T=T2a /N=N1", t2VisceralPleuraRow, {t2Row, t2aRow}, "stage： ⅡＢ期 , T2a, N1, M0\r\n"},
+        {"q.exe /T=T3 /N=N1", t3ChestWallRow, {t3Row}, "stage： ⅢＡ期 , T3, N1, M0\r\n"},
+        {"q.exe /T=T4 /N=N1", 0, {t4Row}, "stage： ⅢＡ期 , T4, N1, M0\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.commandLine);
+        Road road;
+        road.startWith(eighthEdition, c.commandLine);
+        road.confirm(TPane, c.finding ? Rows{c.finding} : Rows());  // the fake port fails on any box
+        EXPECT_EQ(c.tCategories, road.tickedTCategories());
+        road.pressStage();
+        EXPECT_EQ(0u, road.port.clipboard.find(c.stage)) << toUtf8(road.port.clipboard);
+    }
+}
+
+// The caller's T stays the caller's while its box is ticked, also where the
+// entries came to give it too: lowered later, it is asked about. Replaced
+// with Yes or unticked by hand, it is the caller's no longer.
+TEST_F(ClinicianRoad, ACallersTThatTheEntriesAlsoGaveIsStillAskedAbout) {
+    const int t1cRow = 7;
+    // From the published 8th table: T1c N0 is IA3, T1b N0 IA2, T3 N1 IIIA.
+    startWith(eighthEdition, "C:\\Qorvex\\Qorvex.exe /C=25 /W=25 /T=T1c /N=N0");
+    command(true);  // 25 mm gives T1c too: nothing asked
+    port.expectMessage(SizePaneOwner, tReplacedCaption,
+                       replaceQuestion("呼び出し元の ", "T1c", "充実成分径 12mm による T1b"), YesNoButtons,
+                       QuestionIcon, AnsweredNo);
+    confirmSizes("12", "25");
+    port.verifyAllMessagesShown();
+    EXPECT_EQ((Rows{t1Row, t1bRow, t1cRow}), tickedTCategories());
+    pressStage();
+    EXPECT_EQ(0u, port.clipboard.find("stage： 　ⅠA3期 , T1c, N0, M0\r\n")) << toUtf8(port.clipboard);
+    port.expectMessage(SizePaneOwner, tReplacedCaption,
+                       replaceQuestion("呼び出し元の ", "T1c", "充実成分径 12mm による T1b"), YesNoButtons,
+                       QuestionIcon, AnsweredYes);
+    confirmSizes("12", "25");
+    port.verifyAllMessagesShown();
+    confirmSizes("25", "25");
+    confirmSizes("12", "25");  // replaced: the sizes' own T1c goes unasked
+    EXPECT_EQ((Rows{t1Row, t1bRow}), tickedTCategories());
+
+    // The T pane's finding gave the caller's T3 too, and is taken back.
+    Road road;
+    road.startWith(eighthEdition, "C:\\Qorvex\\Qorvex.exe /T=T3 /N=N1");
+    road.confirm(TPane, {t3ChestWallRow});
+    road.port.expectMessage(MainWindowOwner, tReplacedCaption,
+                            replaceByFindingsQuestion("呼び出し元の ", "T3", "T 所見による T2a"),
+                            YesNoButtons, QuestionIcon, AnsweredNo);
+    road.show(TPane);
+    road.port.tick(TBox, t3ChestWallRow, false);
+    road.port.tick(TBox, t2VisceralPleuraRow);
+    road.command(true);
+    road.port.verifyAllMessagesShown();
+    road.pressStage();
+    EXPECT_EQ(0u, road.port.clipboard.find("stage： ⅢＡ期 , T3, N1, M0\r\n")) << toUtf8(road.port.clipboard);
+
+    // Unticked by hand, the caller's T is gone; the sizes' own goes unasked.
+    Road unticked;
+    unticked.startWith(eighthEdition, "C:\\Qorvex\\Qorvex.exe /C=25 /W=25 /T=T1c /N=N0");
+    unticked.tickCategories({t1cRow}, false);
+    unticked.command(true);
+    unticked.confirmSizes("12", "25");
+    EXPECT_EQ((Rows{t1Row, t1bRow}), unticked.tickedTCategories());
+}
+
 void expectWholeAsSolid(FakePort& port) {
     port.expectMessage(SizePaneOwner, "？　病変全体径　？", "充実成分径 と同じにしますか？", YesNoButtons,
                        QuestionIcon, AnsweredYes);

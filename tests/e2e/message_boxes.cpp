@@ -264,6 +264,15 @@ struct LaterSizeConfirm {
 static const ExpectedBox tisStillTicked = Warning("　確認！", "Tis ：チェック済みです");
 static const ExpectedBox t1miStillTicked = Warning("　確認！", "T1mi ：チェック済みです");
 
+// The T pane's confirm about to lower the caller's T3 to the T2a of its
+// findings.
+static ExpectedBox callersT3ByFindings(int answer) {
+    return {"Ｔ 分類の確認",
+            "呼び出し元の T3 を、T 所見による T2a に変えますか？\n"
+            "「いいえ」なら T 所見だけを確定し、T は T3 のままにします。",
+            "YESNO", "question", answer};
+}
+
 struct TCase {
     const char* name;
     const char* switches;
@@ -431,6 +440,26 @@ static const TCase tCases[] = {
      "T1mi N0 M0",
      "T: T1mi 微少浸潤性腺癌（0cm< 充実成分径≦0.5cm かつ 病変全体径≦3cm ) ,",
      {"0", "10", &t1miStillTicked, "101 103", "T1 T1mi N0 M0"}},
+    {"the caller's T3 beside 211, No keeps it",
+     "/T=T3 /N=N1",
+     {},
+     "",
+     "211",
+     {callersT3ByFindings(IDNO)},
+     "211",
+     "T2 T3 N1 M0",
+     "T: T2 臓側胸膜浸潤 ,",
+     {}},
+    {"the caller's T3 beside 211, Yes gives T2",
+     "/T=T3 /N=N1",
+     {},
+     "",
+     "211",
+     {callersT3ByFindings(IDYES)},
+     "211",
+     "T2 N1 M0",
+     "T: T2 臓側胸膜浸潤 ,",
+     {}},
 };
 
 void TMessages(Context& context) {
