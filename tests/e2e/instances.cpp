@@ -58,14 +58,6 @@ static void WaitUntilInFront(HWND window, HWND cover) {
     }
 }
 
-// The driver's folder, where the hook libraries lie.
-static std::string DriverFolder() {
-    char path[MAX_PATH] = {};
-    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path, length);
-    return folder.substr(0, folder.find_last_of("\\/") + 1);
-}
-
 // While it lives, every copy started records its calls of
 // AllowSetForegroundWindow and SetForegroundWindow in a mapping of the
 // driver's (the hook library's stand-ins; Wine does not enforce the

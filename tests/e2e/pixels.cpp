@@ -114,7 +114,7 @@ static void ExpectSamePixels(Context& context, HWND window, const Area& area, co
 }
 
 static Area Mark(int row) {
-    return {"mark column beside a category", 580, categoryY[row], 18, 14};
+    return {"mark column beside a category", 580, CategoryY(8, row), 18, 14};
 }
 
 // The stage window's cells, row r of the stage table at y = 18 r - 8.
