@@ -406,21 +406,6 @@ static void ExpectNinthFound(Context& context, HWND stage, const char* what, int
     ExpectColour(context, stage, NinthStageCell(what, x, row, width), IsMagenta, atLeast, IsRed, "magenta");
 }
 
-// The rows (1 first) of the 9th's published stage table that pass the test.
-static std::vector<int> NinthStageRows(const std::function<bool(const qorvex::PublishedStageRow&)>& passes) {
-    std::vector<int> rows;
-    for (int row = 1; row <= qorvex::publishedNinthEdition.stageRowCount; ++row) {
-        if (passes(qorvex::publishedNinthEdition.stageRows[row - 1])) {
-            rows.push_back(row);
-        }
-    }
-    return rows;
-}
-
-static bool Is(const char* cell, const char* category) {
-    return std::string(cell) == category;
-}
-
 void NinthStageWindow(Context& context) {
     RunCase(context, "the list of the 9th and the marks of T1b N1 M0", [&] {
         Qorvex qorvex;
@@ -450,18 +435,18 @@ void NinthStageWindow(Context& context) {
         ExpectNinthFound(context, stage, (foundRow + ", T cell").c_str(), 120, found, 40, 8);
         ExpectNinthFound(context, stage, (foundRow + ", N cell").c_str(), 170, found, 40, 8);
         ExpectNinthFound(context, stage, (foundRow + ", M cell").c_str(), 220, found, 40, 8);
-        auto isM0 = [](const qorvex::PublishedStageRow& row) { return Is(row.m, "M0"); };
-        std::vector<int> tMatches = NinthStageRows([&](const qorvex::PublishedStageRow& row) {
-            return isM0(row) && Is(row.t, "T1b") && !Is(row.n, "N1");
+        auto isM0 = [](const qorvex::PublishedStageRow& row) { return IsCategory(row.m, "M0"); };
+        std::vector<int> tMatches = PublishedStageRows(9, [&](const qorvex::PublishedStageRow& row) {
+            return isM0(row) && IsCategory(row.t, "T1b") && !IsCategory(row.n, "N1");
         });
-        std::vector<int> nMatches = NinthStageRows([&](const qorvex::PublishedStageRow& row) {
-            return isM0(row) && Is(row.n, "N1") && !Is(row.t, "T1b");
+        std::vector<int> nMatches = PublishedStageRows(9, [&](const qorvex::PublishedStageRow& row) {
+            return isM0(row) && IsCategory(row.n, "N1") && !IsCategory(row.t, "T1b");
         });
-        std::vector<int> noMatch = NinthStageRows([&](const qorvex::PublishedStageRow& row) {
-            return isM0(row) && !Is(row.t, "T1b") && !Is(row.n, "N1");
+        std::vector<int> noMatch = PublishedStageRows(9, [&](const qorvex::PublishedStageRow& row) {
+            return isM0(row) && !IsCategory(row.t, "T1b") && !IsCategory(row.n, "N1");
         });
         std::vector<int> m1Rows =
-            NinthStageRows([&](const qorvex::PublishedStageRow& row) { return !isM0(row); });
+            PublishedStageRows(9, [&](const qorvex::PublishedStageRow& row) { return !isM0(row); });
         Require(context, !tMatches.empty() && !nMatches.empty() && !noMatch.empty() && !m1Rows.empty(),
                 "the published 9th edition lists rows of T1b, of N1, of neither and of M1");
         for (int row : tMatches) {

@@ -253,6 +253,22 @@ std::string PublishedStage(int edition, const std::string& t, const std::string&
     return row ? published.stageRows[row - 1].stage : "";
 }
 
+std::vector<int> PublishedStageRows(int edition,
+                                    const std::function<bool(const qorvex::PublishedStageRow&)>& passes) {
+    const qorvex::PublishedEdition& published = qorvex::publishedEdition(edition);
+    std::vector<int> rows;
+    for (int row = 1; row <= published.stageRowCount; ++row) {
+        if (passes(published.stageRows[row - 1])) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+bool IsCategory(const char* cell, const char* category) {
+    return std::string(cell) == category;
+}
+
 std::string PublishedStageLine(int edition, const std::string& staged) {
     std::vector<std::string> tnm = Words(staged);
     std::string suffix = edition == 9 ? " (TNM第9版)" : "";

@@ -11,6 +11,7 @@
 #include "support/window_identifiers.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/scenario.h"
+#include "tests/published/published_tnm.h"
 
 namespace e2e {
 
@@ -112,6 +113,12 @@ std::string PublishedStage(int edition, const std::string& t, const std::string&
 // M0", the 9th's ended by " (TNM第9版)"; "stage: ?" when the table stages
 // none.
 std::string PublishedStageLine(int edition, const std::string& staged);
+// The rows (1 first) of the edition's published stage table that pass the
+// test, in their order: where the stage window lists them.
+std::vector<int> PublishedStageRows(int edition,
+                                    const std::function<bool(const qorvex::PublishedStageRow&)>& passes);
+// Whether a cell of a published stage row is that category, by its name.
+bool IsCategory(const char* cell, const char* category);
 // The ticked category boxes as their names, row order, blank-separated.
 std::string TickedCategories(Context& context, const Qorvex& qorvex);
 // Clicks category boxes until exactly these names are ticked.
