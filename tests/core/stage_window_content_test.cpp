@@ -83,6 +83,27 @@ int listY(int rowHeight, int row) {
     return 10 + rowHeight * (row - 1);
 }
 
+// The texts the 8th's list paints before any mark: a T and an N cell per
+// row, a label per group, an M cell per M1 row, all from the published table.
+size_t eighthListTexts() {
+    const PublishedEdition& edition = publishedEighthEdition;
+    size_t texts = 0;
+    for (int row = 1; row <= edition.stageRowCount; row++) {
+        const ListedStageRow& listed = edition.stageRows[row - 1];
+        texts += 2;
+        if (row == 1 || Text(listed.stage) != edition.stageRows[row - 2].stage) texts++;
+        if (Text(listed.m) != "M0") texts++;
+    }
+    return texts;
+}
+
+// The stage line of the categories, their stage from the published table.
+Text publishedStageLine(const char* t, const char* n, const char* m) {
+    int row = publishedStageRow(publishedEighthEdition, t, n, m);
+    if (row == 0) return "stage: ?";
+    return Text("stage： ") + eighthPublishedList[row - 1].stage + " , " + t + ", " + n + ", " + m;
+}
+
 TEST_F(StageWindowTest, RowsAre18PixelsApartFrom10) {
     EXPECT_EQ(10, stageRowPosition(eighthEdition, 1));
     EXPECT_EQ(28, stageRowPosition(eighthEdition, 2));
@@ -92,7 +113,7 @@ TEST_F(StageWindowTest, RowsAre18PixelsApartFrom10) {
 TEST_F(StageWindowTest, ListShowsEveryRowInBlackAndEachStageLabelOnce) {
     // A case without a Stage command: the list alone.
     std::vector<ColouredText> list = painted();
-    ASSERT_EQ(35u * 2 + 14 + 3, list.size());
+    ASSERT_EQ(eighthListTexts(), list.size());
     for (size_t i = 0; i < list.size(); i++) EXPECT_EQ(black, list[i].colour);
 
     // A label at the first row of each group.
@@ -136,7 +157,7 @@ TEST_F(StageWindowTest, SingleMatchesAreRedAfterTheList) {
     expectDrawn(marks[0], 120, 226, eighthPublishedList[12].t, red);
     expectDrawn(marks[1], 170, 172, eighthPublishedList[9].n, red);
     std::vector<ColouredText> all = painted();
-    ASSERT_EQ(35u * 2 + 14 + 3 + 2, all.size());
+    ASSERT_EQ(eighthListTexts() + 2, all.size());
     expectDrawn(all[all.size() - 2], 120, 226, eighthPublishedList[12].t, red);
 }
 
@@ -188,7 +209,7 @@ TEST(StageWindowPaintTest, PaintsTheWholeListBeforeTheMarks) {
     std::vector<ColouredText> paint = window.painted();
     size_t firstColoured = 0;
     while (firstColoured < paint.size() && paint[firstColoured].colour == black) firstColoured++;
-    EXPECT_EQ(35u * 2 + 14 + 3, firstColoured);  // the whole list first
+    EXPECT_EQ(eighthListTexts(), firstColoured);  // the whole list first
     for (size_t i = firstColoured; i < paint.size(); i++) {
         SCOPED_TRACE(i);
         EXPECT_NE(black, paint[i].colour);
@@ -270,24 +291,24 @@ TEST(StageCommandTest, LooksUpTheHighestTickedCategoryOfEachGroup) {
         const char* t;
         const char* n;
         const char* m;
-        const char* stageLine;
     };
     const Case cases[] = {
-        {Rows({6, 13, 17}), "T1b", "N0", "M0", "stage： 　ⅠA2期 , T1b, N0, M0"},
-        {Rows({8, 10, 11, 13, 14, 17}), "T3", "N1", "M0", "stage： ⅢＡ期 , T3, N1, M0"},
-        {Rows({1, 3, 4, 13, 17, 19}), "T1mi", "N0", "M1b", "stage： ⅣA期 , T1mi, N0, M1b"},
-        {Rows({2, 14, 17}), "Tis", "N1", "M0", "stage: ?"},
+        {Rows({6, 13, 17}), "T1b", "N0", "M0"},
+        {Rows({8, 10, 11, 13, 14, 17}), "T3", "N1", "M0"},
+        {Rows({1, 3, 4, 13, 17, 19}), "T1mi", "N0", "M1b"},
+        {Rows({2, 14, 17}), "Tis", "N1", "M0"},
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
-        SCOPED_TRACE(cases[i].stageLine);
+        const Text stageLine = publishedStageLine(cases[i].t, cases[i].n, cases[i].m);
+        SCOPED_TRACE(toUtf8(stageLine));
         StageWindow window;
         window.tickCategories(cases[i].ticked);
         EXPECT_TRUE(window.stageCommand());
         window.expectCategories(cases[i].t, cases[i].n, cases[i].m);
         ASSERT_LE(2u, window.port.resultTexts.size());
         EXPECT_TEXT_EQ("stage: ", window.port.resultTexts[0]);
-        EXPECT_TEXT_EQ(Text(cases[i].stageLine) + "\r\n", firstLine(window.port.resultTexts.back()));
-        EXPECT_TEXT_EQ(Text(cases[i].stageLine) + "\r\n", firstLine(window.port.clipboard));
+        EXPECT_TEXT_EQ(stageLine + "\r\n", firstLine(window.port.resultTexts.back()));
+        EXPECT_TEXT_EQ(stageLine + "\r\n", firstLine(window.port.clipboard));
         EXPECT_TRUE(window.port.shownMessages.empty());
     }
 }
