@@ -6,6 +6,7 @@
 
 #include "app/main_window_content.h"
 #include "panes/pane_layout.h"
+#include "tests/published/published_tnm.h"
 #include "tests/sjis.h"
 
 namespace qorvex {
@@ -69,17 +70,16 @@ TEST_F(CatalogueTest, RowZeroOfEveryTableStaysEmpty) {
 // text depend on.
 TEST_F(CatalogueTest, KeepsLabelsWithTheirBlanksAndWidths) {
     const DescriptorCatalogue& catalogue = staging.catalogue;
-    EXPECT_TEXT_EQ("     充実成分径≦1cm", catalogue.sizeRows[3].label);
-    EXPECT_TEXT_EQ("M0  遠隔転移なし", catalogue.mRows[1].label);
-    EXPECT_TEXT_EQ("  _  胸膜の結節", catalogue.mRows[3].label);
-    EXPECT_TEXT_EQ("T1mi 微少浸潤性腺癌（0cm< 充実成分径≦0.5cm かつ 病変全体径≦3cm )",
-                   catalogue.tRows[4].label);
-    EXPECT_TEXT_EQ("　　充実成分径≦1cm", staging.categoryTable.categoryRows[5].summary);
+    EXPECT_TEXT_EQ(publishedSizeLabels[2], catalogue.sizeRows[3].label);
+    EXPECT_TEXT_EQ(publishedEighthMLabels[0], catalogue.mRows[1].label);
+    EXPECT_TEXT_EQ(publishedEighthMLabels[2], catalogue.mRows[3].label);
+    EXPECT_TEXT_EQ(publishedTLabels[3], catalogue.tRows[4].label);
+    EXPECT_TEXT_EQ(publishedEighthCategoryRows[4].summary, staging.categoryTable.categoryRows[5].summary);
     EXPECT_EQ(std::vector<int>({201}), staging.categoryTable.categoryRows[1].codes);
     EXPECT_EQ(std::vector<int>({303, 304, 306}), staging.categoryTable.categoryRows[14].codes);
-    EXPECT_TEXT_EQ("　ⅠA2期", staging.stageTable.stageRows[6].stage);
-    EXPECT_TEXT_EQ("ⅡＢ期", staging.stageTable.stageRows[13].stage);
-    EXPECT_TEXT_EQ("ⅣB期", staging.stageTable.stageRows[35].stage);
+    EXPECT_TEXT_EQ(publishedEighthStageRows[5].stage, staging.stageTable.stageRows[6].stage);
+    EXPECT_TEXT_EQ(publishedEighthStageRows[12].stage, staging.stageTable.stageRows[13].stage);
+    EXPECT_TEXT_EQ(publishedEighthStageRows[34].stage, staging.stageTable.stageRows[35].stage);
 }
 
 TEST_F(CatalogueTest, PositionsAreThePanesAndTheCategoryListsPixels) {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "tests/core/published_wording.h"
+#include "tests/published/published_tnm.h"
 #include "tests/fake_port.h"
 #include "tests/sjis.h"
 

@@ -7,7 +7,7 @@
 
 #include "app/main_window_content.h"
 #include "panes/pane_content.h"
-#include "tests/core/published_wording.h"
+#include "tests/published/published_tnm.h"
 #include "tests/sjis.h"
 
 namespace qorvex {

@@ -9,15 +9,21 @@
 #include "staging/catalogue.h"
 #include "staging/stage_command.h"
 #include "tests/fake_port.h"
+#include "tests/published/published_tnm.h"
 #include "tests/sjis.h"
 
 namespace qorvex {
 namespace {
 
-// The stage groups of the published 8th and 9th tables, in their order.
-const char* const publishedGroups[] = {"潜伏癌", "　０期", "ⅠＡ期", "　ⅠA1期", "　ⅠA2期", "　ⅠA3期", "ⅠＢ期",
-                                       "ⅡＡ期",  "ⅡＢ期",  "ⅢＡ期", "ⅢＢ期",   "ⅢＣ期",   "ⅣA期",    "ⅣB期"};
-const int publishedGroupCount = sizeof publishedGroups / sizeof publishedGroups[0];
+// The stage groups of the published 8th and 9th tables, in their order:
+// each group's label at its first row of the published stage table.
+std::vector<Text> publishedGroupsOf(const PublishedEdition& edition) {
+    std::vector<Text> groups;
+    for (int row = 0; row < edition.stageRowCount; row++)
+        if (groups.empty() || groups.back() != edition.stageRows[row].stage)
+            groups.push_back(edition.stageRows[row].stage);
+    return groups;
+}
 
 const int labelX = 50;
 const int tCellX = 120;
@@ -44,11 +50,12 @@ void moveStageRow(Staging& staging, int from, int before) {
 void expectOneLabelPerGroup(const Staging& staging) {
     std::vector<ColouredText> texts = stageWindowTexts(staging);
     std::vector<ColouredText> labels = paintedAt(texts, labelX, black);
-    ASSERT_EQ(static_cast<size_t>(publishedGroupCount), labels.size());
-    for (int group = 0; group < publishedGroupCount; group++) {
+    const std::vector<Text> publishedGroups = publishedGroupsOf(publishedEdition(staging.edition->number));
+    ASSERT_EQ(publishedGroups.size(), labels.size());
+    for (size_t group = 0; group < publishedGroups.size(); group++) {
         int named = 0;
         for (size_t i = 0; i < labels.size(); i++)
-            if (labels[i].text == Text(publishedGroups[group])) named++;
+            if (labels[i].text == publishedGroups[group]) named++;
         EXPECT_EQ(1, named) << toUtf8(publishedGroups[group]);
     }
     std::vector<ColouredText> tCells = paintedAt(texts, tCellX, black);

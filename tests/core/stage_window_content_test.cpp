@@ -7,6 +7,7 @@
 #include "staging/stage_command.h"
 #include "staging/stage_lookup.h"
 #include "tests/fake_port.h"
+#include "tests/published/published_tnm.h"
 #include "tests/sjis.h"
 
 namespace qorvex {
@@ -66,53 +67,13 @@ void expectDrawn(const ColouredText& drawn, int x, int y, const Text& text, Text
     EXPECT_EQ(colour, drawn.colour);
 }
 
-// The stage lists as the Japan Lung Cancer Society's tables (IASLC) list
-// their groups: the stages in their order, and within a stage the (T, N)
-// cells by T. Row 3, T1 with N0, is the group of a T1 whose band is not
-// known.
-struct ListedStageRow {
-    const char* stage;
-    const char* t;
-    const char* n;
-    const char* m;
-};
-
-// The 8th's.
-const ListedStageRow eighthPublishedList[35] = {
-    {"潜伏癌", "TX", "N0", "M0"},    {"　０期", "Tis", "N0", "M0"},   {"ⅠＡ期", "T1", "N0", "M0"},
-    {"　ⅠA1期", "T1mi", "N0", "M0"}, {"　ⅠA1期", "T1a", "N0", "M0"},  {"　ⅠA2期", "T1b", "N0", "M0"},
-    {"　ⅠA3期", "T1c", "N0", "M0"},  {"ⅠＢ期", "T2a", "N0", "M0"},    {"ⅡＡ期", "T2b", "N0", "M0"},
-    {"ⅡＢ期", "T1a", "N1", "M0"},    {"ⅡＢ期", "T1b", "N1", "M0"},    {"ⅡＢ期", "T1c", "N1", "M0"},
-    {"ⅡＢ期", "T2a", "N1", "M0"},    {"ⅡＢ期", "T2b", "N1", "M0"},    {"ⅡＢ期", "T3", "N0", "M0"},
-    {"ⅢＡ期", "T1a", "N2", "M0"},    {"ⅢＡ期", "T1b", "N2", "M0"},    {"ⅢＡ期", "T1c", "N2", "M0"},
-    {"ⅢＡ期", "T2a", "N2", "M0"},    {"ⅢＡ期", "T2b", "N2", "M0"},    {"ⅢＡ期", "T3", "N1", "M0"},
-    {"ⅢＡ期", "T4", "N0", "M0"},     {"ⅢＡ期", "T4", "N1", "M0"},     {"ⅢＢ期", "T1a", "N3", "M0"},
-    {"ⅢＢ期", "T1b", "N3", "M0"},    {"ⅢＢ期", "T1c", "N3", "M0"},    {"ⅢＢ期", "T2a", "N3", "M0"},
-    {"ⅢＢ期", "T2b", "N3", "M0"},    {"ⅢＢ期", "T3", "N2", "M0"},     {"ⅢＢ期", "T4", "N2", "M0"},
-    {"ⅢＣ期", "T3", "N3", "M0"},     {"ⅢＣ期", "T4", "N3", "M0"},     {"ⅣA期", "AnyT", "AnyN", "M1a"},
-    {"ⅣA期", "AnyT", "AnyN", "M1b"}, {"ⅣB期", "AnyT", "AnyN", "M1c"},
-};
-
-// The 9th's, from the Japan Lung Cancer Society's table of the 9th edition
-// (IASLC), listed in the same manner: each stage's (T, N) cells by T and then
-// N.
-const ListedStageRow ninthPublishedList[43] = {
-    {"潜伏癌", "TX", "N0", "M0"},     {"　０期", "Tis", "N0", "M0"},   {"ⅠＡ期", "T1", "N0", "M0"},
-    {"　ⅠA1期", "T1mi", "N0", "M0"},  {"　ⅠA1期", "T1a", "N0", "M0"},  {"　ⅠA2期", "T1b", "N0", "M0"},
-    {"　ⅠA3期", "T1c", "N0", "M0"},   {"ⅠＢ期", "T2a", "N0", "M0"},    {"ⅡＡ期", "T1a", "N1", "M0"},
-    {"ⅡＡ期", "T1b", "N1", "M0"},     {"ⅡＡ期", "T1c", "N1", "M0"},    {"ⅡＡ期", "T2b", "N0", "M0"},
-    {"ⅡＢ期", "T1a", "N2a", "M0"},    {"ⅡＢ期", "T1b", "N2a", "M0"},   {"ⅡＢ期", "T1c", "N2a", "M0"},
-    {"ⅡＢ期", "T2a", "N1", "M0"},     {"ⅡＢ期", "T2b", "N1", "M0"},    {"ⅡＢ期", "T3", "N0", "M0"},
-    {"ⅢＡ期", "T1a", "N2b", "M0"},    {"ⅢＡ期", "T1b", "N2b", "M0"},   {"ⅢＡ期", "T1c", "N2b", "M0"},
-    {"ⅢＡ期", "T2a", "N2a", "M0"},    {"ⅢＡ期", "T2b", "N2a", "M0"},   {"ⅢＡ期", "T3", "N1", "M0"},
-    {"ⅢＡ期", "T3", "N2a", "M0"},     {"ⅢＡ期", "T4", "N0", "M0"},     {"ⅢＡ期", "T4", "N1", "M0"},
-    {"ⅢＢ期", "T1a", "N3", "M0"},     {"ⅢＢ期", "T1b", "N3", "M0"},    {"ⅢＢ期", "T1c", "N3", "M0"},
-    {"ⅢＢ期", "T2a", "N2b", "M0"},    {"ⅢＢ期", "T2a", "N3", "M0"},    {"ⅢＢ期", "T2b", "N2b", "M0"},
-    {"ⅢＢ期", "T2b", "N3", "M0"},     {"ⅢＢ期", "T3", "N2b", "M0"},    {"ⅢＢ期", "T4", "N2a", "M0"},
-    {"ⅢＢ期", "T4", "N2b", "M0"},     {"ⅢＣ期", "T3", "N3", "M0"},     {"ⅢＣ期", "T4", "N3", "M0"},
-    {"ⅣA期", "AnyT", "AnyN", "M1a"},  {"ⅣA期", "AnyT", "AnyN", "M1b"}, {"ⅣB期", "AnyT", "AnyN", "M1c1"},
-    {"ⅣB期", "AnyT", "AnyN", "M1c2"},
-};
+// The stage lists as the published tables list their groups
+// (tests/published/published_tnm.h): the stages in their order, and within a
+// stage the (T, N) cells by T. Row 3, T1 with N0, is the group of a T1 whose
+// band is not known.
+typedef PublishedStageRow ListedStageRow;
+const ListedStageRow* const eighthPublishedList = publishedEighthStageRows;
+const ListedStageRow* const ninthPublishedList = publishedNinthStageRows;
 
 // The y of a row of the list from 10 down: 18 pixels a row in the 8th, 14
 // (the label font's height) in the 9th.
@@ -120,6 +81,27 @@ const int eighthRowHeight = 18;
 const int ninthRowHeight = 14;
 int listY(int rowHeight, int row) {
     return 10 + rowHeight * (row - 1);
+}
+
+// The texts the 8th's list paints before any mark: a T and an N cell per
+// row, a label per group, an M cell per M1 row, all from the published table.
+size_t eighthListTexts() {
+    const PublishedEdition& edition = publishedEighthEdition;
+    size_t texts = 0;
+    for (int row = 1; row <= edition.stageRowCount; row++) {
+        const ListedStageRow& listed = edition.stageRows[row - 1];
+        texts += 2;
+        if (row == 1 || Text(listed.stage) != edition.stageRows[row - 2].stage) texts++;
+        if (Text(listed.m) != "M0") texts++;
+    }
+    return texts;
+}
+
+// The stage line of the categories, their stage from the published table.
+Text publishedStageLine(const char* t, const char* n, const char* m) {
+    int row = publishedStageRow(publishedEighthEdition, t, n, m);
+    if (row == 0) return "stage: ?";
+    return Text("stage： ") + eighthPublishedList[row - 1].stage + " , " + t + ", " + n + ", " + m;
 }
 
 TEST_F(StageWindowTest, RowsAre18PixelsApartFrom10) {
@@ -131,18 +113,21 @@ TEST_F(StageWindowTest, RowsAre18PixelsApartFrom10) {
 TEST_F(StageWindowTest, ListShowsEveryRowInBlackAndEachStageLabelOnce) {
     // A case without a Stage command: the list alone.
     std::vector<ColouredText> list = painted();
-    ASSERT_EQ(35u * 2 + 14 + 3, list.size());
+    ASSERT_EQ(eighthListTexts(), list.size());
     for (size_t i = 0; i < list.size(); i++) EXPECT_EQ(black, list[i].colour);
 
-    const int labelRows[] = {1, 2, 3, 4, 6, 7, 8, 9, 10, 16, 24, 31, 33, 35};
+    // A label at the first row of each group.
+    std::vector<int> labelRows;
+    for (int row = 1; row <= publishedEighthEdition.stageRowCount; row++)
+        if (row == 1 || Text(eighthPublishedList[row - 1].stage) != eighthPublishedList[row - 2].stage)
+            labelRows.push_back(row);
     std::vector<ColouredText> labels = paintedAt(50);
-    ASSERT_EQ(sizeof labelRows / sizeof labelRows[0], labels.size());
+    ASSERT_EQ(labelRows.size(), labels.size());
     for (size_t i = 0; i < labels.size(); i++) {
         SCOPED_TRACE(labelRows[i]);
         expectDrawn(labels[i], 50, listY(eighthRowHeight, labelRows[i]),
                     eighthPublishedList[labelRows[i] - 1].stage, black);
     }
-    EXPECT_TEXT_EQ("ⅡＢ期", labels[8].text);
 
     std::vector<ColouredText> tCells = paintedAt(120);
     std::vector<ColouredText> nCells = paintedAt(170);
@@ -158,9 +143,9 @@ TEST_F(StageWindowTest, ListShowsEveryRowInBlackAndEachStageLabelOnce) {
     std::vector<ColouredText> all = painted();
     ASSERT_LE(3u, all.size());
     const size_t last = all.size() - 1;
-    expectDrawn(all[last - 2], 220, 586, "M1a", black);
-    expectDrawn(all[last - 1], 220, 604, "M1b", black);
-    expectDrawn(all[last], 220, 622, "M1c", black);
+    expectDrawn(all[last - 2], 220, 586, eighthPublishedList[32].m, black);
+    expectDrawn(all[last - 1], 220, 604, eighthPublishedList[33].m, black);
+    expectDrawn(all[last], 220, 622, eighthPublishedList[34].m, black);
     EXPECT_EQ(3u, paintedAt(220).size());
 }
 
@@ -169,11 +154,11 @@ TEST_F(StageWindowTest, SingleMatchesAreRedAfterTheList) {
     staging.state.stageMatch.nMatches[10] = true;
     std::vector<ColouredText> marks = paintedIn(red);
     ASSERT_EQ(2u, marks.size());
-    expectDrawn(marks[0], 120, 226, "T2a", red);
-    expectDrawn(marks[1], 170, 172, "N1", red);
+    expectDrawn(marks[0], 120, 226, eighthPublishedList[12].t, red);
+    expectDrawn(marks[1], 170, 172, eighthPublishedList[9].n, red);
     std::vector<ColouredText> all = painted();
-    ASSERT_EQ(35u * 2 + 14 + 3 + 2, all.size());
-    expectDrawn(all[all.size() - 2], 120, 226, "T2a", red);
+    ASSERT_EQ(eighthListTexts() + 2, all.size());
+    expectDrawn(all[all.size() - 2], 120, 226, eighthPublishedList[12].t, red);
 }
 
 TEST_F(StageWindowTest, FoundRowIsMagentaWithItsMarkWhereThePassPutsIt) {
@@ -181,8 +166,8 @@ TEST_F(StageWindowTest, FoundRowIsMagentaWithItsMarkWhereThePassPutsIt) {
     staging.state.stageMatch.foundCells = MCell | StageLabelCell;
     std::vector<ColouredText> found = paintedIn(magenta);
     ASSERT_EQ(2u, found.size());
-    expectDrawn(found[0], 220, 604, "M1b", magenta);
-    expectDrawn(found[1], 35, 604, "** ⅣA期", magenta);
+    expectDrawn(found[0], 220, 604, eighthPublishedList[33].m, magenta);
+    expectDrawn(found[1], 35, 604, Text("** ") + eighthPublishedList[33].stage, magenta);
 
     staging.state.stageMatch.foundRow = 11;
     staging.state.stageMatch.foundCells = StageLabelCell | TCell | NCell | MCell;
@@ -190,10 +175,10 @@ TEST_F(StageWindowTest, FoundRowIsMagentaWithItsMarkWhereThePassPutsIt) {
     found = paintedIn(magenta);
     ASSERT_EQ(4u, found.size());
     // Row 11 shows its repeated label although the list leaves it out.
-    expectDrawn(found[0], 32, 190, "** ⅡＢ期", magenta);
-    expectDrawn(found[1], 120, 190, "T1b", magenta);
-    expectDrawn(found[2], 170, 190, "N1", magenta);
-    expectDrawn(found[3], 220, 190, "M0", magenta);
+    expectDrawn(found[0], 32, 190, Text("** ") + eighthPublishedList[10].stage, magenta);
+    expectDrawn(found[1], 120, 190, eighthPublishedList[10].t, magenta);
+    expectDrawn(found[2], 170, 190, eighthPublishedList[10].n, magenta);
+    expectDrawn(found[3], 220, 190, eighthPublishedList[10].m, magenta);
     // The found row's magenta comes after its red match, and so stands over it.
     std::vector<ColouredText> all = painted();
     EXPECT_EQ(magenta, all.back().colour);
@@ -224,7 +209,7 @@ TEST(StageWindowPaintTest, PaintsTheWholeListBeforeTheMarks) {
     std::vector<ColouredText> paint = window.painted();
     size_t firstColoured = 0;
     while (firstColoured < paint.size() && paint[firstColoured].colour == black) firstColoured++;
-    EXPECT_EQ(35u * 2 + 14 + 3, firstColoured);  // the whole list first
+    EXPECT_EQ(eighthListTexts(), firstColoured);  // the whole list first
     for (size_t i = firstColoured; i < paint.size(); i++) {
         SCOPED_TRACE(i);
         EXPECT_NE(black, paint[i].colour);
@@ -238,11 +223,17 @@ TEST(StageCommandTest, KeepsTheLookupsMatchInTheCase) {
     window.tickCategories(Rows({6, 13, 17}));
     ASSERT_TRUE(window.stageCommand());
     const StageMatch& match = window.staging.state.stageMatch;
-    EXPECT_EQ(6, match.foundRow);  // 　ⅠA2期, T1b N0 M0
+    EXPECT_EQ(publishedStageRow(publishedEighthEdition, "T1b", "N0", "M0"), match.foundRow);
     EXPECT_EQ(unsigned(StageLabelCell | TCell | NCell | MCell), match.foundCells);
-    // T1b stands in rows 6, 11, 17 and 25 of the published list.
-    for (int row = 1; row <= 32; row++)
-        EXPECT_EQ(row == 6 || row == 11 || row == 17 || row == 25, match.tMatches[row]) << row;
+    // Every M0 row of the published list whose T cell is T1b, and no other.
+    int t1bRows = 0;
+    for (int row = 1; row <= publishedEighthEdition.stageRowCount; row++) {
+        const ListedStageRow& listed = eighthPublishedList[row - 1];
+        bool t1b = Text(listed.m) == "M0" && Text(listed.t) == "T1b";
+        t1bRows += t1b ? 1 : 0;
+        EXPECT_EQ(t1b, match.tMatches[row]) << row;
+    }
+    EXPECT_EQ(4, t1bRows);
     EXPECT_TEXT_EQ(window.port.resultTexts.back(), window.staging.state.resultText);
 }
 
@@ -300,24 +291,24 @@ TEST(StageCommandTest, LooksUpTheHighestTickedCategoryOfEachGroup) {
         const char* t;
         const char* n;
         const char* m;
-        const char* stageLine;
     };
     const Case cases[] = {
-        {Rows({6, 13, 17}), "T1b", "N0", "M0", "stage： 　ⅠA2期 , T1b, N0, M0"},
-        {Rows({8, 10, 11, 13, 14, 17}), "T3", "N1", "M0", "stage： ⅢＡ期 , T3, N1, M0"},
-        {Rows({1, 3, 4, 13, 17, 19}), "T1mi", "N0", "M1b", "stage： ⅣA期 , T1mi, N0, M1b"},
-        {Rows({2, 14, 17}), "Tis", "N1", "M0", "stage: ?"},
+        {Rows({6, 13, 17}), "T1b", "N0", "M0"},
+        {Rows({8, 10, 11, 13, 14, 17}), "T3", "N1", "M0"},
+        {Rows({1, 3, 4, 13, 17, 19}), "T1mi", "N0", "M1b"},
+        {Rows({2, 14, 17}), "Tis", "N1", "M0"},
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
-        SCOPED_TRACE(cases[i].stageLine);
+        const Text stageLine = publishedStageLine(cases[i].t, cases[i].n, cases[i].m);
+        SCOPED_TRACE(toUtf8(stageLine));
         StageWindow window;
         window.tickCategories(cases[i].ticked);
         EXPECT_TRUE(window.stageCommand());
         window.expectCategories(cases[i].t, cases[i].n, cases[i].m);
         ASSERT_LE(2u, window.port.resultTexts.size());
         EXPECT_TEXT_EQ("stage: ", window.port.resultTexts[0]);
-        EXPECT_TEXT_EQ(Text(cases[i].stageLine) + "\r\n", firstLine(window.port.resultTexts.back()));
-        EXPECT_TEXT_EQ(Text(cases[i].stageLine) + "\r\n", firstLine(window.port.clipboard));
+        EXPECT_TEXT_EQ(stageLine + "\r\n", firstLine(window.port.resultTexts.back()));
+        EXPECT_TEXT_EQ(stageLine + "\r\n", firstLine(window.port.clipboard));
         EXPECT_TRUE(window.port.shownMessages.empty());
     }
 }
@@ -368,7 +359,6 @@ TEST(NinthStageWindowTest, ListsThePublishedRowsInTheirOrderWithinTheEighthsHeig
     for (int row = 1; row <= 43; row++)
         if (row == 1 || Text(ninthPublishedList[row - 1].stage) != ninthPublishedList[row - 2].stage)
             labelRows.push_back(row);
-    ASSERT_EQ(std::vector<int>({1, 2, 3, 4, 6, 7, 8, 9, 13, 19, 28, 38, 40, 42}), labelRows);
     ASSERT_EQ(labelRows.size(), labels.size());
     for (size_t i = 0; i < labels.size(); i++) {
         SCOPED_TRACE(labelRows[i]);
@@ -391,13 +381,12 @@ TEST(StageWindowListTest, MarksTheFoundRowOfEveryListedCombinationAtItsPlace) {
         const Edition* edition;
         const ListedStageRow* list;
         int rowCount;
-        int firstM1Row;
         int rowHeight;
         const char* nOfTheM1Rows;
     };
     const Case cases[] = {
-        {&eighthEdition, eighthPublishedList, 35, 33, eighthRowHeight, "N2"},
-        {&ninthEdition, ninthPublishedList, 43, 40, ninthRowHeight, "N2b"},
+        {&eighthEdition, eighthPublishedList, publishedEighthEdition.stageRowCount, eighthRowHeight, "N2"},
+        {&ninthEdition, ninthPublishedList, publishedNinthEdition.stageRowCount, ninthRowHeight, "N2b"},
     };
     for (const Case& c : cases) {
         for (int row = 1; row <= c.rowCount; row++) {
@@ -405,7 +394,7 @@ TEST(StageWindowListTest, MarksTheFoundRowOfEveryListedCombinationAtItsPlace) {
             SCOPED_TRACE(::testing::Message() << "edition " << c.edition->number << ", row " << row << " "
                                               << listed.t << " " << listed.n << " " << listed.m);
             StageWindow window(*c.edition);
-            bool m1 = row >= c.firstM1Row;
+            bool m1 = Text(listed.m) != "M0";
             window.setCategories(m1 ? "T2a" : listed.t, m1 ? c.nOfTheM1Rows : listed.n, listed.m);
             window.staging.state.stageMatch = LookUpStage(window.staging);
             ASSERT_TRUE(stageFound(window.staging.state));

@@ -4,7 +4,7 @@
 // are the labels as published; a box is checked exactly when it is ticked.
 #include <oleacc.h>
 
-#include "tests/core/published_wording.h"
+#include "tests/published/published_tnm.h"
 #include "tests/e2e/qorvex_screen.h"
 
 namespace e2e {

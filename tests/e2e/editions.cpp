@@ -2,7 +2,12 @@
 // question and the new case it starts, the edition a start uses (saved, or
 // "/E="), and a 9th-edition case from the panes to the clipboard with its
 // stage window. Every case that may save an edition leaves none behind.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "tests/e2e/screen_pixels.h"
+#include "tests/published/published_tnm.h"
 
 namespace e2e {
 
@@ -425,37 +430,57 @@ void NinthStageWindow(Context& context) {
                   std::to_string(rect.bottom - rect.top) + ", wanted 300x680 as in the 8th");
         RECT client;
         GetClientRect(stage, &client);
-        Area lastRow = NinthStageCell("row 43", 0, 43, 0);
+        const int rows = qorvex::publishedNinthEdition.stageRowCount;
+        Area lastRow = NinthStageCell("the last row", 0, rows, 0);
         Check(context, lastRow.y + 14 <= client.bottom,
-              "row 43 ends at y " + std::to_string(lastRow.y + 14) + " below the client area (" +
-                  std::to_string(client.bottom) + ")");
-        // Row 10 (T1b N1, ⅡＡ期) is found.
-        ExpectNinthFound(context, stage, "found row 10, mark and label", 32, 10, 70, 20);
-        ExpectNinthFound(context, stage, "found row 10, T cell", 120, 10, 40, 8);
-        ExpectNinthFound(context, stage, "found row 10, N cell", 170, 10, 40, 8);
-        ExpectNinthFound(context, stage, "found row 10, M cell", 220, 10, 40, 8);
-        for (int row : {6, 14, 20, 29}) {
+              "row " + std::to_string(rows) + " ends at y " + std::to_string(lastRow.y + 14) +
+                  " below the client area (" + std::to_string(client.bottom) + ")");
+        // The published row of T1b N1 M0 is found; the other M0 rows of T1b
+        // match by their T cell, those of N1 by their N cell.
+        const int found = qorvex::publishedStageRow(qorvex::publishedNinthEdition, "T1b", "N1", "M0");
+        Require(context, found != 0, "the published 9th edition stages T1b N1 M0");
+        const std::string foundRow = "found row " + std::to_string(found);
+        ExpectNinthFound(context, stage, (foundRow + ", mark and label").c_str(), 32, found, 70, 20);
+        ExpectNinthFound(context, stage, (foundRow + ", T cell").c_str(), 120, found, 40, 8);
+        ExpectNinthFound(context, stage, (foundRow + ", N cell").c_str(), 170, found, 40, 8);
+        ExpectNinthFound(context, stage, (foundRow + ", M cell").c_str(), 220, found, 40, 8);
+        auto isM0 = [](const qorvex::PublishedStageRow& row) { return IsCategory(row.m, "M0"); };
+        std::vector<int> tMatches = PublishedStageRows(9, [&](const qorvex::PublishedStageRow& row) {
+            return isM0(row) && IsCategory(row.t, "T1b") && !IsCategory(row.n, "N1");
+        });
+        std::vector<int> nMatches = PublishedStageRows(9, [&](const qorvex::PublishedStageRow& row) {
+            return isM0(row) && IsCategory(row.n, "N1") && !IsCategory(row.t, "T1b");
+        });
+        std::vector<int> noMatch = PublishedStageRows(9, [&](const qorvex::PublishedStageRow& row) {
+            return isM0(row) && !IsCategory(row.t, "T1b") && !IsCategory(row.n, "N1");
+        });
+        std::vector<int> m1Rows =
+            PublishedStageRows(9, [&](const qorvex::PublishedStageRow& row) { return !isM0(row); });
+        Require(context, !tMatches.empty() && !nMatches.empty() && !noMatch.empty() && !m1Rows.empty(),
+                "the published 9th edition lists rows of T1b, of N1, of neither and of M1");
+        for (int row : tMatches) {
             ExpectColour(context, stage, NinthStageCell("T1b cell", 120, row, 40), IsRed, 6, IsMagenta,
                          "red");
         }
-        for (int row : {9, 11, 16, 17, 24, 27}) {
+        for (int row : nMatches) {
             ExpectColour(context, stage, NinthStageCell("N1 cell", 170, row, 40), IsRed, 6, IsMagenta, "red");
         }
         // Rows that match nothing are black; every row of the list is drawn,
-        // its N cell included, the last four with their M cells.
-        for (int row : {1, 13, 19, 31, 38, 39}) {
+        // its N cell included, the M1 rows with their M cells.
+        for (int row : noMatch) {
             ExpectColour(context, stage, NinthStageCell("cells of a row without a match", 120, row, 90),
                          IsBlack, 10, IsNotBlackOrWhite, "black");
         }
-        for (int row = 1; row <= 43; ++row) {
+        for (int row = 1; row <= rows; ++row) {
             ExpectColour(context, stage, NinthStageCell("N cell", 170, row, 40), IsInk, 6, nullptr,
                          "black, red or magenta");
         }
-        for (int row = 40; row <= 43; ++row) {
+        for (int row : m1Rows) {
             ExpectColour(context, stage, NinthStageCell("M cell of an M1 row", 220, row, 40), IsBlack, 6,
                          IsNotBlackOrWhite, "black");
         }
-        ExpectNone(context, stage, NinthStageCell("mark column of row 9", 32, 9, 16), IsMagenta, "magenta");
+        ExpectNone(context, stage, NinthStageCell("mark column of a row of N1", 32, nMatches.front(), 16),
+                   IsMagenta, "magenta");
     });
 
     RunCase(context, "the marks of M1c2", [&] {
@@ -464,9 +489,12 @@ void NinthStageWindow(Context& context) {
         SetCategories(context, qorvex, "T1 N0 M1c2");
         PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
         HWND stage = qorvex.stage;
-        ExpectNinthFound(context, stage, "found row 43, mark and label", 35, 43, 70, 20);
-        ExpectNinthFound(context, stage, "found row 43, M cell", 220, 43, 40, 8);
-        ExpectColour(context, stage, NinthStageCell("M cell of M1c1", 220, 42, 40), IsBlack, 6, IsMagenta,
+        const int m1c2 = qorvex::publishedStageRow(qorvex::publishedNinthEdition, "T1", "N0", "M1c2");
+        const int m1c1 = qorvex::publishedStageRow(qorvex::publishedNinthEdition, "T1", "N0", "M1c1");
+        Require(context, m1c2 != 0 && m1c1 != 0, "the published 9th edition stages M1c1 and M1c2");
+        ExpectNinthFound(context, stage, "found row of M1c2, mark and label", 35, m1c2, 70, 20);
+        ExpectNinthFound(context, stage, "found row of M1c2, M cell", 220, m1c2, 40, 8);
+        ExpectColour(context, stage, NinthStageCell("M cell of M1c1", 220, m1c1, 40), IsBlack, 6, IsMagenta,
                      "black");
         ExpectNone(context, stage, {"the whole list", 0, 0, 290, 636}, IsRed, "red");
     });
@@ -481,10 +509,12 @@ void NinthStageWindow(Context& context) {
         Check(context, !IsWindowVisible(qorvex.stage), "the stage window stays visible after the switch");
         SetCategories(context, qorvex, "T1 N0 M1c2");
         PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 in the 9th");
-        ExpectNinthFound(context, qorvex.stage, "found row 43, M cell", 220, 43, 40, 8);
-        // Where the 8th's row 35 stood, the 9th's list has no mark.
-        ExpectNone(context, qorvex.stage, {"the 8th's row 35", 32, 18 * 35 - 8, 260, 14}, IsMagenta,
-                   "magenta");
+        ExpectNinthFound(context, qorvex.stage, "found row of M1c2, M cell", 220,
+                         qorvex::publishedStageRow(qorvex::publishedNinthEdition, "T1", "N0", "M1c2"), 40, 8);
+        // Where the 8th's row of M1c stood, the 9th's list has no mark.
+        const int eighthM1c = qorvex::publishedStageRow(qorvex::publishedEighthEdition, "T1", "N0", "M1c");
+        ExpectNone(context, qorvex.stage, {"the 8th's row of M1c", 32, 18 * eighthM1c - 8, 260, 14},
+                   IsMagenta, "magenta");
     });
 }
 

@@ -184,7 +184,7 @@ std::vector<HWND> CategoryBoxesAt(const Qorvex& qorvex, int dpi) {
     std::vector<HWND> boxes;
     for (HWND child : ChildWindows(qorvex.main, "")) {
         if (GetParent(child) == qorvex.main && IsBoxLike(child, BS_AUTOCHECKBOX) &&
-            RectInParent(child).left == MulDiv(630, dpi, 96)) {
+            RectInParent(child).left == MulDiv(qorvex::categoryBoxX, dpi, 96)) {
             boxes.push_back(child);
         }
     }
@@ -202,7 +202,7 @@ void CheckCategoryRowsBesideTheirBoxes(Context& context, const Qorvex& qorvex, i
     std::vector<HWND> boxes = CategoryBoxesAt(qorvex, dpi);
     Require(context, static_cast<int>(boxes.size()) == CategoryRowCount(qorvex.edition),
             what + ": " + std::to_string(boxes.size()) + " category boxes at x " +
-                std::to_string(MulDiv(630, dpi, 96)) + ", wanted " +
+                std::to_string(MulDiv(qorvex::categoryBoxX, dpi, 96)) + ", wanted " +
                 std::to_string(CategoryRowCount(qorvex.edition)));
     int failuresBefore = context.failures;
     // One row found away from its box tells enough: the others are not
@@ -409,7 +409,7 @@ void RoadAtHighDpi(Context& context) {
     PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
     CheckResultAndClipboard(
         context, qorvex,
-        FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", "Size:充実成分径:12(mm)  ,全体径:25(mm)",
+        FiveLines(PublishedStageLine(8, "T1b N0 M0"), "Size:充実成分径:12(mm)  ,全体径:25(mm)",
                   "T: ", "N: 所属リンパ節転移なし ,", "M: 遠隔転移なし ,"),
         " after Stage at 144 DPI");
     Require(context, IsWindowVisible(qorvex.stage), "the stage window is not shown after Stage");
@@ -529,7 +529,7 @@ void CheckPlacesAt(Context& context, const Qorvex& qorvex, int dpi) {
     for (HWND child : ChildWindows(qorvex.main, "")) {
         RECT place = RectInParent(child);
         if (GetParent(child) == qorvex.main && IsBoxLike(child, BS_AUTOCHECKBOX)) {
-            RECT wanted = Placed(630, 0, 14, 14, dpi);  // the column; each row has its own y
+            RECT wanted = Placed(qorvex::categoryBoxX, 0, 14, 14, dpi);  // the column; each row has its own y
             Check(context, place.left == wanted.left && place.right == wanted.right,
                   "a category box at " + Place(place) + ", wanted x " + std::to_string(wanted.left) +
                       " and " + std::to_string(wanted.right - wanted.left) + " wide");

@@ -387,7 +387,8 @@ void Keyboard(Context& context) {
         StartForKeys(context, qorvex);
         HWND pane = Pane(context, qorvex);
         const Area sizeRowFrame = {"above the label of size row 101", 148, 69, 40, 1};
-        const Area t1bFrame = {"above the category name T1b", 598, categoryY[CategoryRow("T1b")] - 1, 24, 1};
+        const Area t1bFrame = {"above the category name T1b", 598, CategoryY(8, CategoryRow("T1b")) - 1, 24,
+                               1};
         ExpectNone(context, pane, sizeRowFrame, IsBlack, "black");
         ExpectNone(context, qorvex.main, t1bFrame, IsBlack, "black");
         PressKeyTimes(context, {}, VK_TAB, 2, "Tab");

@@ -114,7 +114,7 @@ static void ExpectSamePixels(Context& context, HWND window, const Area& area, co
 }
 
 static Area Mark(int row) {
-    return {"mark column beside a category", 580, categoryY[row], 18, 14};
+    return {"mark column beside a category", 580, CategoryY(8, row), 18, 14};
 }
 
 // The stage window's cells, row r of the stage table at y = 18 r - 8.
@@ -147,14 +147,46 @@ static void Repaint(Context& context, HWND window) {
             "RedrawWindow of the stage window failed");
 }
 
-// The marks of T1b N0 M0 (row 6 found) and none of TX N0 M0 (row 1).
+// The rows of the 8th's published stage list that the road's T1b N0 M0
+// marks: the one found, the other M0 rows of T1b and of N0, the M0 rows of
+// neither, and the row of TX N0 M0, which it does not find.
+struct RoadRows {
+    int found;
+    std::vector<int> tMatches;
+    std::vector<int> nMatches;
+    std::vector<int> noMatch;
+    int occult;
+};
+
+static RoadRows RoadRowsOfTheStageList() {
+    typedef const qorvex::PublishedStageRow& Row;
+    RoadRows rows;
+    rows.found = qorvex::publishedStageRow(qorvex::publishedEighthEdition, "T1b", "N0", "M0");
+    rows.tMatches = PublishedStageRows(8, [](Row row) {
+        return IsCategory(row.m, "M0") && IsCategory(row.t, "T1b") && !IsCategory(row.n, "N0");
+    });
+    rows.nMatches = PublishedStageRows(8, [](Row row) {
+        return IsCategory(row.m, "M0") && IsCategory(row.n, "N0") && !IsCategory(row.t, "T1b");
+    });
+    rows.noMatch = PublishedStageRows(8, [](Row row) {
+        return IsCategory(row.m, "M0") && !IsCategory(row.t, "T1b") && !IsCategory(row.n, "N0");
+    });
+    rows.occult = qorvex::publishedStageRow(qorvex::publishedEighthEdition, "TX", "N0", "M0");
+    return rows;
+}
+
+// The marks of T1b N0 M0 and none of TX N0 M0.
 static void ExpectMarksOfTheRoad(Context& context, HWND stage, const char* when) {
-    std::string found = std::string("found row 6 ") + when;
-    ExpectFound(context, stage, found.c_str(), 32, 6, 70, 20);
-    std::string match = std::string("T1b cell of row 11 ") + when;
-    ExpectColour(context, stage, StageCell(match.c_str(), 120, 11, 40), IsRed, 6, IsMagenta, "red");
-    std::string notFound = std::string("mark column of row 1 ") + when;
-    ExpectNone(context, stage, StageCell(notFound.c_str(), 32, 1, 16), IsMagenta, "magenta");
+    const RoadRows road = RoadRowsOfTheStageList();
+    Require(context, road.found != 0 && !road.tMatches.empty() && road.occult != 0,
+            "the published 8th edition stages T1b N0 M0 and TX N0 M0 and lists T1b in more rows");
+    std::string found = "found row " + std::to_string(road.found) + " " + when;
+    ExpectFound(context, stage, found.c_str(), 32, road.found, 70, 20);
+    std::string match = "T1b cell of row " + std::to_string(road.tMatches.front()) + " " + when;
+    ExpectColour(context, stage, StageCell(match.c_str(), 120, road.tMatches.front(), 40), IsRed, 6,
+                 IsMagenta, "red");
+    std::string notFound = "mark column of row " + std::to_string(road.occult) + " " + when;
+    ExpectNone(context, stage, StageCell(notFound.c_str(), 32, road.occult, 16), IsMagenta, "magenta");
 }
 
 void ScreenPixels(Context& context) {
@@ -259,24 +291,28 @@ void ScreenPixels(Context& context) {
         ConfirmRoadSizes(context, qorvex);
         PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
         HWND stage = qorvex.stage;
-        // Row 6 is found: "** " and its label, its T, N and M cells magenta.
-        ExpectFound(context, stage, "found row 6, mark and label", 32, 6, 70, 20);
-        ExpectFound(context, stage, "found row 6, T cell", 120, 6, 40, 8);
-        ExpectFound(context, stage, "found row 6, N cell", 170, 6, 40, 8);
-        ExpectFound(context, stage, "found row 6, M cell", 220, 6, 40, 8);
-        // Other T1b rows: the T cell red; other N0 rows: the N cell red.
-        for (int row : {11, 17, 25}) {
+        // The published row of T1b N0 M0 is found; the other M0 rows of T1b
+        // match by their T cell, those of N0 by their N cell.
+        const RoadRows road = RoadRowsOfTheStageList();
+        const std::string foundRow = "found row " + std::to_string(road.found);
+        ExpectFound(context, stage, (foundRow + ", mark and label").c_str(), 32, road.found, 70, 20);
+        ExpectFound(context, stage, (foundRow + ", T cell").c_str(), 120, road.found, 40, 8);
+        ExpectFound(context, stage, (foundRow + ", N cell").c_str(), 170, road.found, 40, 8);
+        ExpectFound(context, stage, (foundRow + ", M cell").c_str(), 220, road.found, 40, 8);
+        for (int row : road.tMatches) {
             ExpectColour(context, stage, StageCell("T1b cell", 120, row, 40), IsRed, 6, IsMagenta, "red");
         }
-        for (int row : {1, 2, 3, 4, 5, 7, 8, 9, 15, 22}) {
+        for (int row : road.nMatches) {
             ExpectColour(context, stage, StageCell("N0 cell", 170, row, 40), IsRed, 6, IsMagenta, "red");
         }
         // Rows that match nothing stay black.
-        for (int row : {10, 24, 31}) {
+        for (int row : road.noMatch) {
             ExpectColour(context, stage, StageCell("cells of a row without a match", 120, row, 90), IsBlack,
                          10, IsNotBlackOrWhite, "black");
         }
-        ExpectNone(context, stage, StageCell("mark column of row 7", 32, 7, 16), IsMagenta, "magenta");
+        ExpectNone(context, stage,
+                   StageCell("mark column of the row below the found one", 32, road.found + 1, 16), IsMagenta,
+                   "magenta");
     });
 
     // Only the Stage command writes the result box and the clipboard: the
@@ -297,8 +333,18 @@ void ScreenPixels(Context& context) {
         ExpectNone(context, stage, {"the wiped stage window", 0, 0, 290, 636}, IsMagenta, "magenta");
         Repaint(context, stage);
         ExpectMarksOfTheRoad(context, stage, "after the repaint");
-        ExpectColour(context, stage, {"list drawn again, stage label of row 10", 50, 172, 50, 14}, IsBlack,
-                     10, IsNotBlackOrWhite, "black");
+        // The label of the first group that the road matches nowhere.
+        const RoadRows road = RoadRowsOfTheStageList();
+        int unmatchedLabel = 0;
+        for (int row : road.noMatch) {
+            const qorvex::PublishedStageRow* rows = qorvex::publishedEighthEdition.stageRows;
+            if (unmatchedLabel == 0 && row > 1 && std::string(rows[row - 1].stage) != rows[row - 2].stage) {
+                unmatchedLabel = row;
+            }
+        }
+        Require(context, unmatchedLabel != 0, "the road matches some row of every published group");
+        ExpectColour(context, stage, StageCell("list drawn again, a stage label", 50, unmatchedLabel, 50),
+                     IsBlack, 10, IsNotBlackOrWhite, "black");
         CheckText(context, "clipboard after the repaint", "ID 0012345", Clipboard(context));
         CheckText(context, "result box after the repaint", "edited by the user", ResultText(context, qorvex));
 
@@ -333,7 +379,7 @@ void ScreenPixels(Context& context) {
         SetCategories(context, qorvex, "T1b N0 M0");
         PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
         HWND stage = qorvex.stage;
-        ExpectFound(context, stage, "found row 6", 32, 6, 70, 20);
+        ExpectFound(context, stage, "found row of T1b N0 M0", 32, RoadRowsOfTheStageList().found, 70, 20);
         ExpectColour(context, qorvex.main, Mark(CategoryRow("T1b")), IsRed, 6, nullptr, "red");
         ExpectColour(context, qorvex.main, Mark(CategoryRow("N3")), IsRed, 6, nullptr, "red");
         ExpectColour(context, qorvex.main, Mark(CategoryRow("M1a")), IsRed, 6, nullptr, "red");

@@ -5,57 +5,65 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/main_window_content.h"
+#include "app/main_window_layout.h"
+#include "panes/pane_content.h"
+#include "staging/catalogue.h"
+#include "tests/published/published_tnm.h"
+
 namespace e2e {
 
-const char* const categoryNames[21] = {"",    "TX", "Tis", "T1",  "T1mi", "T1a", "T1b",
-                                       "T1c", "T2", "T2a", "T2b", "T3",   "T4",  "N0",
-                                       "N1",  "N2", "N3",  "M0",  "M1a",  "M1b", "M1c"};
-const int categoryY[21] = {0,   70,  90,  120, 140, 160, 180, 200, 230, 250, 270,
-                           300, 320, 350, 370, 390, 410, 440, 460, 480, 500};
-const char* const ninthCategoryNames[23] = {"",    "TX",  "Tis", "T1",  "T1mi", "T1a",  "T1b", "T1c",
-                                            "T2",  "T2a", "T2b", "T3",  "T4",   "N0",   "N1",  "N2a",
-                                            "N2b", "N3",  "M0",  "M1a", "M1b",  "M1c1", "M1c2"};
+// The program's tables of the copy's edition, for where its boxes stand:
+// the category boxes of its main window's layout, the boxes of its panes.
+// What the boxes stand for comes from the published tables.
+static const qorvex::Edition& EditionOf(int edition) {
+    return edition == 9 ? qorvex::ninthEdition : qorvex::eighthEdition;
+}
 
-static const int categoryColumnX = 630;
-
-// Places of the descriptor boxes in their panes, row 1 first.
-struct PaneLayout {
-    char pane;
-    int firstCode;
-    int rows;
-    int y[24];
-};
-
-static const PaneLayout paneLayouts[] = {
-    {'S', 101, 9, {70, 100, 130, 150, 170, 200, 220, 250, 280}},
-    {'T', 201, 24, {10,  40,  60,  90,  120, 160, 180, 200, 230, 250, 280, 300,
-                    330, 360, 160, 180, 200, 230, 250, 280, 300, 330, 360, 380}},
-    {'N', 301, 11, {20, 50, 80, 110, 140, 170, 190, 220, 240, 270, 290}},
-    {'M', 401, 9, {20, 60, 90, 120, 150, 180, 220, 260, 290}},
-};
-
-// The 9th edition's N pane: the multi-station row 309 after the one-station
-// row 308, the N3 rows below them.
-static const PaneLayout ninthNPaneLayout = {
-    'N', 301, 12, {20, 50, 80, 110, 140, 170, 190, 220, 240, 260, 290, 310}};
-
-static const PaneLayout* LayoutOf(const Qorvex& qorvex, char pane) {
-    if (qorvex.edition == 9 && pane == 'N') {
-        return &ninthNPaneLayout;
+static const qorvex::Staging& StagingOf(int edition) {
+    static qorvex::Staging staging[2];
+    static bool built[2] = {false, false};
+    int which = edition == 9 ? 1 : 0;
+    if (!built[which]) {
+        qorvex::BuildCatalogue(staging[which], EditionOf(edition));
+        built[which] = true;
     }
-    for (const PaneLayout& layout : paneLayouts) {
-        if (layout.pane == pane) {
-            return &layout;
+    return staging[which];
+}
+
+// The descriptor boxes of a pane: the codes of its rows (100 x its group +
+// the row) and how many rows its edition publishes.
+struct PaneRows {
+    char pane;
+    qorvex::Pane shown;
+    int firstCode;
+};
+
+static const PaneRows paneRows[] = {
+    {'S', qorvex::SizePane, 101},
+    {'T', qorvex::TPane, 201},
+    {'N', qorvex::NPane, 301},
+    {'M', qorvex::MPane, 401},
+};
+
+static const PaneRows* RowsOf(char pane) {
+    for (const PaneRows& rows : paneRows) {
+        if (rows.pane == pane) {
+            return &rows;
         }
     }
     return nullptr;
 }
 
-static int BoxX(char pane, int row) {
-    if (pane == 'T') {
-        return row <= 14 ? 20 : 280;
+static int PublishedRowCount(int edition, char pane) {
+    const qorvex::PublishedEdition& published = qorvex::publishedEdition(edition);
+    switch (pane) {
+        case 'S': return qorvex::publishedSizeLabelCount;
+        case 'T': return qorvex::publishedTLabelCount;
+        case 'N': return published.nLabelCount;
+        case 'M': return published.mLabelCount;
+        default: return 0;
     }
-    return 130;
 }
 
 int ScreenDpi() {
@@ -238,11 +246,54 @@ void ForgetSavedEdition() {
 }
 
 int CategoryRowCount(int edition) {
-    return edition == 9 ? 22 : 20;
+    return qorvex::publishedEdition(edition).categoryRowCount;
+}
+
+std::string CategoryName(int edition, int row) {
+    const qorvex::PublishedEdition& published = qorvex::publishedEdition(edition);
+    return row >= 1 && row <= published.categoryRowCount ? published.categoryRows[row - 1].category : "";
 }
 
 std::string CategoryName(const Qorvex& qorvex, int row) {
-    return qorvex.edition == 9 ? ninthCategoryNames[row] : categoryNames[row];
+    return CategoryName(qorvex.edition, row);
+}
+
+int CategoryY(int edition, int row) {
+    qorvex::MainWindowLayout layout = qorvex::mainWindowLayout(EditionOf(edition));
+    return row >= 1 && row <= static_cast<int>(layout.categoryBoxes.size()) ? layout.categoryBoxes[row - 1].y
+                                                                            : -1;
+}
+
+std::string PublishedStage(int edition, const std::string& t, const std::string& n, const std::string& m) {
+    const qorvex::PublishedEdition& published = qorvex::publishedEdition(edition);
+    int row = qorvex::publishedStageRow(published, t.c_str(), n.c_str(), m.c_str());
+    return row ? published.stageRows[row - 1].stage : "";
+}
+
+std::vector<int> PublishedStageRows(int edition,
+                                    const std::function<bool(const qorvex::PublishedStageRow&)>& passes) {
+    const qorvex::PublishedEdition& published = qorvex::publishedEdition(edition);
+    std::vector<int> rows;
+    for (int row = 1; row <= published.stageRowCount; ++row) {
+        if (passes(published.stageRows[row - 1])) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+bool IsCategory(const char* cell, const char* category) {
+    return std::string(cell) == category;
+}
+
+std::string PublishedStageLine(int edition, const std::string& staged) {
+    std::vector<std::string> tnm = Words(staged);
+    std::string suffix = edition == 9 ? " (TNM第9版)" : "";
+    std::string stage = tnm.size() == 3 ? PublishedStage(edition, tnm[0], tnm[1], tnm[2]) : "";
+    if (stage.empty()) {
+        return "stage: ?" + suffix;
+    }
+    return "stage： " + stage + " , " + tnm[0] + ", " + tnm[1] + ", " + tnm[2] + suffix;
 }
 
 int CategoryRow(const Qorvex& qorvex, const std::string& name) {
@@ -255,18 +306,13 @@ int CategoryRow(const Qorvex& qorvex, const std::string& name) {
 }
 
 int CategoryRow(const std::string& name) {
-    for (int row = 1; row <= 20; ++row) {
-        if (name == categoryNames[row]) {
-            return row;
-        }
-    }
-    return 0;
+    return qorvex::publishedCategoryRow(qorvex::publishedEighthEdition, name.c_str());
 }
 
 std::vector<HWND> CategoryColumn(const Qorvex& qorvex) {
     std::vector<HWND> column;
     for (HWND child : ChildWindows(qorvex.main, "")) {
-        if (IsCheckBox(child) && RectInParent(child).left == Scaled(categoryColumnX)) {
+        if (IsCheckBox(child) && RectInParent(child).left == Scaled(qorvex::categoryBoxX)) {
             column.push_back(child);
         }
     }
@@ -276,19 +322,15 @@ std::vector<HWND> CategoryColumn(const Qorvex& qorvex) {
 }
 
 HWND CategoryBox(Context& context, const Qorvex& qorvex, int row) {
-    if (qorvex.edition == 9) {
-        std::vector<HWND> column = CategoryColumn(qorvex);
-        Require(context, column.size() == 22 && row >= 1 && row <= 22,
-                "no category box for row " + std::to_string(row) +
-                    " of the 9th edition; check boxes of the "
-                    "main window at:" +
-                    BoxPlaces(qorvex.main));
-        return column[row - 1];
-    }
-    HWND box = BoxAt(qorvex.main, Scaled(categoryColumnX), Scaled(categoryY[row]));
+    std::string name = CategoryName(qorvex, row);
+    int y = CategoryY(qorvex.edition, row);
+    Require(context, !name.empty() && y >= 0,
+            "no category row " + std::to_string(row) + " in the " + std::to_string(qorvex.edition) +
+                "th edition");
+    int x = Scaled(qorvex::categoryBoxX);
+    HWND box = BoxAt(qorvex.main, x, Scaled(y));
     Require(context, box != nullptr,
-            std::string("no category box for ") + categoryNames[row] + " at (" +
-                std::to_string(Scaled(categoryColumnX)) + "," + std::to_string(Scaled(categoryY[row])) +
+            "no category box for " + name + " at (" + std::to_string(x) + "," + std::to_string(Scaled(y)) +
                 "); check boxes of the main window at:" + BoxPlaces(qorvex.main));
     return box;
 }
@@ -383,24 +425,32 @@ void ShowPane(Context& context, const Qorvex& qorvex, char pane) {
                 pane + "'");
     RECT rect = RectInParent(Pane(context, qorvex));
     // Down to the result box, so that the T pane's last row is inside it.
-    Check(context,
-          rect.left == 0 && rect.top == Scaled(60) && rect.right == Scaled(580) && rect.bottom == Scaled(454),
+    qorvex::ControlPlace area = qorvex::mainWindowLayout(EditionOf(qorvex.edition)).paneArea;
+    int left = Scaled(area.x);
+    int top = Scaled(area.y);
+    int right = Scaled(area.x + area.width);
+    int bottom = Scaled(area.y + area.height);
+    Check(context, rect.left == left && rect.top == top && rect.right == right && rect.bottom == bottom,
           std::string("pane ") + pane + " at " + std::to_string(rect.left) + "," + std::to_string(rect.top) +
               " " + std::to_string(rect.right - rect.left) + "x" + std::to_string(rect.bottom - rect.top) +
-              ", wanted 0," + std::to_string(Scaled(60)) + " " + std::to_string(Scaled(580)) + "x" +
-              std::to_string(Scaled(454) - Scaled(60)));
+              ", wanted " + std::to_string(left) + "," + std::to_string(top) + " " +
+              std::to_string(right - left) + "x" + std::to_string(bottom - top));
 }
 
 HWND PaneBox(Context& context, const Qorvex& qorvex, int code) {
     char pane = PaneShown(qorvex);
-    const PaneLayout* layout = LayoutOf(qorvex, pane);
-    Require(context,
-            layout != nullptr && code >= layout->firstCode && code < layout->firstCode + layout->rows,
+    const PaneRows* rows = RowsOf(pane);
+    int rowCount = PublishedRowCount(qorvex.edition, pane);
+    Require(context, rows != nullptr && code >= rows->firstCode && code < rows->firstCode + rowCount,
             "code " + std::to_string(code) + " does not belong to the pane shown");
-    int row = code - layout->firstCode + 1;
+    int row = code - rows->firstCode + 1;
+    std::vector<qorvex::PaneBox> places = qorvex::paneBoxes(StagingOf(qorvex.edition), rows->shown);
+    Require(context, row <= static_cast<int>(places.size()),
+            "the program's pane " + std::string(1, pane) + " lays out " + std::to_string(places.size()) +
+                " boxes, wanted the " + std::to_string(rowCount) + " rows published");
     HWND pane_window = Pane(context, qorvex);
-    int x = Scaled(BoxX(pane, row));
-    int y = Scaled(layout->y[row - 1]);
+    int x = Scaled(places[row - 1].x);
+    int y = Scaled(places[row - 1].y);
     HWND box = BoxAt(pane_window, x, y);
     Require(context, box != nullptr,
             "no box for code " + std::to_string(code) + " at (" + std::to_string(x) + "," +
@@ -410,11 +460,11 @@ HWND PaneBox(Context& context, const Qorvex& qorvex, int code) {
 
 std::string TickedCodes(Context& context, const Qorvex& qorvex) {
     char pane = PaneShown(qorvex);
-    const PaneLayout* layout = LayoutOf(qorvex, pane);
-    Require(context, layout != nullptr, "no known pane is shown");
+    const PaneRows* rows = RowsOf(pane);
+    Require(context, rows != nullptr, "no known pane is shown");
     std::string codes;
-    for (int row = 1; row <= layout->rows; ++row) {
-        int code = layout->firstCode + row - 1;
+    for (int row = 1; row <= PublishedRowCount(qorvex.edition, pane); ++row) {
+        int code = rows->firstCode + row - 1;
         if (CheckState(PaneBox(context, qorvex, code)) == BST_CHECKED) {
             codes += (codes.empty() ? "" : " ") + std::to_string(code);
         }
@@ -423,11 +473,12 @@ std::string TickedCodes(Context& context, const Qorvex& qorvex) {
 }
 
 void TickCodes(Context& context, const Qorvex& qorvex, const std::string& codes) {
-    const PaneLayout* layout = LayoutOf(qorvex, PaneShown(qorvex));
-    Require(context, layout != nullptr, "no known pane is shown");
+    char pane = PaneShown(qorvex);
+    const PaneRows* rows = RowsOf(pane);
+    Require(context, rows != nullptr, "no known pane is shown");
     std::vector<std::string> wanted = Words(codes);
-    for (int row = 1; row <= layout->rows; ++row) {
-        int code = layout->firstCode + row - 1;
+    for (int row = 1; row <= PublishedRowCount(qorvex.edition, pane); ++row) {
+        int code = rows->firstCode + row - 1;
         bool tick = false;
         for (const std::string& word : wanted) {
             tick = tick || atoi(word.c_str()) == code;

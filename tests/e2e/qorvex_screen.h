@@ -1,6 +1,7 @@
 // Qorvex as the driver sees it: its windows, its controls and panes by ID,
-// its check boxes by their place, and the user's actions on them. Failures
-// name what the driver saw.
+// its check boxes by the rows they stand for (their names and numbers from
+// the published tables, their places from the program's layout), and the
+// user's actions on them. Failures name what the driver saw.
 #pragma once
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include "support/window_identifiers.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/scenario.h"
+#include "tests/published/published_tnm.h"
 
 namespace e2e {
 
@@ -88,25 +90,38 @@ struct SavedEditionForgotten {
     ~SavedEditionForgotten() { ForgetSavedEdition(); }
 };
 
-// Category rows 1 to 20 of the 8th edition (TX ... M1c), their labels and y
-// in the main window.
-extern const char* const categoryNames[21];
-extern const int categoryY[21];
-// Category rows 1 to 22 of the 9th edition (TX ... M1c2).
-extern const char* const ninthCategoryNames[23];
-// How many category rows the edition shows.
+// The category rows of an edition as published (TX ... M1c in the 8th, ...
+// M1c2 in the 9th), row 1 first: how many, and the name of each ("" for a
+// row beyond them).
 int CategoryRowCount(int edition);
-// The label of a category row of the copy's edition.
+std::string CategoryName(int edition, int row);
+// The name of a category row of the copy's edition.
 std::string CategoryName(const Qorvex& qorvex, int row);
-// Row of the copy's edition with that label, 0 for none.
+// Row of the copy's edition with that name, 0 for none.
 int CategoryRow(const Qorvex& qorvex, const std::string& name);
 // Row of the 8th edition.
 int CategoryRow(const std::string& name);
-// The check boxes of the main window's category column (x 630), top first.
+// The y at 96 DPI of a category row's box in the main window's layout of
+// the edition, -1 for none.
+int CategoryY(int edition, int row);
+// The check boxes of the main window's category column, top first.
 std::vector<HWND> CategoryColumn(const Qorvex& qorvex);
-// The box of a row: in the 8th at its fixed y; in the 9th the row-th box of
-// the column, which must hold exactly 22.
+// The box of a row, at its place in the main window's layout.
 HWND CategoryBox(Context& context, const Qorvex& qorvex, int row);
+// The stage label the published stage table of the edition gives the
+// categories ("　ⅠA2期" for T1b N0 M0), "" for none.
+std::string PublishedStage(int edition, const std::string& t, const std::string& n, const std::string& m);
+// The stage line a Stage of the categories staged ("T1b N0 M0") gives in the
+// edition, its stage from the published table: "stage： 　ⅠA2期 , T1b, N0,
+// M0", the 9th's ended by " (TNM第9版)"; "stage: ?" when the table stages
+// none.
+std::string PublishedStageLine(int edition, const std::string& staged);
+// The rows (1 first) of the edition's published stage table that pass the
+// test, in their order: where the stage window lists them.
+std::vector<int> PublishedStageRows(int edition,
+                                    const std::function<bool(const qorvex::PublishedStageRow&)>& passes);
+// Whether a cell of a published stage row is that category, by its name.
+bool IsCategory(const char* cell, const char* category);
 // The ticked category boxes as their names, row order, blank-separated.
 std::string TickedCategories(Context& context, const Qorvex& qorvex);
 // Clicks category boxes until exactly these names are ticked.

@@ -31,7 +31,7 @@ void RoadOfOneCase(Context& context) {
         Require(context, WriteClipboardText("before the stage command", why), "", why);
         PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
         std::string expected =
-            FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", "Size:充実成分径:12(mm)  ,全体径:25(mm)",
+            FiveLines(PublishedStageLine(8, "T1b N0 M0"), "Size:充実成分径:12(mm)  ,全体径:25(mm)",
                       "T: ", "N: 所属リンパ節転移なし ,", "M: 遠隔転移なし ,");
         CheckResultAndClipboard(context, qorvex, expected, " after Stage");
 

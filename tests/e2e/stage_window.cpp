@@ -22,7 +22,7 @@ struct StageCase {
     const char* name;
     const char* categories;  // ticked by hand before the command
     const char* categoriesAfter;
-    const char* stageLine;
+    const char* staged;  // the T, N and M the Stage names; its line from the published table
     // The start's N0 and M0 descriptors are named only beside N0 and M0.
     const char* nLine;
     const char* mLine;
@@ -30,34 +30,22 @@ struct StageCase {
 };
 
 static const StageCase stageCases[] = {
-    {"T2 adds no tick, T3 wins",
-     "T2 T3 N0 M0",
-     "T2 T3 N0 M0",
-     "stage： ⅡＢ期 , T3, N0, M0",
-     roadN,
-     roadM,
-     {}},
-    {"a lone T2 staged as T2a, without a tick of T2a",
-     "T2 N0 M0",
-     "T2 N0 M0",
-     "stage： ⅠＢ期 , T2a, N0, M0",
-     roadN,
-     roadM,
-     {}},
-    {"T2a N1 by hand", "T2a N1 M0", "T2a N1 M0", "stage： ⅡＢ期 , T2a, N1, M0", "N: ", roadM, {}},
+    {"T2 adds no tick, T3 wins", "T2 T3 N0 M0", "T2 T3 N0 M0", "T3 N0 M0", roadN, roadM, {}},
+    {"a lone T2 staged as T2a, without a tick of T2a", "T2 N0 M0", "T2 N0 M0", "T2a N0 M0", roadN, roadM, {}},
+    {"T2a N1 by hand", "T2a N1 M0", "T2a N1 M0", "T2a N1 M0", "N: ", roadM, {}},
     {"no stage row: Tis N1",
      "Tis N1 M0",
      "Tis N1 M0",
-     "stage: ?",
+     "Tis N1 M0",
      "N: ",
      roadM,
      {{"病期", "Tis と N1 の組み合わせは病期の表にありません。\nT と N の所見を確かめて下さい。", "OK",
        "information", IDOK}}},
-    {"M1c", "T1 N0 M1c", "T1 N0 M1c", "stage： ⅣB期 , T1, N0, M1c", roadN, "M: ", {}},
+    {"M1c", "T1 N0 M1c", "T1 N0 M1c", "T1 N0 M1c", roadN, "M: ", {}},
     {"highest of each group",
      "TX T1 T1mi N0 N2 M0 M1a",
      "TX T1 T1mi N0 N2 M0 M1a",
-     "stage： ⅣA期 , T1mi, N2, M1a",
+     "T1mi N2 M1a",
      "N: ",
      "M: ",
      {}},
@@ -72,7 +60,8 @@ void StageWindow(Context& context) {
             PressExpecting(context, qorvex, StageButton, c.boxes, "Stage　表示");
             CheckText(context, "category boxes after Stage", c.categoriesAfter,
                       TickedCategories(context, qorvex));
-            std::string expected = FiveLines(c.stageLine, "Size:", "T: ", c.nLine, c.mLine);
+            std::string expected =
+                FiveLines(PublishedStageLine(8, c.staged), "Size:", "T: ", c.nLine, c.mLine);
             CheckResultAndClipboard(context, qorvex, expected, "");
             Check(context, IsWindowVisible(qorvex.stage), "the stage window is not shown");
         });
@@ -109,7 +98,7 @@ void StageWindow(Context& context) {
         Require(context, WriteClipboardText("before the second press", why), "", why);
         PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 a second time");
         Check(context, !IsWindowVisible(qorvex.stage), "the second press did not hide the stage window");
-        std::string road = FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", roadSize, "T: ", roadN, roadM);
+        std::string road = FiveLines(PublishedStageLine(8, "T1b N0 M0"), roadSize, "T: ", roadN, roadM);
         CheckText(context, "clipboard after the hiding press", road, Clipboard(context));
 
         PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 a third time");

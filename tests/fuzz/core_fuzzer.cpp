@@ -5,7 +5,7 @@
 // after a confirm that is taken every flag of its group equals its box and
 // the "**" of the group stands beside its highest ticked category only; a
 // refused size confirm changes nothing of the case; the stage line is the
-// one this file's copy of the published stage tables gives for the highest
+// one the published stage tables give for the highest
 // category box ticked in each group; the result text has five lines, each
 // ended by CR LF, and the clipboard gets the same text; a repaint writes
 // neither the result box nor the clipboard; a Stage ticks no box; and after
@@ -28,6 +28,7 @@
 #include "staging/size_validation.h"
 #include "staging/stage_command.h"
 #include "tests/fuzz/fuzz_port.h"
+#include "tests/published/published_tnm.h"
 
 using namespace qorvex;
 
@@ -69,87 +70,17 @@ struct Session {
     }
 };
 
-// The stage groups of the published tables (IASLC; UICC and AJCC, 8th and
-// 9th editions), with the labels this program gives them.
-enum PublishedStage { NoStage, Occult, Stage0, IA, IA1, IA2, IA3, IB, IIA, IIB, IIIA, IIIB, IIIC, IVA, IVB };
-
-const char* const stageLabels[] = {"",        "潜伏癌",  "　０期", "ⅠＡ期", "　ⅠA1期",
-                                   "　ⅠA2期", "　ⅠA3期", "ⅠＢ期",  "ⅡＡ期", "ⅡＢ期",
-                                   "ⅢＡ期",   "ⅢＢ期",   "ⅢＣ期",  "ⅣA期",  "ⅣB期"};
-
-// A T category's row of the published M0 table, one stage per N column.
-struct PublishedTRow {
-    const char* t;
-    PublishedStage byN[5];
-};
-
-struct PublishedM1Row {
-    const char* m;
-    PublishedStage stage;
-};
-
-// An edition as published: its categories in the order of the main
-// window's category column (T, then N, then M), the M0 table by T and N,
-// and the M1 categories, each a stage whatever T and N.
-struct PublishedEdition {
-    int number;
-    const char* categories[22];
-    int categoryCount;
-    const char* nColumns[5];
-    int nColumnCount;
-    PublishedTRow m0Table[11];
-    PublishedM1Row m1Rows[4];
-    int m1RowCount;
-    const char* resultSuffix;  // ends the stage line
-};
-
-// TX, Tis, T1 (not split by size) and T1mi stand only beside N0; a lone T2
-// is staged as T2a.
-const PublishedEdition publishedEditions[] = {
-    {8,
-     {"TX", "Tis", "T1", "T1mi", "T1a", "T1b", "T1c", "T2",  "T2a", "T2b",
-      "T3", "T4",  "N0", "N1",   "N2",  "N3",  "M0",  "M1a", "M1b", "M1c"},
-     20,
-     {"N0", "N1", "N2", "N3"},
-     4,
-     {{"TX", {Occult}},
-      {"Tis", {Stage0}},
-      {"T1", {IA}},
-      {"T1mi", {IA1}},
-      {"T1a", {IA1, IIB, IIIA, IIIB}},
-      {"T1b", {IA2, IIB, IIIA, IIIB}},
-      {"T1c", {IA3, IIB, IIIA, IIIB}},
-      {"T2a", {IB, IIB, IIIA, IIIB}},
-      {"T2b", {IIA, IIB, IIIA, IIIB}},
-      {"T3", {IIB, IIIA, IIIB, IIIC}},
-      {"T4", {IIIA, IIIA, IIIB, IIIC}}},
-     {{"M1a", IVA}, {"M1b", IVA}, {"M1c", IVB}},
-     3,
-     ""},
-    {9,
-     {"TX", "Tis", "T1", "T1mi", "T1a", "T1b", "T1c", "T2",  "T2a", "T2b",  "T3",
-      "T4", "N0",  "N1", "N2a",  "N2b", "N3",  "M0",  "M1a", "M1b", "M1c1", "M1c2"},
-     22,
-     {"N0", "N1", "N2a", "N2b", "N3"},
-     5,
-     {{"TX", {Occult}},
-      {"Tis", {Stage0}},
-      {"T1", {IA}},
-      {"T1mi", {IA1}},
-      {"T1a", {IA1, IIA, IIB, IIIA, IIIB}},
-      {"T1b", {IA2, IIA, IIB, IIIA, IIIB}},
-      {"T1c", {IA3, IIA, IIB, IIIA, IIIB}},
-      {"T2a", {IB, IIB, IIIA, IIIB, IIIB}},
-      {"T2b", {IIA, IIB, IIIA, IIIB, IIIB}},
-      {"T3", {IIB, IIIA, IIIA, IIIB, IIIC}},
-      {"T4", {IIIA, IIIA, IIIB, IIIB, IIIC}}},
-     {{"M1a", IVA}, {"M1b", IVA}, {"M1c1", IVB}, {"M1c2", IVB}},
-     4,
-     " (TNM第9版)"},
-};
-
+// The published tables of the case's edition (tests/published/published_tnm.h):
+// its categories in the order of the main window's category column (T, then
+// N, then M) and its stage table. TX, Tis, T1 (not split by size) and T1mi
+// stand only beside N0; a lone T2 is staged as T2a.
 const PublishedEdition& publishedEdition(const Staging& staging) {
-    return staging.edition->number == 9 ? publishedEditions[1] : publishedEditions[0];
+    return qorvex::publishedEdition(staging.edition->number);
+}
+
+// What ends the stage line: the 9th edition names itself.
+const char* resultSuffix(const PublishedEdition& edition) {
+    return edition.number == 9 ? " (TNM第9版)" : "";
 }
 
 // The first and last rows of a group ('T', 'N' or 'M') in the category
@@ -157,8 +88,8 @@ const PublishedEdition& publishedEdition(const Staging& staging) {
 void groupRows(const PublishedEdition& edition, char group, int& first, int& last) {
     first = 0;
     last = 0;
-    for (int row = 1; row <= edition.categoryCount; row++) {
-        if (edition.categories[row - 1][0] != group) continue;
+    for (int row = 1; row <= edition.categoryRowCount; row++) {
+        if (edition.categoryRows[row - 1].category[0] != group) continue;
         if (!first) first = row;
         last = row;
     }
@@ -338,24 +269,24 @@ struct StagedCase {
     Text m;
 };
 
-PublishedStage publishedStage(const PublishedEdition& edition, const StagedCase& staged) {
-    for (int row = 0; row < edition.m1RowCount; row++)
-        if (staged.m == edition.m1Rows[row].m) return edition.m1Rows[row].stage;
-    for (const PublishedTRow& row : edition.m0Table) {
-        if (staged.t != row.t) continue;
-        for (int column = 0; column < edition.nColumnCount; column++)
-            if (staged.n == edition.nColumns[column]) return row.byN[column];
+// The published stage of the categories, NULL for none: an M1 category's
+// row whatever T and N are; any other M as M0.
+const char* publishedStage(const PublishedEdition& edition, const StagedCase& staged) {
+    for (int row = 0; row < edition.stageRowCount; row++) {
+        const PublishedStageRow& published = edition.stageRows[row];
+        if (Text(published.m) != "M0" && staged.m == published.m) return published.stage;
     }
-    return NoStage;
+    int row = publishedStageRow(edition, staged.t.c_str(), staged.n.c_str(), "M0");
+    return row ? edition.stageRows[row - 1].stage : NULL;
 }
 
 // The stage line a Stage of these categories must give, from the published
 // table alone.
 Text expectedStageLine(const PublishedEdition& edition, const StagedCase& staged) {
-    PublishedStage stage = publishedStage(edition, staged);
-    if (stage == NoStage) return Text("stage: ?") + edition.resultSuffix;
-    return "stage： " + Text(stageLabels[stage]) + " , " + staged.t + ", " + staged.n + ", " + staged.m +
-           edition.resultSuffix;
+    const char* stage = publishedStage(edition, staged);
+    if (stage == NULL) return Text("stage: ?") + resultSuffix(edition);
+    return "stage： " + Text(stage) + " , " + staged.t + ", " + staged.n + ", " + staged.m +
+           resultSuffix(edition);
 }
 
 // A descriptor that says what its whole group is, as the result names it,
@@ -459,9 +390,9 @@ void repaint(Session& session) {
 // column lists each group from its lowest category down), empty for none.
 Text highestTickedName(const FuzzPort& port, const PublishedEdition& edition, char group) {
     Text name;
-    for (int row = 1; row <= edition.categoryCount; row++)
-        if (edition.categories[row - 1][0] == group && port.box(CategoryBox, row))
-            name = edition.categories[row - 1];
+    for (int row = 1; row <= edition.categoryRowCount; row++)
+        if (edition.categoryRows[row - 1].category[0] == group && port.box(CategoryBox, row))
+            name = edition.categoryRows[row - 1].category;
     return name;
 }
 
@@ -552,17 +483,18 @@ void pressStage(Session& session) {
     // What the command must read from the boxes.
     StagedCase staged;
     bool goesThrough = stagedCategories(session, staged) && paneAgreesWithTheCase(session);
-    bool boxes[sizeof edition.categories / sizeof edition.categories[0] + 1];
-    for (int row = 1; row <= edition.categoryCount; row++) boxes[row] = port.box(CategoryBox, row);
+    std::vector<bool> boxes(edition.categoryRowCount + 1);
+    for (int row = 1; row <= edition.categoryRowCount; row++) boxes[row] = port.box(CategoryBox, row);
 
     bool lookedUp = StageCommandOnShow(staging, port, session.paneOnShow);
 
     if (lookedUp != goesThrough)
         session.fault(std::string("the Stage command ") + (lookedUp ? "looked up" : "refused") +
                       " the stage");
-    for (int row = 1; row <= edition.categoryCount; row++)
+    for (int row = 1; row <= edition.categoryRowCount; row++)
         if (boxes[row] != port.box(CategoryBox, row))
-            session.fault("the Stage command changed category box " + readable(edition.categories[row - 1]));
+            session.fault("the Stage command changed category box " +
+                          readable(edition.categoryRows[row - 1].category));
     if (!lookedUp) {
         if (port.resultTexts.size() != 1 || port.resultTexts[0] != "stage: " || !port.clipboardCopies.empty())
             session.fault("a refused Stage command wrote more than \"stage: \"");
@@ -577,7 +509,7 @@ void pressStage(Session& session) {
                       readable(given.m) + " for the boxes ticked, which give " + readable(staged.t) + ", " +
                       readable(staged.n) + ", " + readable(staged.m));
     checkResultText(session, staged);
-    bool found = publishedStage(edition, staged) != NoStage;
+    bool found = publishedStage(edition, staged) != NULL;
 
     // The window toggles; on show it is painted. Then, when no stage group
     // fits, one box says why.

@@ -1,9 +1,13 @@
-// The texts the program shows beside its boxes, written out by hand from the
-// published wording of each edition, row by row in the order they stand: the
-// descriptor labels of the four panes and the category rows of the main
-// window. The tests compare what the program paints with these lists, never
-// with the tables they test.
+// The published TNM classification of lung cancer, 8th and 9th editions
+// (UICC and IASLC), in the Japanese wording of 肺癌取扱い規約, written out by
+// hand once for every test: the native tests, the fuzz oracles and the
+// end-to-end driver all read it, never the tables they test. Per edition:
+// the descriptor labels of the four panes, the category rows with their
+// summaries and the stage table, each row by row in its published order.
+// Plain constant data, so that GCC, clang and MinGW all build it alike.
 #pragma once
+
+#include <cstring>
 
 namespace qorvex {
 
@@ -170,5 +174,127 @@ const PublishedCategoryRow publishedNinthCategoryRows[] = {
     {"M1c1", "胸腔外の一臓器への多発遠隔転移"},
     {"M1c2", "胸腔外の多臓器への多発遠隔転移"},
 };
+
+// A row of an edition's stage table: the stage group's label as the program
+// shows it, and the T, N and M categories it holds; "AnyT" and "AnyN" stand
+// for every category of their group.
+struct PublishedStageRow {
+    const char* stage;
+    const char* t;
+    const char* n;
+    const char* m;
+};
+
+// The 8th edition's stage table, 35 rows in the published order: the N0
+// groups, then each group's rows, the M1 rows last.
+const PublishedStageRow publishedEighthStageRows[] = {
+    {"潜伏癌", "TX", "N0", "M0"},    {"　０期", "Tis", "N0", "M0"},   {"ⅠＡ期", "T1", "N0", "M0"},
+    {"　ⅠA1期", "T1mi", "N0", "M0"}, {"　ⅠA1期", "T1a", "N0", "M0"},  {"　ⅠA2期", "T1b", "N0", "M0"},
+    {"　ⅠA3期", "T1c", "N0", "M0"},  {"ⅠＢ期", "T2a", "N0", "M0"},    {"ⅡＡ期", "T2b", "N0", "M0"},
+    {"ⅡＢ期", "T1a", "N1", "M0"},    {"ⅡＢ期", "T1b", "N1", "M0"},    {"ⅡＢ期", "T1c", "N1", "M0"},
+    {"ⅡＢ期", "T2a", "N1", "M0"},    {"ⅡＢ期", "T2b", "N1", "M0"},    {"ⅡＢ期", "T3", "N0", "M0"},
+    {"ⅢＡ期", "T1a", "N2", "M0"},    {"ⅢＡ期", "T1b", "N2", "M0"},    {"ⅢＡ期", "T1c", "N2", "M0"},
+    {"ⅢＡ期", "T2a", "N2", "M0"},    {"ⅢＡ期", "T2b", "N2", "M0"},    {"ⅢＡ期", "T3", "N1", "M0"},
+    {"ⅢＡ期", "T4", "N0", "M0"},     {"ⅢＡ期", "T4", "N1", "M0"},     {"ⅢＢ期", "T1a", "N3", "M0"},
+    {"ⅢＢ期", "T1b", "N3", "M0"},    {"ⅢＢ期", "T1c", "N3", "M0"},    {"ⅢＢ期", "T2a", "N3", "M0"},
+    {"ⅢＢ期", "T2b", "N3", "M0"},    {"ⅢＢ期", "T3", "N2", "M0"},     {"ⅢＢ期", "T4", "N2", "M0"},
+    {"ⅢＣ期", "T3", "N3", "M0"},     {"ⅢＣ期", "T4", "N3", "M0"},     {"ⅣA期", "AnyT", "AnyN", "M1a"},
+    {"ⅣA期", "AnyT", "AnyN", "M1b"}, {"ⅣB期", "AnyT", "AnyN", "M1c"},
+};
+
+// The 9th edition's stage table, 43 rows, as the Japan Lung Cancer Society's
+// "TNM臨床病期分類（暫定UICC-9版）" lists it: N2 split into N2a and N2b, M1c
+// into M1c1 and M1c2.
+const PublishedStageRow publishedNinthStageRows[] = {
+    {"潜伏癌", "TX", "N0", "M0"},     {"　０期", "Tis", "N0", "M0"},   {"ⅠＡ期", "T1", "N0", "M0"},
+    {"　ⅠA1期", "T1mi", "N0", "M0"},  {"　ⅠA1期", "T1a", "N0", "M0"},  {"　ⅠA2期", "T1b", "N0", "M0"},
+    {"　ⅠA3期", "T1c", "N0", "M0"},   {"ⅠＢ期", "T2a", "N0", "M0"},    {"ⅡＡ期", "T1a", "N1", "M0"},
+    {"ⅡＡ期", "T1b", "N1", "M0"},     {"ⅡＡ期", "T1c", "N1", "M0"},    {"ⅡＡ期", "T2b", "N0", "M0"},
+    {"ⅡＢ期", "T1a", "N2a", "M0"},    {"ⅡＢ期", "T1b", "N2a", "M0"},   {"ⅡＢ期", "T1c", "N2a", "M0"},
+    {"ⅡＢ期", "T2a", "N1", "M0"},     {"ⅡＢ期", "T2b", "N1", "M0"},    {"ⅡＢ期", "T3", "N0", "M0"},
+    {"ⅢＡ期", "T1a", "N2b", "M0"},    {"ⅢＡ期", "T1b", "N2b", "M0"},   {"ⅢＡ期", "T1c", "N2b", "M0"},
+    {"ⅢＡ期", "T2a", "N2a", "M0"},    {"ⅢＡ期", "T2b", "N2a", "M0"},   {"ⅢＡ期", "T3", "N1", "M0"},
+    {"ⅢＡ期", "T3", "N2a", "M0"},     {"ⅢＡ期", "T4", "N0", "M0"},     {"ⅢＡ期", "T4", "N1", "M0"},
+    {"ⅢＢ期", "T1a", "N3", "M0"},     {"ⅢＢ期", "T1b", "N3", "M0"},    {"ⅢＢ期", "T1c", "N3", "M0"},
+    {"ⅢＢ期", "T2a", "N2b", "M0"},    {"ⅢＢ期", "T2a", "N3", "M0"},    {"ⅢＢ期", "T2b", "N2b", "M0"},
+    {"ⅢＢ期", "T2b", "N3", "M0"},     {"ⅢＢ期", "T3", "N2b", "M0"},    {"ⅢＢ期", "T4", "N2a", "M0"},
+    {"ⅢＢ期", "T4", "N2b", "M0"},     {"ⅢＣ期", "T3", "N3", "M0"},     {"ⅢＣ期", "T4", "N3", "M0"},
+    {"ⅣA期", "AnyT", "AnyN", "M1a"},  {"ⅣA期", "AnyT", "AnyN", "M1b"}, {"ⅣB期", "AnyT", "AnyN", "M1c1"},
+    {"ⅣB期", "AnyT", "AnyN", "M1c2"},
+};
+
+// An edition as published, its lists with their lengths.
+struct PublishedEdition {
+    int number;
+    const char* const* nLabels;
+    int nLabelCount;
+    const char* const* mLabels;
+    int mLabelCount;
+    const PublishedCategoryRow* categoryRows;
+    int categoryRowCount;
+    const PublishedStageRow* stageRows;
+    int stageRowCount;
+};
+
+#define QORVEX_PUBLISHED_COUNT(list) static_cast<int>(sizeof(list) / sizeof((list)[0]))
+
+const PublishedEdition publishedEighthEdition = {
+    8,
+    publishedEighthNLabels,
+    QORVEX_PUBLISHED_COUNT(publishedEighthNLabels),
+    publishedEighthMLabels,
+    QORVEX_PUBLISHED_COUNT(publishedEighthMLabels),
+    publishedEighthCategoryRows,
+    QORVEX_PUBLISHED_COUNT(publishedEighthCategoryRows),
+    publishedEighthStageRows,
+    QORVEX_PUBLISHED_COUNT(publishedEighthStageRows),
+};
+
+const PublishedEdition publishedNinthEdition = {
+    9,
+    publishedNinthNLabels,
+    QORVEX_PUBLISHED_COUNT(publishedNinthNLabels),
+    publishedNinthMLabels,
+    QORVEX_PUBLISHED_COUNT(publishedNinthMLabels),
+    publishedNinthCategoryRows,
+    QORVEX_PUBLISHED_COUNT(publishedNinthCategoryRows),
+    publishedNinthStageRows,
+    QORVEX_PUBLISHED_COUNT(publishedNinthStageRows),
+};
+
+const int publishedSizeLabelCount = QORVEX_PUBLISHED_COUNT(publishedSizeLabels);
+const int publishedTLabelCount = QORVEX_PUBLISHED_COUNT(publishedTLabels);
+
+#undef QORVEX_PUBLISHED_COUNT
+
+// The edition numbered 9, else the 8th.
+inline const PublishedEdition& publishedEdition(int number) {
+    return number == 9 ? publishedNinthEdition : publishedEighthEdition;
+}
+
+// The category's row in the edition's category list, 1 first; 0 for a name
+// the list does not hold.
+inline int publishedCategoryRow(const PublishedEdition& edition, const char* category) {
+    for (int row = 1; row <= edition.categoryRowCount; row++)
+        if (std::strcmp(edition.categoryRows[row - 1].category, category) == 0) return row;
+    return 0;
+}
+
+// Whether a cell of the stage table ("T1a", "AnyN") holds the category.
+inline bool publishedCellHolds(const char* cell, const char* category) {
+    return std::strcmp(cell, category) == 0 ||
+           ((std::strcmp(cell, "AnyT") == 0 || std::strcmp(cell, "AnyN") == 0) && category[0] == cell[3]);
+}
+
+// The row of the stage table (1 first) that holds the three categories, 0
+// for none: the published stage of t, n, m is its label.
+inline int publishedStageRow(const PublishedEdition& edition, const char* t, const char* n, const char* m) {
+    for (int row = 1; row <= edition.stageRowCount; row++) {
+        const PublishedStageRow& stage = edition.stageRows[row - 1];
+        if (publishedCellHolds(stage.t, t) && publishedCellHolds(stage.n, n) && std::strcmp(stage.m, m) == 0)
+            return row;
+    }
+    return 0;
+}
 
 }  // namespace qorvex
