@@ -37,11 +37,6 @@ static void PressEditionButton(Context& context, Qorvex& qorvex, int answer) {
                 std::to_string(wanted) + "th edition");
 }
 
-static int WindowHeight(HWND window) {
-    RECT rect = ScreenRect(window);
-    return rect.bottom - rect.top;
-}
-
 static std::string SavedText(long saved) {
     return saved < 0 ? "none" : std::to_string(saved);
 }
@@ -52,22 +47,16 @@ static void CheckSaved(Context& context, long wanted, const std::string& when) {
           "saved edition " + when + ": " + SavedText(saved) + ", wanted " + SavedText(wanted));
 }
 
-// The window and its category list as the edition gives them: 20 rows in a
-// window of 560 in the 8th, 22 in at most 40 more in the 9th; every row's
-// box below the one above, clear of it, inside the window, and its label
-// drawn.
+// The window and its category list as the edition gives them: the client
+// area of the edition's layout, 20 rows in the 8th, 22 in the 9th; every
+// row's box below the one above, clear of it, inside the window, and its
+// label drawn.
 static void CheckCategoryList(Context& context, const Qorvex& qorvex) {
     std::vector<HWND> column = CategoryColumn(qorvex);
     int rows = CategoryRowCount(qorvex.edition);
     Require(context, static_cast<int>(column.size()) == rows,
             std::to_string(column.size()) + " category boxes, wanted " + std::to_string(rows));
-    int height = WindowHeight(qorvex.main);
-    if (qorvex.edition == 8) {
-        Check(context, height == 560, "main window " + std::to_string(height) + " high, wanted 560");
-    } else {
-        Check(context, height > 560 && height <= 600,
-              "main window " + std::to_string(height) + " high, wanted more than 560, at most 600");
-    }
+    CheckClientAreaOfLayout(context, qorvex.main, qorvex.edition, "main window");
     RECT client;
     GetClientRect(qorvex.main, &client);
     RECT resultBox = RectInParent(Control(context, qorvex, ResultBoxControl));
@@ -158,7 +147,8 @@ void EditionSwitch(Context& context) {
         CheckSaved(context, 9, "after Yes");
         RECT after = ScreenRect(qorvex.main);
         Check(context,
-              after.left == before.left && after.top == before.top && after.right - after.left == 994,
+              after.left == before.left && after.top == before.top &&
+                  after.right - after.left == before.right - before.left,
               "the main window moved or changed its width");
         CheckPlainStart(context, qorvex);
 

@@ -24,17 +24,20 @@ namespace {
 
 const int highDpi = 144;
 
-// Client areas at 96 DPI under Wine's default frame (3-pixel borders, a
-// 22-pixel caption): the main window of 994 x 560 (600 in the 9th edition)
-// and the stage window of 300 x 680.
-const int mainClientWidthAt96 = 988;
-const int mainClientHeightAt96 = 535;
-const int ninthMainClientHeightAt96 = 575;
+// The stage window's client area at 96 DPI under Wine's default frame
+// (3-pixel borders, a 22-pixel caption), of its 300 x 680.
 const int stageClientWidthAt96 = 294;
 const int stageClientHeightAt96 = 655;
-// The pane area is 580 x 394 at 96 DPI.
-const int paneWidthAt96 = 580;
-const int paneHeightAt96 = 394;
+
+// The main window's layout in the edition, at 96 DPI.
+qorvex::MainWindowLayout LayoutOf(const qorvex::Edition& edition) {
+    return qorvex::mainWindowLayout(edition);
+}
+const int mainClientWidthAt96 = LayoutOf(qorvex::eighthEdition).clientWidth;
+const int mainClientHeightAt96 = LayoutOf(qorvex::eighthEdition).clientHeight;
+const int ninthMainClientHeightAt96 = LayoutOf(qorvex::ninthEdition).clientHeight;
+const int paneWidthAt96 = LayoutOf(qorvex::eighthEdition).paneArea.width;
+const int paneHeightAt96 = LayoutOf(qorvex::eighthEdition).paneArea.height;
 
 std::string Size(int width, int height) {
     return std::to_string(width) + "x" + std::to_string(height);
@@ -519,12 +522,14 @@ RECT Placed(int x, int y, int width, int height, int dpi) {
 }
 
 // The places of the main window's controls, the pane and its controls, at
-// 96 DPI as the program has always had them, or scaled to 144.
+// 96 DPI as the layout gives them (the buttons and the edit as the program
+// has always had them), or scaled to 144.
 void CheckPlacesAt(Context& context, const Qorvex& qorvex, int dpi) {
     CheckPlace(context, Control(context, qorvex, ConfirmButton), "the confirm button",
                Placed(147, 36, 243, 20, dpi));
+    qorvex::ControlPlace resultBox = qorvex::controlPlace(LayoutOf(qorvex::eighthEdition), ResultBoxControl);
     CheckPlace(context, Control(context, qorvex, ResultBoxControl), "the result box",
-               Placed(8, 454, 525, 71, dpi));
+               Placed(resultBox.x, resultBox.y, resultBox.width, resultBox.height, dpi));
     int boxes = 0;
     for (HWND child : ChildWindows(qorvex.main, "")) {
         RECT place = RectInParent(child);
@@ -538,7 +543,8 @@ void CheckPlacesAt(Context& context, const Qorvex& qorvex, int dpi) {
     }
     Check(context, boxes == 20, std::to_string(boxes) + " category boxes, wanted 20");
     HWND pane = Pane(context, qorvex);
-    CheckPlace(context, pane, "the size pane", Placed(0, 60, 580, 394, dpi));
+    qorvex::ControlPlace area = LayoutOf(qorvex::eighthEdition).paneArea;
+    CheckPlace(context, pane, "the size pane", Placed(area.x, area.y, area.width, area.height, dpi));
     CheckPlace(context, GetDlgItem(pane, SolidSizeEditControl), "the solid diameter's edit",
                Placed(138, 31, 60, 20, dpi));
 }

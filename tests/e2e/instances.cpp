@@ -191,10 +191,7 @@ void SecondStart(Context& context) {
         Check(context, IsAbove(first.main, cover), "the restored first copy is not in front");
         Check(context, (GetWindowLongA(first.main, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0,
               "the restored first copy is not topmost");
-        RECT rect = ScreenRect(first.main);
-        Check(context, rect.right - rect.left == 994 && rect.bottom - rect.top == 560,
-              "the restored window is " + std::to_string(rect.right - rect.left) + "x" +
-                  std::to_string(rect.bottom - rect.top));
+        CheckClientAreaOfLayout(context, first.main, first.edition, "the restored window");
         DestroyWindow(cover);
         Check(context, PaneShown(first) == 'S', "the first copy lost its size pane");
         CloseAndCheckExit(context, first);

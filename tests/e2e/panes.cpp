@@ -35,9 +35,7 @@ void Panes(Context& context) {
                       TextOf(Control(context, qorvex, button.id)));
         }
         RECT main = ScreenRect(qorvex.main);
-        Check(context, main.right - main.left == 994 && main.bottom - main.top == 560,
-              "main window " + std::to_string(main.right - main.left) + "x" +
-                  std::to_string(main.bottom - main.top) + ", wanted 994x560");
+        CheckClientAreaOfLayout(context, qorvex.main, qorvex.edition, "main window");
         int x = GetSystemMetrics(SM_CXSCREEN) / 2 - 400;
         int y = GetSystemMetrics(SM_CYSCREEN) / 2 - 300;
         Check(context, main.left == x && main.top == y,

@@ -264,6 +264,16 @@ int CategoryY(int edition, int row) {
                                                                             : -1;
 }
 
+void CheckClientAreaOfLayout(Context& context, HWND main, int edition, const std::string& what) {
+    qorvex::MainWindowLayout layout = qorvex::mainWindowLayout(EditionOf(edition));
+    RECT client;
+    GetClientRect(main, &client);
+    Check(context, client.right == layout.clientWidth && client.bottom == layout.clientHeight,
+          what + ": client area " + std::to_string(client.right) + "x" + std::to_string(client.bottom) +
+              ", wanted the layout's " + std::to_string(layout.clientWidth) + "x" +
+              std::to_string(layout.clientHeight));
+}
+
 std::string PublishedStage(int edition, const std::string& t, const std::string& n, const std::string& m) {
     const qorvex::PublishedEdition& published = qorvex::publishedEdition(edition);
     int row = qorvex::publishedStageRow(published, t.c_str(), n.c_str(), m.c_str());

@@ -104,6 +104,10 @@ int CategoryRow(const std::string& name);
 // The y at 96 DPI of a category row's box in the main window's layout of
 // the edition, -1 for none.
 int CategoryY(int edition, int row);
+// Whether the main window's client area, at 96 DPI, is the one the layout
+// of the copy's edition gives (every control inside it, nothing more);
+// checked with what it is.
+void CheckClientAreaOfLayout(Context& context, HWND main, int edition, const std::string& what);
 // The check boxes of the main window's category column, top first.
 std::vector<HWND> CategoryColumn(const Qorvex& qorvex);
 // The box of a row, at its place in the main window's layout.
