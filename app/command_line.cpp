@@ -176,6 +176,7 @@ bool takeResultFilePath(const SwitchReading& reading, CommandLineCase& read, Tex
     return true;
 }
 
+// Refusals that several switches share, so that each is reworded once.
 const char* const noDiameterReason = "0 から 999 までの数値ではありません";
 const char* const noCategoryOfEditionReason = "TNM第%1版の %2 分類にない値です";
 
