@@ -113,71 +113,53 @@ int categoryRowOf(const Edition& edition, int first, int last, const Text& value
     return 0;
 }
 
-// What reading a switch's value sees.
-struct SwitchReading {
-    const Edition& edition;
-    Port* fileSystem;
-    const char* letters;
-    const Text& value;
-};
-
 // A text switch kept as given, for whatever reads it by its letters.
 void keepText(CommandLineCase& read, const SwitchReading& reading) {
     CallerText text = {reading.letters, reading.value};
     read.callerTexts.push_back(text);
 }
 
-// Each reading takes the value into the case read, or gives why not.
-bool takeSolidSize(const SwitchReading& reading, CommandLineCase& read, Text& why) {
+// Each reading takes the value into the case read, or refuses it; why
+// arrives as its row's refusal.
+bool takeSolidSize(const SwitchReading& reading, CommandLineCase& read, Text&) {
     read.solid = readDiameter(diameterValue(reading.value));
-    why = messagePart(NoDiameterReason);
     return read.solid.reading == AcceptedDiameter;
 }
 
-bool takeWholeSize(const SwitchReading& reading, CommandLineCase& read, Text& why) {
+bool takeWholeSize(const SwitchReading& reading, CommandLineCase& read, Text&) {
     read.whole = readDiameter(diameterValue(reading.value));
-    why = messagePart(NoDiameterReason);
     return read.whole.reading == AcceptedDiameter;
 }
 
-Text noCategoryReason(const SwitchReading& reading) {
-    return messagePart(NoCategoryOfEditionReason, numberToText(reading.edition.number), reading.letters);
-}
-
-bool takeTCategory(const SwitchReading& reading, CommandLineCase& read, Text& why) {
+bool takeTCategory(const SwitchReading& reading, CommandLineCase& read, Text&) {
     read.tGiven = true;
     read.tCategoryRow = categoryRowOf(reading.edition, firstTCategoryRow, lastTCategoryRow, reading.value);
-    why = noCategoryReason(reading);
     return read.tCategoryRow != 0;
 }
 
-bool takeNCategory(const SwitchReading& reading, CommandLineCase& read, Text& why) {
+bool takeNCategory(const SwitchReading& reading, CommandLineCase& read, Text&) {
     const Edition& edition = reading.edition;
     read.nGiven = true;
     read.nx = equalsIgnoringCase(reading.value, nxValue);
     read.nCategoryRow =
         categoryRowOf(edition, edition.firstNCategoryRow, edition.lastNCategoryRow, reading.value);
-    why = noCategoryReason(reading);
     return read.nx || read.nCategoryRow != 0;
 }
 
-bool takeMCategory(const SwitchReading& reading, CommandLineCase& read, Text& why) {
+bool takeMCategory(const SwitchReading& reading, CommandLineCase& read, Text&) {
     const Edition& edition = reading.edition;
     read.mGiven = true;
     read.mCategoryRow =
         categoryRowOf(edition, edition.firstMCategoryRow, edition.lastMCategoryRow, reading.value);
-    why = noCategoryReason(reading);
     return read.mCategoryRow != 0;
 }
 
-bool takeEdition(const SwitchReading& reading, CommandLineCase& read, Text& why) {
+bool takeEdition(const SwitchReading& reading, CommandLineCase& read, Text&) {
     read.chosenEdition = editionNamed(reading.value);
-    why = messagePart(NoEditionReason);
     return read.chosenEdition != NULL;
 }
 
-bool takeCaseId(const SwitchReading& reading, CommandLineCase& read, Text& why) {
-    why = messagePart(NoCaseIdReason);
+bool takeCaseId(const SwitchReading& reading, CommandLineCase& read, Text&) {
     if (!isCaseId(reading.value)) return false;
     keepText(read, reading);
     return true;
@@ -194,38 +176,44 @@ bool takeResultFilePath(const SwitchReading& reading, CommandLineCase& read, Tex
     return true;
 }
 
-// Every switch: its letters (upper case; the command line may give either
-// case) and how its value is read, refused and taken. A text switch that
-// only passes its value on reads it as one of these and keeps it
-// (keepText), and whatever uses it reads it from the case by its letters
-// (callerText).
-struct SwitchDefinition {
-    const char* letters;
-    bool (*take)(const SwitchReading& reading, CommandLineCase& read, Text& why);
-};
+// Refusals that several switches share, so that each is reworded once.
+const char* const noDiameterReason = "0 から 999 までの数値ではありません";
+const char* const noCategoryOfEditionReason = "TNM第%1版の %2 分類にない値です";
 
+// Every switch, one row each (SwitchDefinition). A text switch that only
+// passes its value on reads it as one of these and keeps it (keepText), and
+// whatever uses it reads it from the case by its letters (callerText); the
+// letters that the program itself reads are named beside CallerText
+// (staging/catalogue.h), since the core reads them too. The guide's check
+// (tests/guide/guide_messages.py) reads the refusals here as it reads the
+// messages table.
 const SwitchDefinition switchDefinitions[] = {
-    {"C", takeSolidSize},
-    {"W", takeWholeSize},
-    {"N", takeNCategory},
-    {"M", takeMCategory},
-    {"T", takeTCategory},
-    {"E", takeEdition},
-    {caseIdSwitchLetters, takeCaseId},
-    {resultFileSwitchLetters, takeResultFilePath},
+    {"C", takeSolidSize, noDiameterReason, true},
+    {"W", takeWholeSize, noDiameterReason, true},
+    {"N", takeNCategory, noCategoryOfEditionReason, true},
+    {"M", takeMCategory, noCategoryOfEditionReason, true},
+    {"T", takeTCategory, noCategoryOfEditionReason, true},
+    {"E", takeEdition, "8 または 9 ではありません", true},
+    {caseIdSwitchLetters, takeCaseId, "英数字と . _ - の 1 から 64 文字ではありません", true},
+    {resultFileSwitchLetters, takeResultFilePath, NULL, true},
 };
-const size_t switchCount = sizeof(switchDefinitions) / sizeof(switchDefinitions[0]);
 
 // A word "/" letters "=" value of one of the switches; null for any other.
-const SwitchDefinition* switchOfWord(const Text& word, Text& value) {
+const SwitchDefinition* switchOfWord(const SwitchTable& switches, const Text& word, Text& value) {
     size_t equals = word.find('=');
     if (word.empty() || word[0] != '/' || equals == Text::npos) return NULL;
-    for (size_t i = 0; i < switchCount; i++) {
-        if (!equalsIgnoringCase(word.substr(1, equals - 1), switchDefinitions[i].letters)) continue;
+    for (size_t i = 0; i < switches.count; i++) {
+        if (!equalsIgnoringCase(word.substr(1, equals - 1), switches.rows[i].letters)) continue;
         value = word.substr(equals + 1);
-        return &switchDefinitions[i];
+        return &switches.rows[i];
     }
     return NULL;
+}
+
+// Why the switch's value is not taken, as its row says it.
+Text refusalOf(const SwitchDefinition& definition, const Edition& edition) {
+    if (!definition.refusal) return Text();
+    return filledText(definition.refusal, numberToText(edition.number), definition.letters);
 }
 
 CommandLineCase emptyCommandLineCase() {
@@ -327,6 +315,9 @@ void addCasePart(Text& text, const Text& part) {
 
 }  // namespace
 
+const SwitchTable commandLineSwitches = {switchDefinitions,
+                                         sizeof(switchDefinitions) / sizeof(switchDefinitions[0])};
+
 std::vector<Text> commandLineArguments(const Text& commandLine) {
     std::vector<Text> words;
     size_t position = skipBlanks(commandLine, 0);
@@ -339,26 +330,32 @@ std::vector<Text> commandLineArguments(const Text& commandLine) {
 }
 
 CommandLineCase readCommandLineCase(const Edition& edition, const Text& commandLine, Port* fileSystem) {
+    return readCommandLineCase(commandLineSwitches, edition, commandLine, fileSystem);
+}
+
+CommandLineCase readCommandLineCase(const SwitchTable& switches, const Edition& edition,
+                                    const Text& commandLine, Port* fileSystem) {
     CommandLineCase read = emptyCommandLineCase();
     if (commandLine.size() <= longestShortCommandLine) {
         read.shortCase = true;
         return read;
     }
-    bool seen[switchCount] = {};
+    std::vector<bool> seen(switches.count, false);
     std::vector<Text> words = commandLineArguments(commandLine);
     for (size_t i = 0; i < words.size(); i++) {
         Text value;
-        const SwitchDefinition* definition = switchOfWord(words[i], value);
+        const SwitchDefinition* definition = switchOfWord(switches, words[i], value);
         // An empty value is as no switch: the caller has nothing to say.
         if (!definition || value.empty()) continue;
         DroppedSwitch dropped = {words[i], messagePart(GivenAgainReason)};
-        bool& seenBefore = seen[definition - switchDefinitions];
-        if (seenBefore) {
+        size_t row = definition - switches.rows;
+        if (seen[row]) {
             read.dropped.push_back(dropped);
             continue;
         }
-        seenBefore = true;
+        seen[row] = true;
         SwitchReading reading = {edition, fileSystem, definition->letters, value};
+        dropped.reason = refusalOf(*definition, edition);
         if (definition->take(reading, read, dropped.reason)) continue;
         read.dropped.push_back(dropped);
     }
@@ -375,12 +372,17 @@ const Edition* editionChosenOnCommandLine(const Text& commandLine) {
     return readCommandLineCase(eighthEdition, commandLine).chosenEdition;
 }
 
-bool commandLineNamesSwitch(const Text& commandLine) {
+bool commandLineHandsOverCase(const Text& commandLine) {
+    return commandLineHandsOverCase(commandLineSwitches, commandLine);
+}
+
+bool commandLineHandsOverCase(const SwitchTable& switches, const Text& commandLine) {
     if (commandLine.size() <= longestShortCommandLine) return false;
     std::vector<Text> words = commandLineArguments(commandLine);
     for (size_t i = 0; i < words.size(); i++) {
         Text value;
-        if (switchOfWord(words[i], value) && !value.empty()) return true;
+        const SwitchDefinition* definition = switchOfWord(switches, words[i], value);
+        if (definition && !value.empty() && definition->handsOverCase) return true;
     }
     return false;
 }

@@ -1,7 +1,8 @@
 // The switches with which a calling program pre-fills the case, chooses the
 // edition and names the case and the file it reads the result from; each is
 // one row of the table in command_line.cpp (its letters, how its value is
-// read and refused, where it goes).
+// read and taken, why it is refused, whether it alone hands a second start's
+// case over).
 // The command line is the caller's text in UTF-8 (support/caller_text.h),
 // split into words as Windows programs split theirs; a switch is a word "/"
 // name "=" value, its name and a category value read without regard to
@@ -40,6 +41,36 @@ struct CommandLineCase {
     std::vector<DroppedSwitch> dropped;
 };
 
+// What reading a switch's value sees.
+struct SwitchReading {
+    const Edition& edition;
+    Port* fileSystem;
+    const char* letters;
+    const Text& value;
+};
+
+// One switch: its letters (upper case; the command line may give either
+// case); how its value is read and taken into the case read, false when it
+// is refused; why a refused value is not taken, as the start's message names
+// it (%1 the edition's number, %2 the letters), null where the take names
+// why itself by rules of their own (a result file's path); and whether a
+// second start whose command line names it, and no other switch, hands its
+// case over to the running copy.
+struct SwitchDefinition {
+    const char* letters;
+    bool (*take)(const SwitchReading& reading, CommandLineCase& read, Text& why);
+    const char* refusal;
+    bool handsOverCase;
+};
+
+struct SwitchTable {
+    const SwitchDefinition* rows;
+    size_t count;
+};
+
+// The program's switches.
+extern const SwitchTable commandLineSwitches;
+
 // The words of a command line as Windows splits one (blanks and tabs
 // separate, double quotes group and are removed, backslashes before a quote
 // escape it), after the program's name. The first word is the program's
@@ -50,6 +81,9 @@ std::vector<Text> commandLineArguments(const Text& commandLine);
 // "/O=" path is also checked on the file system (resultFilePathRefusalOnDisk);
 // without one, by its text alone.
 CommandLineCase readCommandLineCase(const Edition& edition, const Text& commandLine, Port* fileSystem = NULL);
+// The same with the switches of the table.
+CommandLineCase readCommandLineCase(const SwitchTable& switches, const Edition& edition,
+                                    const Text& commandLine, Port* fileSystem = NULL);
 
 // What a start without switches sets: N0 and M0 ticked and in force, and
 // their category boxes ticked. Also the start of a new case after a switch of
@@ -68,8 +102,10 @@ const Edition* editionChosenOnCommandLine(const Text& commandLine);
 // in the short case, where only the N0 and M0 defaults are set and no pane is to be shown.
 bool ReadCommandLine(Staging& staging, Port& port, const Text& commandLine);
 
-// Whether the command line names one of the switches with a value.
-bool commandLineNamesSwitch(const Text& commandLine);
+// Whether a second start with this command line hands its case over: it
+// names, with a value, a switch whose row says so.
+bool commandLineHandsOverCase(const Text& commandLine);
+bool commandLineHandsOverCase(const SwitchTable& switches, const Text& commandLine);
 
 // One message (OK, warning icon, owner the main window) naming every switch
 // given and not taken as the caller sent it (shownCallerText), each with

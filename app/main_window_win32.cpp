@@ -280,7 +280,8 @@ void MainWindow::OnCreate() {
         // its case over, if it names one, and ends.
         foundAnotherCopy = true;
         Text commandLine = processCommandLine();
-        if (commandLineNamesSwitch(commandLine) && !HandOverCommandLine(firstCopyWindow, window, commandLine))
+        if (commandLineHandsOverCase(commandLine) &&
+            !HandOverCommandLine(firstCopyWindow, window, commandLine))
             caseNotHandedOver = true;
         SendMessageA(window, WM_CLOSE, 0, 0);
         return;

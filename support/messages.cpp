@@ -101,11 +101,7 @@ const Message messages[] = {
 
 const MessagePart messageParts[] = {
     {SwitchNotTakenLine, "\n・%1　：　%2"},
-    {NoDiameterReason, "0 から 999 までの数値ではありません"},
-    {NoEditionReason, "8 または 9 ではありません"},
     {GivenAgainReason, "2 度目以降の指定です（最初の指定だけを読みます）"},
-    {NoCaseIdReason, "英数字と . _ - の 1 から 64 文字ではありません"},
-    {NoCategoryOfEditionReason, "TNM第%1版の %2 分類にない値です"},
     {NotFullPathReason, "ドライブ名（C:\\ など）か \\\\サーバー名\\共有名\\ で始まるパスではありません"},
     {DevicePrefixReason, "\\\\?\\ や \\\\.\\ で始まるパスは使えません"},
     {ForbiddenCharacterReason, "パスに使えない文字（< > : \" | ? * など）があります"},

@@ -4,7 +4,8 @@
 // composed from parts keeps its fixed parts in the table and marks where a
 // part goes with %1 or %2; the parts that vary and are themselves fixed
 // wording (a reason, a bullet line, a piece of a case) are rows of the
-// second table, the message parts.
+// second table, the message parts; only why a switch's value is refused
+// stands in the switch's row, with its letters.
 #pragma once
 
 #include "support/port.h"
@@ -71,14 +72,11 @@ enum MessageName {
 };
 
 enum MessagePartName {
-    // A switch not taken: %1 the word, %2 why.
+    // A switch not taken: %1 the word, %2 why. Why a value is refused
+    // stands in the switch's row (app/command_line.cpp); these are the
+    // reasons of every switch and of a result file's path.
     SwitchNotTakenLine,
-    NoDiameterReason,
-    NoEditionReason,
     GivenAgainReason,
-    NoCaseIdReason,
-    // %1 the edition's number, %2 the group's letter.
-    NoCategoryOfEditionReason,
     NotFullPathReason,
     DevicePrefixReason,
     ForbiddenCharacterReason,

@@ -568,5 +568,103 @@ TEST(PlainStartDefaultsTest, TicksTheN0AndM0BoxesOfTheEditionInForce) {
     }
 }
 
+// ---- the switch table
+
+// Every switch as the guide publishes it: its letters, a value it refuses
+// with the reason the start's message gives (8th edition), and whether a
+// second start naming it alone hands its case over (every switch does).
+TEST(SwitchTableTest, EveryRowIsAsTheGuidePublishesIt) {
+    struct Published {
+        const char* letters;
+        const char* refused;
+        const char* reason;
+        const char* taken;
+        bool handsOverCase;
+    };
+    const Published published[] = {
+        {"C", "12mm", "0 から 999 までの数値ではありません", "12", true},
+        {"W", "25mm", "0 から 999 までの数値ではありません", "25", true},
+        {"T", "T5", "TNM第8版の T 分類にない値です", "T1b", true},
+        {"N", "N4", "TNM第8版の N 分類にない値です", "N1", true},
+        {"M", "M1c1", "TNM第8版の M 分類にない値です", "M1a", true},
+        {"E", "7", "8 または 9 ではありません", "9", true},
+        {"ID", u8"Müller", "英数字と . _ - の 1 から 64 文字ではありません", "12345", true},
+        {"O", "12345.json", "ドライブ名（C:\\ など）か \\\\サーバー名\\共有名\\ で始まるパスではありません",
+         "C:\\Records\\12345.json", true},
+    };
+    const size_t publishedCount = sizeof published / sizeof published[0];
+    ASSERT_EQ(publishedCount, commandLineSwitches.count);
+    for (size_t row = 0; row < commandLineSwitches.count; row++) {
+        const Published* switchPublished = NULL;
+        for (size_t i = 0; i < publishedCount; i++)
+            if (Text(published[i].letters) == commandLineSwitches.rows[row].letters)
+                switchPublished = &published[i];
+        ASSERT_TRUE(switchPublished != NULL) << commandLineSwitches.rows[row].letters;
+    }
+    for (size_t i = 0; i < publishedCount; i++) {
+        const Published& line = published[i];
+        SCOPED_TRACE(line.letters);
+        const Text word = Text("/") + line.letters + "=" + line.refused;
+        CommandLineCase read = readCommandLineCase(eighthEdition, "q.exe " + word);
+        ASSERT_EQ(1u, read.dropped.size());
+        EXPECT_TEXT_EQ(word, read.dropped[0].word);
+        EXPECT_TEXT_EQ(line.reason, read.dropped[0].reason);
+        const Text taken = Text("q.exe /") + line.letters + "=" + line.taken;
+        EXPECT_TRUE(readCommandLineCase(eighthEdition, taken).dropped.empty());
+        EXPECT_EQ(line.handsOverCase, commandLineHandsOverCase(taken));
+        EXPECT_EQ(line.handsOverCase, commandLineHandsOverCase("q.exe " + word));
+    }
+}
+
+// A switch of a fixture's own, as a new one is added: one row beside the
+// program's, with its reading, its refusal and its hand-over column.
+bool takePriority(const SwitchReading& reading, CommandLineCase& read, Text&) {
+    if (reading.value != "1" && reading.value != "2" && reading.value != "3") return false;
+    CallerText text = {reading.letters, reading.value};
+    read.callerTexts.push_back(text);
+    return true;
+}
+
+struct SwitchTableWithPriority {
+    explicit SwitchTableWithPriority(bool handsOverCase)
+        : rows(commandLineSwitches.rows, commandLineSwitches.rows + commandLineSwitches.count) {
+        SwitchDefinition priority = {"P", takePriority, "TNM第%1版の %2 には 1、2 または 3 を渡して下さい",
+                                     handsOverCase};
+        rows.push_back(priority);
+        table.rows = &rows[0];
+        table.count = rows.size();
+    }
+
+    std::vector<SwitchDefinition> rows;
+    SwitchTable table;
+};
+
+TEST(SwitchTableTest, ASwitchAddedIsOneRow) {
+    SwitchTableWithPriority withPriority(false);
+    const SwitchTable& switches = withPriority.table;
+
+    CommandLineCase read = readCommandLineCase(switches, eighthEdition, "q.exe /p=2 /C=12 /P=3");
+    EXPECT_TEXT_EQ("2", callerText(read.callerTexts, "P"));
+    EXPECT_EQ(12, read.solid.mm);
+    ASSERT_EQ(1u, read.dropped.size());
+    EXPECT_TEXT_EQ("/P=3", read.dropped[0].word);
+    EXPECT_TEXT_EQ("2 度目以降の指定です（最初の指定だけを読みます）", read.dropped[0].reason);
+
+    read = readCommandLineCase(switches, ninthEdition, "q.exe /P=7 /C=12mm");
+    ASSERT_EQ(2u, read.dropped.size());
+    EXPECT_TEXT_EQ("TNM第9版の P には 1、2 または 3 を渡して下さい", read.dropped[0].reason);
+    EXPECT_TEXT_EQ("0 から 999 までの数値ではありません", read.dropped[1].reason);
+    EXPECT_TRUE(read.callerTexts.empty());
+
+    // The hand-over follows the row's column, not the switch's being named.
+    EXPECT_FALSE(commandLineHandsOverCase(switches, "q.exe /P=2"));
+    EXPECT_TRUE(commandLineHandsOverCase(switches, "q.exe /P=2 /C=12"));
+    EXPECT_TRUE(commandLineHandsOverCase(SwitchTableWithPriority(true).table, "q.exe /P=2"));
+
+    // The program's own table knows no such switch.
+    EXPECT_TRUE(readCommandLineCase(eighthEdition, "q.exe /P=7").dropped.empty());
+    EXPECT_FALSE(commandLineHandsOverCase("q.exe /P=2"));
+}
+
 }  // namespace
 }  // namespace qorvex

@@ -349,7 +349,7 @@ TEST(HandOverTest, ASecondStartHandsOverOnlyWithASwitch) {
         {"\"C:\\Program Files\\Qorvex\\Qorvex.exe\" /C=40 /W=45 /N=N2", true},
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
-        EXPECT_EQ(cases[i].handsOver, commandLineNamesSwitch(cases[i].commandLine)) << cases[i].commandLine;
+        EXPECT_EQ(cases[i].handsOver, commandLineHandsOverCase(cases[i].commandLine)) << cases[i].commandLine;
     }
 }
 

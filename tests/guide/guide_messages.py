@@ -3,7 +3,10 @@
 explained in the Japanese guide.
 
 The texts are read from the one home of the program's messages,
-support/messages.cpp: every string literal there, adjacent literals joined.
+support/messages.cpp: every string literal there, adjacent literals joined;
+and from the switch table of app/command_line.cpp, whose rows hold why a
+switch's value is refused: every literal of its rows, and of the named texts
+they use.
 A text composed of fixed and variable parts marks where a part goes with %1
 or %2; it needs only its fixed parts, and a line break inside a text splits
 it too. So that no message escapes the table, no other source may call the
@@ -18,6 +21,8 @@ import re
 import sys
 
 MESSAGES_SOURCE = os.path.join("support", "messages.cpp")
+SWITCHES_SOURCE = os.path.join("app", "command_line.cpp")
+SWITCH_TABLE = "switchDefinitions"
 SOURCE_FOLDERS = ("support", "staging", "app", "panes")
 # The sources that may call a message box themselves: the table, and the
 # Windows port that turns a row into MessageBoxA.
@@ -88,13 +93,44 @@ def read_source(root, relative):
         return tokenize(file.read())[0]
 
 
-def collect_messages(root):
-    """The fixed parts of every text of the messages table."""
-    messages = set()
-    for token in read_source(root, MESSAGES_SOURCE):
-        if token.kind != "string":
+def switch_table_texts(root):
+    """The texts of the switch table's rows: their literals, and the named
+    texts ("const char* const name = "...";") they use."""
+    if not os.path.exists(os.path.join(root, SWITCHES_SOURCE)):
+        return []
+    tokens = read_source(root, SWITCHES_SOURCE)
+    named = {}
+    for index in range(len(tokens) - 2):
+        if tokens[index].kind == "name" and tokens[index + 1].value == "=" and tokens[index + 2].kind == "string":
+            named[tokens[index].value] = tokens[index + 2].value
+    texts = []
+    for index in range(len(tokens) - 1):
+        if tokens[index].value != SWITCH_TABLE or tokens[index + 1].value != "[":
             continue
-        for part in SPLIT.split(token.value):
+        start = next(i for i in range(index, len(tokens)) if tokens[i].value == "{")
+        depth = 0
+        for token in tokens[start:]:
+            if token.value == "{":
+                depth += 1
+            elif token.value == "}":
+                depth -= 1
+                if depth == 0:
+                    break
+            elif token.kind == "string":
+                texts.append(token.value)
+            elif token.kind == "name" and token.value in named:
+                texts.append(named[token.value])
+        break
+    return texts
+
+
+def collect_messages(root):
+    """The fixed parts of every text of the messages table and of the
+    switches' refusals."""
+    texts = [token.value for token in read_source(root, MESSAGES_SOURCE) if token.kind == "string"]
+    messages = set()
+    for text in texts + switch_table_texts(root):
+        for part in SPLIT.split(text):
             if part.strip(" \t"):
                 messages.add(part)
     return messages

@@ -32,6 +32,24 @@ const MessagePart messageParts[] = {
 }  // namespace
 '''
 
+SWITCHES = r'''
+namespace {
+const char* const nxValue = "NX";
+const char* const noDiameterReason = "0 から 999 までの数値ではありません";
+const SwitchDefinition switchDefinitions[] = {
+    {"C", takeSolidSize, noDiameterReason, true},
+    {"E", takeEdition, "8 または 9 ではありません", true},
+    {caseIdSwitchLetters, takeCaseId, "英数字と %1 文字ではありません", true},
+    {resultFileSwitchLetters, takeResultFilePath, NULL, true},
+};
+const char* const afterTheTable = "表の外";
+}  // namespace
+'''
+
+# The switches' texts: the rows' literals and the named texts they use,
+# nothing else of the file.
+SWITCH_TEXTS = {"C", "0 から 999 までの数値ではありません", "E", "8 または 9 ではありません", "英数字と ", " 文字ではありません"}
+
 RULES = r'''
 #include "support/messages.h"
 void confirm(Port& port, const Text& solid) {
@@ -86,6 +104,10 @@ class GuideMessages(unittest.TestCase):
     def test_the_texts_are_the_fixed_parts_of_the_table(self):
         root = self.tree({"support/messages.cpp": MESSAGES})
         self.assertEqual(guide_messages.collect_messages(root), TEXTS)
+
+    def test_the_switches_refusals_are_texts_too(self):
+        root = self.tree({"support/messages.cpp": MESSAGES, "app/command_line.cpp": SWITCHES})
+        self.assertEqual(guide_messages.collect_messages(root), TEXTS | SWITCH_TEXTS)
 
     def test_a_message_box_outside_the_table_is_found(self):
         root = self.tree(
