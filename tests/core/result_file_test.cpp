@@ -25,6 +25,7 @@
 #include "staging/new_case.h"
 #include "staging/stage_command.h"
 #include "tests/fake_port.h"
+#include "tests/published/published_tnm.h"
 #include "tests/sjis.h"
 
 namespace qorvex {
@@ -347,9 +348,9 @@ TEST(ResultJsonTest, TheNinthEditionCaseOfTheExample) {
     ASSERT_TRUE(called.pressStage());
     ASSERT_EQ(1u, called.port.files.count(resultPath));
     json result = parsed(called.port.files[resultPath]);
-    const Text resultText =
-        "stage： ⅡＡ期 , T1b, N1, M0 (TNM第9版)\r\nSize:充実成分径:12(mm)  ,全体径:25(mm)\r\nT: \r\n"
-        "N: 同側の肺門 ,\r\nM: 遠隔転移なし ,\r\n";
+    const Text resultText = "stage： " + publishedStageLabel(9, "T1b", "N1", "M0") +
+                            " , T1b, N1, M0 (TNM第9版)\r\nSize:充実成分径:12(mm)  ,全体径:25(mm)\r\nT: \r\n"
+                            "N: 同側の肺門 ,\r\nM: 遠隔転移なし ,\r\n";
     json expected = {
         {"format", "qorvex-result"},
         {"version", 1},
@@ -403,7 +404,7 @@ TEST(ResultJsonTest, TheEighthEditionsLeadingBlankIsNotPartOfTheStageText) {
     EXPECT_EQ("A-1", result["id"]);
     EXPECT_EQ("IA2", result["stage"]);
     EXPECT_EQ(toUtf8("ⅠA2期"), result["stageText"]);
-    EXPECT_EQ(toUtf8("stage： 　ⅠA2期 , T1b, N0, M0\r\n"),
+    EXPECT_EQ(toUtf8("stage： " + publishedStageLabel(8, "T1b", "N0", "M0") + " , T1b, N0, M0\r\n"),
               result["resultText"].get<std::string>().substr(0, 36));
 }
 
