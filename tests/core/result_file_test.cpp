@@ -48,6 +48,18 @@ int categoryRow(const Edition& edition, const Text& name) {
     return 0;
 }
 
+// The published stage group of the case as the file names it: its label
+// without the 8th's leading blank as "stageText", its code as "stage".
+Text publishedStageText(int edition, const char* t, const char* n, const char* m) {
+    Text label = publishedStageLabel(edition, t, n, m);
+    const Text blank = "　";
+    if (label.compare(0, blank.size(), blank) == 0) label.erase(0, blank.size());
+    return label;
+}
+Text publishedStageCode(int edition, const char* t, const char* n, const char* m) {
+    return stageCode(publishedStageLabel(edition, t, n, m));
+}
+
 json parsed(const Text& shiftJisJson) {
     return json::parse(toUtf8(shiftJisJson));
 }
@@ -361,8 +373,8 @@ TEST(ResultJsonTest, TheNinthEditionCaseOfTheExample) {
         {"t", "T1b"},
         {"n", "N1"},
         {"m", "M0"},
-        {"stage", "IIA"},
-        {"stageText", toUtf8("ⅡＡ期")},
+        {"stage", publishedStageCode(9, "T1b", "N1", "M0")},
+        {"stageText", toUtf8(publishedStageText(9, "T1b", "N1", "M0"))},
         {"solidMm", 12},
         {"wholeMm", 25},
         {"descriptors",
@@ -389,8 +401,8 @@ TEST(ResultJsonTest, AnEighthEditionCaseWithoutIdNorWholeDiameter) {
     EXPECT_TRUE(result["id"].is_null());
     EXPECT_EQ(8, result["edition"]);
     EXPECT_EQ("T3", result["t"]);
-    EXPECT_EQ("IIB", result["stage"]);
-    EXPECT_EQ(toUtf8("ⅡＢ期"), result["stageText"]);
+    EXPECT_EQ(publishedStageCode(8, "T3", "N0", "M0"), result["stage"]);
+    EXPECT_EQ(toUtf8(publishedStageText(8, "T3", "N0", "M0")), result["stageText"]);
     EXPECT_TRUE(result["solidMm"].is_null());
     EXPECT_TRUE(result["wholeMm"].is_null());
     EXPECT_EQ(toUtf8(called.port.clipboard), result["resultText"]);
@@ -402,10 +414,11 @@ TEST(ResultJsonTest, TheEighthEditionsLeadingBlankIsNotPartOfTheStageText) {
     called.stageT1b(eighthEdition, Text("/ID=A-1 /O=") + resultPath);
     json result = parsed(called.port.files[resultPath]);
     EXPECT_EQ("A-1", result["id"]);
-    EXPECT_EQ("IA2", result["stage"]);
-    EXPECT_EQ(toUtf8("ⅠA2期"), result["stageText"]);
-    EXPECT_EQ(toUtf8("stage： " + publishedStageLabel(8, "T1b", "N0", "M0") + " , T1b, N0, M0\r\n"),
-              result["resultText"].get<std::string>().substr(0, 36));
+    EXPECT_EQ(publishedStageCode(8, "T1b", "N0", "M0"), result["stage"]);
+    EXPECT_EQ(toUtf8(publishedStageText(8, "T1b", "N0", "M0")), result["stageText"]);
+    const std::string stageLine =
+        toUtf8("stage： " + publishedStageLabel(8, "T1b", "N0", "M0") + " , T1b, N0, M0\r\n");
+    EXPECT_EQ(stageLine, result["resultText"].get<std::string>().substr(0, stageLine.size()));
 }
 
 // ---- when the file is written and when it goes
