@@ -465,7 +465,7 @@ TEST(NinthStageCommandTest, MarksTheFoundRowAtItsNinthEditionPlace) {
     ASSERT_TRUE(window.stageCommand());
     std::vector<ColouredText> found = window.paintedIn(magenta);
     ASSERT_EQ(4u, found.size());
-    expectDrawn(found[0], 32, 136, "** ⅡＡ期", magenta);
+    expectDrawn(found[0], 32, 136, "** " + publishedStageLabel(9, "T1b", "N1", "M0"), magenta);
     expectDrawn(found[1], 120, 136, "T1b", magenta);
     expectDrawn(found[2], 170, 136, "N1", magenta);
     expectDrawn(found[3], 220, 136, "M0", magenta);
