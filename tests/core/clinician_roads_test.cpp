@@ -15,6 +15,7 @@
 #include "staging/stage_command.h"
 #include "staging/t_category_rule.h"
 #include "tests/fake_port.h"
+#include "tests/published/published_tnm.h"
 #include "tests/sjis.h"
 
 namespace qorvex {
@@ -149,7 +150,8 @@ TEST_F(ClinicianRoad, ASmallSolidPartThatIsNeitherTisNorT1miIsT1a) {
         road.confirmSizes(c.solid, c.whole);
         EXPECT_EQ((Rows{t1Row, t1aRow}), road.tickedTCategories());
         road.pressStage();
-        EXPECT_TEXT_EQ(result("stage： 　ⅠA1期 , T1a, N0, M0", c.sizeLine, "T: ", plainN, plainM),
+        EXPECT_TEXT_EQ(result("stage： " + publishedStageLabel(8, "T1a", "N0", "M0") + " , T1a, N0, M0",
+                              c.sizeLine, "T: ", plainN, plainM),
                        road.port.clipboard);
     }
 }
@@ -157,11 +159,11 @@ TEST_F(ClinicianRoad, ASmallSolidPartThatIsNeitherTisNorT1miIsT1a) {
 TEST_F(ClinicianRoad, EightByTwentyWithN1IsIIBInTheEighthAndIIAInTheNinth) {
     struct Case {
         const Edition* edition;
-        const char* stage;
+        Text stage;
     };
     const Case cases[] = {
-        {&eighthEdition, "stage： ⅡＢ期 , T1a, N1, M0"},
-        {&ninthEdition, "stage： ⅡＡ期 , T1a, N1, M0 (TNM第9版)"},
+        {&eighthEdition, "stage： " + publishedStageLabel(8, "T1a", "N1", "M0") + " , T1a, N1, M0"},
+        {&ninthEdition, "stage： " + publishedStageLabel(9, "T1a", "N1", "M0") + " , T1a, N1, M0 (TNM第9版)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.edition->number);
@@ -185,7 +187,8 @@ TEST_F(ClinicianRoad, SizesThatFitTisOrT1miStillGiveT1) {
         road.confirmSizes(c[0], c[1]);
         EXPECT_EQ(Rows{t1Row}, road.tickedTCategories());
         road.pressStage();
-        EXPECT_EQ(0u, road.port.clipboard.find("stage： ⅠＡ期 , T1, N0, M0\r\n"));
+        EXPECT_EQ(0u, road.port.clipboard.find("stage： " + publishedStageLabel(8, "T1", "N0", "M0") +
+                                               " , T1, N0, M0\r\n"));
     }
 }
 
@@ -194,7 +197,8 @@ TEST_F(ClinicianRoad, AConfirmedTisIsNotOutrankedByTheSizeBand) {
     confirmSizes("0", "20");
     confirm(TPane, {3});  // accepted: no message
     pressStage();
-    EXPECT_TEXT_EQ(result("stage： 　０期 , Tis, N0, M0", "Size:充実成分径:0(mm)  ,全体径:20(mm)",
+    EXPECT_TEXT_EQ(result("stage： " + publishedStageLabel(8, "Tis", "N0", "M0") + " , Tis, N0, M0",
+                          "Size:充実成分径:0(mm)  ,全体径:20(mm)",
                           "T: Tis 上皮内癌；肺野型（充実成分径=0cm かつ 病変全体径≦3cm） ,", plainN, plainM),
                    port.clipboard);
 }
@@ -205,8 +209,8 @@ TEST_F(ClinicianRoad, TisInSituIsNotOutrankedByASmallSolidPart) {
     confirm(TPane, {2});
     EXPECT_EQ(Rows{2}, tickedTCategories());  // Tis alone
     pressStage();
-    EXPECT_TEXT_EQ(result("stage： 　０期 , Tis, N0, M0", "Size:充実成分径:8(mm)  ,全体径:20(mm)",
-                          "T: Tis 上皮内癌 ,", plainN, plainM),
+    EXPECT_TEXT_EQ(result("stage： " + publishedStageLabel(8, "Tis", "N0", "M0") + " , Tis, N0, M0",
+                          "Size:充実成分径:8(mm)  ,全体径:20(mm)", "T: Tis 上皮内癌 ,", plainN, plainM),
                    port.clipboard);
 }
 
@@ -218,8 +222,8 @@ TEST_F(ClinicianRoad, APulmonaryTisThatNoLongerFitsTheSizesGivesWayToT1a) {
     confirmSizes("0", "35");
     pressStage();
     // The Tis still ticked contradicts the T1a staged, so the T line leaves it out.
-    EXPECT_TEXT_EQ(result("stage： 　ⅠA1期 , T1a, N0, M0", "Size:充実成分径:0(mm)  ,全体径:35(mm)",
-                          "T: ", plainN, plainM),
+    EXPECT_TEXT_EQ(result("stage： " + publishedStageLabel(8, "T1a", "N0", "M0") + " , T1a, N0, M0",
+                          "Size:充実成分径:0(mm)  ,全体径:35(mm)", "T: ", plainN, plainM),
                    port.clipboard);
 }
 
@@ -238,11 +242,15 @@ TEST_F(ClinicianRoad, HandTickedCategoriesDropTheDescriptorsOfThePlainStart) {
     struct Case {
         const Edition* edition;
         Rows categories;
-        const char* stage;
+        Text stage;
     };
     const Case cases[] = {
-        {&eighthEdition, {10, 16, 20}, "stage： ⅣB期 , T2b, N3, M1c"},
-        {&ninthEdition, {10, 16, 22}, "stage： ⅣB期 , T2b, N2b, M1c2 (TNM第9版)"},
+        {&eighthEdition,
+         {10, 16, 20},
+         "stage： " + publishedStageLabel(8, "T2b", "N3", "M1c") + " , T2b, N3, M1c"},
+        {&ninthEdition,
+         {10, 16, 22},
+         "stage： " + publishedStageLabel(9, "T2b", "N2b", "M1c2") + " , T2b, N2b, M1c2 (TNM第9版)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.edition->number);
@@ -261,8 +269,9 @@ TEST_F(ClinicianRoad, DescriptorsThatGaveTheCategoriesAreAllNamed) {
     confirm(NPane, {3, 10});    // N1 and N3
     confirm(MPane, {2, 5, 9});  // M1a findings and M1c
     pressStage();
-    EXPECT_TEXT_EQ(result("stage： ⅣB期 , T3, N3, M1c", "Size:充実成分径:45(mm)  ,全体径:50(mm)",
-                          "T: T2 主気管支浸潤 ,T3 胸壁への浸潤 ,", "N: 同側の気管支周囲 ,前斜角筋 ,",
+    EXPECT_TEXT_EQ(result("stage： " + publishedStageLabel(8, "T3", "N3", "M1c") + " , T3, N3, M1c",
+                          "Size:充実成分径:45(mm)  ,全体径:50(mm)", "T: T2 主気管支浸潤 ,T3 胸壁への浸潤 ,",
+                          "N: 同側の気管支周囲 ,前斜角筋 ,",
                           "M: 対側肺内の副腫瘍結節 ,悪性胸水(同側・対側) ,肺以外の多臓器への多発遠隔転移 ,"),
                    port.clipboard);
 }
@@ -276,25 +285,30 @@ TEST_F(ClinicianRoad, AFindingAboveTheCategoryStagedIsLeftOut) {
     port.tick(CategoryBox, 15, false);  // N2 taken away by hand
     tickCategories({14});               // N1
     pressStage();
-    EXPECT_TEXT_EQ(result("stage： ⅡＢ期 , T2b, N1, M0", "Size:", "T: ", "N: ", plainM), port.clipboard);
+    EXPECT_TEXT_EQ(result("stage： " + publishedStageLabel(8, "T2b", "N1", "M0") + " , T2b, N1, M0",
+                          "Size:", "T: ", "N: ", plainM),
+                   port.clipboard);
 }
 
 TEST_F(ClinicianRoad, ASingleMetastasisIsNotNamedBesideMultipleOnes) {
     struct Case {
         const Edition* edition;
         Rows mRows;
-        const char* stage;
+        Text stage;
         const char* mLine;
     };
     const Case cases[] = {
-        {&eighthEdition, {7, 8}, "stage： ⅣB期 , T1b, N0, M1c", "M: 肺以外の一臓器への多発遠隔転移 ,"},
+        {&eighthEdition,
+         {7, 8},
+         "stage： " + publishedStageLabel(8, "T1b", "N0", "M1c") + " , T1b, N0, M1c",
+         "M: 肺以外の一臓器への多発遠隔転移 ,"},
         {&ninthEdition,
          {7, 8, 9},
-         "stage： ⅣB期 , T1b, N0, M1c2 (TNM第9版)",
+         "stage： " + publishedStageLabel(9, "T1b", "N0", "M1c2") + " , T1b, N0, M1c2 (TNM第9版)",
          "M: 胸腔外の多臓器への多発遠隔転移 ,"},
         {&ninthEdition,
          {3, 7, 8},
-         "stage： ⅣB期 , T1b, N0, M1c1 (TNM第9版)",
+         "stage： " + publishedStageLabel(9, "T1b", "N0", "M1c1") + " , T1b, N0, M1c1 (TNM第9版)",
          "M: 胸膜の結節 ,胸腔外の一臓器への多発遠隔転移 ,"},
     };
     for (const Case& c : cases) {
@@ -325,8 +339,8 @@ TEST_F(ClinicianRoad, TxIsAskedAgainAfterTheSizesDroppedIt) {
     port.verifyAllMessagesShown();
     EXPECT_EQ((Rows{t1Row, t1bRow}), tickedTCategories());
     pressStage();
-    EXPECT_TEXT_EQ(result("stage： 　ⅠA2期 , T1b, N0, M0", "Size:充実成分径:12(mm)  ,全体径:30(mm)",
-                          "T: ", plainN, plainM),
+    EXPECT_TEXT_EQ(result("stage： " + publishedStageLabel(8, "T1b", "N0", "M0") + " , T1b, N0, M0",
+                          "Size:充実成分径:12(mm)  ,全体径:30(mm)", "T: ", plainN, plainM),
                    port.clipboard);
 }
 
@@ -410,7 +424,8 @@ TEST_F(ClinicianRoad, AStageGroupFoundShowsNoBox) {
     confirmSizes("12", "20");
     pressStage();
     EXPECT_EQ(0u, port.shownMessages.size());
-    EXPECT_EQ(0u, port.clipboard.find("stage： 　ⅠA2期 , T1b, N0, M0 (TNM第9版)\r\n"));
+    EXPECT_EQ(0u, port.clipboard.find("stage： " + publishedStageLabel(9, "T1b", "N0", "M0") +
+                                      " , T1b, N0, M0 (TNM第9版)\r\n"));
 }
 
 // A lone T2 is staged as T2a, and no tick of T2a is left behind to outlive
@@ -422,12 +437,16 @@ TEST_F(ClinicianRoad, ALoneT2IsStagedAsT2aWithoutATickOfItsOwn) {
     start(eighthEdition);
     tickCategories({t2Row});
     pressStage();
-    EXPECT_EQ(0u, port.clipboard.find("stage： ⅠＢ期 , T2a, N0, M0\r\n")) << toUtf8(port.clipboard);
+    EXPECT_EQ(0u, port.clipboard.find("stage： " + publishedStageLabel(8, "T2a", "N0", "M0") +
+                                      " , T2a, N0, M0\r\n"))
+        << toUtf8(port.clipboard);
     EXPECT_FALSE(port.ticked(CategoryBox, t2aRow));
     tickCategories({t2Row}, false);
     tickCategories({t1cRow});
     pressStage();
-    EXPECT_EQ(0u, port.clipboard.find("stage： 　ⅠA3期 , T1c, N0, M0\r\n")) << toUtf8(port.clipboard);
+    EXPECT_EQ(0u, port.clipboard.find("stage： " + publishedStageLabel(8, "T1c", "N0", "M0") +
+                                      " , T1c, N0, M0\r\n"))
+        << toUtf8(port.clipboard);
 }
 
 // After a Stage, a confirm or a tick that changes what the Stage would give
@@ -436,10 +455,12 @@ TEST_F(ClinicianRoad, ALoneT2IsStagedAsT2aWithoutATickOfItsOwn) {
 TEST_F(ClinicianRoad, AChangeAfterAStageWithdrawsItsResult) {
     struct Case {
         const Edition* edition;
-        const char* stageLine;
+        Text stageLine;
     };
-    const Case cases[] = {{&eighthEdition, "stage： 　ⅠA2期 , T1b, N0, M0\r\n"},
-                          {&ninthEdition, "stage： 　ⅠA2期 , T1b, N0, M0 (TNM第9版)\r\n"}};
+    const Case cases[] = {
+        {&eighthEdition, "stage： " + publishedStageLabel(8, "T1b", "N0", "M0") + " , T1b, N0, M0\r\n"},
+        {&ninthEdition,
+         "stage： " + publishedStageLabel(9, "T1b", "N0", "M0") + " , T1b, N0, M0 (TNM第9版)\r\n"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stageLine);
         Road road;
@@ -456,7 +477,10 @@ TEST_F(ClinicianRoad, AChangeAfterAStageWithdrawsItsResult) {
         EXPECT_TRUE(road.port.clipboard.empty()) << toUtf8(road.port.clipboard);
         EXPECT_EQ(0, road.staging.state.stageMatch.foundRow);  // the stage window marks no row
         road.pressStage();
-        EXPECT_EQ(0u, road.port.clipboard.find(Text("stage： ⅡＢ期 , T3, N0, M0") + c.edition->resultSuffix))
+        EXPECT_EQ(0u, road.port.clipboard.find(Text("stage： " +
+                                                    publishedStageLabel(c.edition->number, "T3", "N0", "M0") +
+                                                    " , T3, N0, M0") +
+                                               c.edition->resultSuffix))
             << toUtf8(road.port.clipboard);
         road.tickCategories({14});  // N1 by hand
         EXPECT_TRUE(road.withdrawn);
@@ -507,16 +531,30 @@ TEST_F(ClinicianRoad, DiametersWithAFractionAreStagedAsRounded) {
     struct Case {
         const char* solid;
         const char* whole;
-        const char* result;
+        Text result;
     };
     const Case cases[] = {
-        {"30.9", "35", "stage： ⅠＢ期 , T2a, N0, M0\r\nSize:充実成分径:31(mm)  ,全体径:35(mm)\r\n"},
-        {"30.4", "35", "stage： 　ⅠA3期 , T1c, N0, M0\r\nSize:充実成分径:30(mm)  ,全体径:35(mm)\r\n"},
-        {"50.5", "55", "stage： ⅡＢ期 , T3, N0, M0\r\nSize:充実成分径:51(mm)  ,全体径:55(mm)\r\n"},
-        {"70.5", "75", "stage： ⅢＡ期 , T4, N0, M0\r\nSize:充実成分径:71(mm)  ,全体径:75(mm)\r\n"},
-        {"5.6", "20", "stage： 　ⅠA1期 , T1a, N0, M0\r\nSize:充実成分径:6(mm)  ,全体径:20(mm)\r\n"},
-        {"20.6", "25", "stage： 　ⅠA3期 , T1c, N0, M0\r\nSize:充実成分径:21(mm)  ,全体径:25(mm)\r\n"},
-        {"40.5", "45", "stage： ⅡＡ期 , T2b, N0, M0\r\nSize:充実成分径:41(mm)  ,全体径:45(mm)\r\n"},
+        {"30.9", "35",
+         "stage： " + publishedStageLabel(8, "T2a", "N0", "M0") +
+             " , T2a, N0, M0\r\nSize:充実成分径:31(mm)  ,全体径:35(mm)\r\n"},
+        {"30.4", "35",
+         "stage： " + publishedStageLabel(8, "T1c", "N0", "M0") +
+             " , T1c, N0, M0\r\nSize:充実成分径:30(mm)  ,全体径:35(mm)\r\n"},
+        {"50.5", "55",
+         "stage： " + publishedStageLabel(8, "T3", "N0", "M0") +
+             " , T3, N0, M0\r\nSize:充実成分径:51(mm)  ,全体径:55(mm)\r\n"},
+        {"70.5", "75",
+         "stage： " + publishedStageLabel(8, "T4", "N0", "M0") +
+             " , T4, N0, M0\r\nSize:充実成分径:71(mm)  ,全体径:75(mm)\r\n"},
+        {"5.6", "20",
+         "stage： " + publishedStageLabel(8, "T1a", "N0", "M0") +
+             " , T1a, N0, M0\r\nSize:充実成分径:6(mm)  ,全体径:20(mm)\r\n"},
+        {"20.6", "25",
+         "stage： " + publishedStageLabel(8, "T1c", "N0", "M0") +
+             " , T1c, N0, M0\r\nSize:充実成分径:21(mm)  ,全体径:25(mm)\r\n"},
+        {"40.5", "45",
+         "stage： " + publishedStageLabel(8, "T2b", "N0", "M0") +
+             " , T2b, N0, M0\r\nSize:充実成分径:41(mm)  ,全体径:45(mm)\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.solid);
@@ -568,7 +606,9 @@ TEST_F(ClinicianRoad, StageRefusesEntriesNotConfirmed) {
     confirmSizes("12", "25");
     port.type(SolidSizeEdit, "１２");
     pressStage();
-    EXPECT_EQ(0u, port.clipboard.find("stage： 　ⅠA2期 , T1b, N0, M0\r\n")) << toUtf8(port.clipboard);
+    EXPECT_EQ(0u, port.clipboard.find("stage： " + publishedStageLabel(8, "T1b", "N0", "M0") +
+                                      " , T1b, N0, M0\r\n"))
+        << toUtf8(port.clipboard);
 }
 
 // A size confirm that would lower the T the caller sent or a box ticked by
@@ -595,34 +635,59 @@ TEST_F(ClinicianRoad, ASizeConfirmAsksBeforeItLowersTheCallersT) {
         int heldRow;
         MessageAnswer answer;
         Rows tCategories;
-        const char* stage;
+        Text stage;
     };
     // Stage groups from the published tables: T3 N1 and T4 N1 are IIIA,
     // T2b N1 IIB in both editions; T1b N1 is IIB in the 8th, IIA in the 9th.
     const Case cases[] = {
-        {&eighthEdition, "T3", t3Row, AnsweredNo, {t1Row, t1bRow, t3Row}, "stage： ⅢＡ期 , T3, N1, M0"},
-        {&eighthEdition, "T3", t3Row, AnsweredYes, {t1Row, t1bRow}, "stage： ⅡＢ期 , T1b, N1, M0"},
-        {&eighthEdition, "T4", t4Row, AnsweredNo, {t1Row, t1bRow, t4Row}, "stage： ⅢＡ期 , T4, N1, M0"},
-        {&eighthEdition, "T2b", t2bRow, AnsweredNo, {t1Row, t1bRow, t2bRow}, "stage： ⅡＢ期 , T2b, N1, M0"},
+        {&eighthEdition,
+         "T3",
+         t3Row,
+         AnsweredNo,
+         {t1Row, t1bRow, t3Row},
+         "stage： " + publishedStageLabel(8, "T3", "N1", "M0") + " , T3, N1, M0"},
+        {&eighthEdition,
+         "T3",
+         t3Row,
+         AnsweredYes,
+         {t1Row, t1bRow},
+         "stage： " + publishedStageLabel(8, "T1b", "N1", "M0") + " , T1b, N1, M0"},
+        {&eighthEdition,
+         "T4",
+         t4Row,
+         AnsweredNo,
+         {t1Row, t1bRow, t4Row},
+         "stage： " + publishedStageLabel(8, "T4", "N1", "M0") + " , T4, N1, M0"},
+        {&eighthEdition,
+         "T2b",
+         t2bRow,
+         AnsweredNo,
+         {t1Row, t1bRow, t2bRow},
+         "stage： " + publishedStageLabel(8, "T2b", "N1", "M0") + " , T2b, N1, M0"},
         {&ninthEdition,
          "T3",
          t3Row,
          AnsweredNo,
          {t1Row, t1bRow, t3Row},
-         "stage： ⅢＡ期 , T3, N1, M0 (TNM第9版)"},
-        {&ninthEdition, "T3", t3Row, AnsweredYes, {t1Row, t1bRow}, "stage： ⅡＡ期 , T1b, N1, M0 (TNM第9版)"},
+         "stage： " + publishedStageLabel(9, "T3", "N1", "M0") + " , T3, N1, M0 (TNM第9版)"},
+        {&ninthEdition,
+         "T3",
+         t3Row,
+         AnsweredYes,
+         {t1Row, t1bRow},
+         "stage： " + publishedStageLabel(9, "T1b", "N1", "M0") + " , T1b, N1, M0 (TNM第9版)"},
         {&ninthEdition,
          "T4",
          t4Row,
          AnsweredNo,
          {t1Row, t1bRow, t4Row},
-         "stage： ⅢＡ期 , T4, N1, M0 (TNM第9版)"},
+         "stage： " + publishedStageLabel(9, "T4", "N1", "M0") + " , T4, N1, M0 (TNM第9版)"},
         {&ninthEdition,
          "T2b",
          t2bRow,
          AnsweredYes,
          {t1Row, t1bRow},
-         "stage： ⅡＡ期 , T1b, N1, M0 (TNM第9版)"},
+         "stage： " + publishedStageLabel(9, "T1b", "N1", "M0") + " , T1b, N1, M0 (TNM第9版)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("edition ") + std::to_string(c.edition->number) + " " + c.t + " answered " +
@@ -687,7 +752,9 @@ TEST_F(ClinicianRoad, ASizeConfirmThatGivesTheSameOrAHigherTAsksNothing) {
     confirm(TPane, {t3ChestWallRow});
     confirmSizes("8", "25");
     pressStage();
-    EXPECT_EQ(0u, port.clipboard.find("stage： ⅡＢ期 , T3, N0, M0\r\n")) << toUtf8(port.clipboard);
+    EXPECT_EQ(
+        0u, port.clipboard.find("stage： " + publishedStageLabel(8, "T3", "N0", "M0") + " , T3, N0, M0\r\n"))
+        << toUtf8(port.clipboard);
 }
 
 TEST_F(ClinicianRoad, ASizeConfirmAsksBeforeItLowersATTickedByHand) {
@@ -732,14 +799,26 @@ TEST_F(ClinicianRoad, ATPaneConfirmAsksBeforeItLowersTheCallersT) {
         const Edition* edition;
         MessageAnswer answer;
         Rows tCategories;
-        const char* stage;
+        Text stage;
     };
     // From the published tables: T3 N1 is IIIA, T2a N1 IIB, in both editions.
     const Case cases[] = {
-        {&eighthEdition, AnsweredNo, {t2Row, t3Row}, "stage： ⅢＡ期 , T3, N1, M0\r\n"},
-        {&eighthEdition, AnsweredYes, {t2Row}, "stage： ⅡＢ期 , T2a, N1, M0\r\n"},
-        {&ninthEdition, AnsweredNo, {t2Row, t3Row}, "stage： ⅢＡ期 , T3, N1, M0 (TNM第9版)\r\n"},
-        {&ninthEdition, AnsweredYes, {t2Row}, "stage： ⅡＢ期 , T2a, N1, M0 (TNM第9版)\r\n"},
+        {&eighthEdition,
+         AnsweredNo,
+         {t2Row, t3Row},
+         "stage： " + publishedStageLabel(8, "T3", "N1", "M0") + " , T3, N1, M0\r\n"},
+        {&eighthEdition,
+         AnsweredYes,
+         {t2Row},
+         "stage： " + publishedStageLabel(8, "T2a", "N1", "M0") + " , T2a, N1, M0\r\n"},
+        {&ninthEdition,
+         AnsweredNo,
+         {t2Row, t3Row},
+         "stage： " + publishedStageLabel(9, "T3", "N1", "M0") + " , T3, N1, M0 (TNM第9版)\r\n"},
+        {&ninthEdition,
+         AnsweredYes,
+         {t2Row},
+         "stage： " + publishedStageLabel(9, "T2a", "N1", "M0") + " , T2a, N1, M0 (TNM第9版)\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("edition ") + std::to_string(c.edition->number) + " answered " +
@@ -778,7 +857,9 @@ TEST_F(ClinicianRoad, ATKeptAtTheSizeConfirmIsAskedAboutAtTheTPanes) {
     port.verifyAllMessagesShown();
     EXPECT_EQ((Rows{t1Row, t1bRow, t2Row, t3Row}), tickedTCategories());
     pressStage();
-    EXPECT_EQ(0u, port.clipboard.find("stage： ⅢＡ期 , T3, N1, M0\r\n")) << toUtf8(port.clipboard);
+    EXPECT_EQ(
+        0u, port.clipboard.find("stage： " + publishedStageLabel(8, "T3", "N1", "M0") + " , T3, N1, M0\r\n"))
+        << toUtf8(port.clipboard);
 }
 
 TEST_F(ClinicianRoad, ATPaneConfirmAsksBeforeItLowersATTickedByHand) {
@@ -806,7 +887,9 @@ TEST_F(ClinicianRoad, ATPaneConfirmAsksBeforeItLowersATTickedByHand) {
         EXPECT_EQ((Rows{t2Row}), road.tickedTCategories());
         road.pressStage();
         // T2a N0 M0 is IB in both editions.
-        EXPECT_EQ(0u, road.port.clipboard.find("stage： ⅠＢ期 , T2a, N0, M0")) << toUtf8(road.port.clipboard);
+        EXPECT_EQ(0u, road.port.clipboard.find("stage： " + publishedStageLabel(8, "T2a", "N0", "M0") +
+                                               " , T2a, N0, M0"))
+            << toUtf8(road.port.clipboard);
     }
 }
 
@@ -817,14 +900,26 @@ TEST_F(ClinicianRoad, ATPaneConfirmThatGivesTheSameOrAHigherTAsksNothing) {
         const char* commandLine;
         int finding;  // 0 for none
         Rows tCategories;
-        const char* stage;
+        Text stage;
     };
     // From the published 8th table: T3 N1 and T4 N1 are IIIA, T2a N1 IIB.
     const Case cases[] = {
-        {"q.exe /T=T2a /N=N1", t3ChestWallRow, {t2aRow, t3Row}, "stage： ⅢＡ期 , T3, N1, M0\r\n"},
-        {"q.exe /T=T2a /N=N1", t2VisceralPleuraRow, {t2Row, t2aRow}, "stage： ⅡＢ期 , T2a, N1, M0\r\n"},
-        {"q.exe /T=T3 /N=N1", t3ChestWallRow, {t3Row}, "stage： ⅢＡ期 , T3, N1, M0\r\n"},
-        {"q.exe /T=T4 /N=N1", 0, {t4Row}, "stage： ⅢＡ期 , T4, N1, M0\r\n"},
+        {"q.exe /T=T2a /N=N1",
+         t3ChestWallRow,
+         {t2aRow, t3Row},
+         "stage： " + publishedStageLabel(8, "T3", "N1", "M0") + " , T3, N1, M0\r\n"},
+        {"q.exe /T=T2a /N=N1",
+         t2VisceralPleuraRow,
+         {t2Row, t2aRow},
+         "stage： " + publishedStageLabel(8, "T2a", "N1", "M0") + " , T2a, N1, M0\r\n"},
+        {"q.exe /T=T3 /N=N1",
+         t3ChestWallRow,
+         {t3Row},
+         "stage： " + publishedStageLabel(8, "T3", "N1", "M0") + " , T3, N1, M0\r\n"},
+        {"q.exe /T=T4 /N=N1",
+         0,
+         {t4Row},
+         "stage： " + publishedStageLabel(8, "T4", "N1", "M0") + " , T4, N1, M0\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.commandLine);
@@ -852,7 +947,9 @@ TEST_F(ClinicianRoad, ACallersTThatTheEntriesAlsoGaveIsStillAskedAbout) {
     port.verifyAllMessagesShown();
     EXPECT_EQ((Rows{t1Row, t1bRow, t1cRow}), tickedTCategories());
     pressStage();
-    EXPECT_EQ(0u, port.clipboard.find("stage： 　ⅠA3期 , T1c, N0, M0\r\n")) << toUtf8(port.clipboard);
+    EXPECT_EQ(0u, port.clipboard.find("stage： " + publishedStageLabel(8, "T1c", "N0", "M0") +
+                                      " , T1c, N0, M0\r\n"))
+        << toUtf8(port.clipboard);
     port.expectMessage(SizePaneOwner, tReplacedCaption,
                        replaceQuestion("呼び出し元の ", "T1c", "充実成分径 12mm による T1b"), YesNoButtons,
                        QuestionIcon, AnsweredYes);
@@ -875,7 +972,9 @@ TEST_F(ClinicianRoad, ACallersTThatTheEntriesAlsoGaveIsStillAskedAbout) {
     road.command(true);
     road.port.verifyAllMessagesShown();
     road.pressStage();
-    EXPECT_EQ(0u, road.port.clipboard.find("stage： ⅢＡ期 , T3, N1, M0\r\n")) << toUtf8(road.port.clipboard);
+    EXPECT_EQ(0u, road.port.clipboard.find("stage： " + publishedStageLabel(8, "T3", "N1", "M0") +
+                                           " , T3, N1, M0\r\n"))
+        << toUtf8(road.port.clipboard);
 
     // Unticked by hand, the caller's T is gone; the sizes' own goes unasked.
     Road unticked;
@@ -908,7 +1007,9 @@ TEST_F(ClinicianRoad, TxSettledByTheSizesIsNotAskedAgain) {
     EXPECT_TRUE(staging.state.wholeSizeGiven);
     EXPECT_TEXT_EQ("0", port.edit(WholeSizeEdit));
     pressStage();
-    EXPECT_EQ(0u, port.clipboard.find("stage： 潜伏癌 , TX, N0, M0\r\n")) << toUtf8(port.clipboard);
+    EXPECT_EQ(
+        0u, port.clipboard.find("stage： " + publishedStageLabel(8, "TX", "N0", "M0") + " , TX, N0, M0\r\n"))
+        << toUtf8(port.clipboard);
 }
 
 }  // namespace

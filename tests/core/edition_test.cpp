@@ -13,6 +13,7 @@
 #include "staging/size_validation.h"
 #include "staging/stage_command.h"
 #include "tests/fake_port.h"
+#include "tests/published/published_tnm.h"
 #include "tests/sjis.h"
 
 namespace qorvex {
@@ -261,13 +262,13 @@ TEST_F(SwitchEditionTest, ANinthEditionCaseFromThePanesToTheClipboard) {
 
     ASSERT_TRUE(StageCommand(staging, port));
     port.verifyAllMessagesShown();
-    EXPECT_TEXT_EQ(
-        "stage： ⅡＡ期 , T1b, N1, M0 (TNM第9版)\r\n"
-        "Size:充実成分径:15(mm)  ,全体径:15(mm)\r\n"
-        "T: \r\n"
-        "N: 同側の気管支周囲 ,\r\n"
-        "M: 遠隔転移なし ,\r\n",
-        port.clipboard);
+    EXPECT_TEXT_EQ("stage： " + publishedStageLabel(9, "T1b", "N1", "M0") +
+                       " , T1b, N1, M0 (TNM第9版)\r\n"
+                       "Size:充実成分径:15(mm)  ,全体径:15(mm)\r\n"
+                       "T: \r\n"
+                       "N: 同側の気管支周囲 ,\r\n"
+                       "M: 遠隔転移なし ,\r\n",
+                   port.clipboard);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "staging/n_m_category_rules.h"
 #include "staging/stage_command.h"
 #include "tests/fake_port.h"
+#include "tests/published/published_tnm.h"
 #include "tests/sjis.h"
 
 namespace qorvex {
@@ -109,8 +110,9 @@ TEST(N2StationsTest, ANewRowOfSeveralStationsGivesN2bAndItsStage) {
         port.tick(CategoryBox, categoryRowNamed(ninthEdition, "T1a"));
         port.tick(CategoryBox, categoryRowNamed(ninthEdition, "M0"));
         EXPECT_TRUE(StageCommand(staging, port));
-        EXPECT_TEXT_EQ("stage： ⅢＡ期 , T1a, N2b, M0 (TNM第9版)\r\n",
-                       port.clipboard.substr(0, port.clipboard.find('\n') + 1));
+        EXPECT_TEXT_EQ(
+            "stage： " + publishedStageLabel(9, "T1a", "N2b", "M0") + " , T1a, N2b, M0 (TNM第9版)\r\n",
+            port.clipboard.substr(0, port.clipboard.find('\n') + 1));
     }
 }
 

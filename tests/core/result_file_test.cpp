@@ -25,6 +25,7 @@
 #include "staging/new_case.h"
 #include "staging/stage_command.h"
 #include "tests/fake_port.h"
+#include "tests/published/published_tnm.h"
 #include "tests/sjis.h"
 
 namespace qorvex {
@@ -45,6 +46,18 @@ int categoryRow(const Edition& edition, const Text& name) {
         if (name == categoryOfRow(edition, row)) return row;
     ADD_FAILURE() << "no category " << name;
     return 0;
+}
+
+// The published stage group of the case as the file names it: its label
+// without the 8th's leading blank as "stageText", its code as "stage".
+Text publishedStageText(int edition, const char* t, const char* n, const char* m) {
+    Text label = publishedStageLabel(edition, t, n, m);
+    const Text blank = "　";
+    if (label.compare(0, blank.size(), blank) == 0) label.erase(0, blank.size());
+    return label;
+}
+Text publishedStageCode(int edition, const char* t, const char* n, const char* m) {
+    return stageCode(publishedStageLabel(edition, t, n, m));
 }
 
 json parsed(const Text& shiftJisJson) {
@@ -347,9 +360,9 @@ TEST(ResultJsonTest, TheNinthEditionCaseOfTheExample) {
     ASSERT_TRUE(called.pressStage());
     ASSERT_EQ(1u, called.port.files.count(resultPath));
     json result = parsed(called.port.files[resultPath]);
-    const Text resultText =
-        "stage： ⅡＡ期 , T1b, N1, M0 (TNM第9版)\r\nSize:充実成分径:12(mm)  ,全体径:25(mm)\r\nT: \r\n"
-        "N: 同側の肺門 ,\r\nM: 遠隔転移なし ,\r\n";
+    const Text resultText = "stage： " + publishedStageLabel(9, "T1b", "N1", "M0") +
+                            " , T1b, N1, M0 (TNM第9版)\r\nSize:充実成分径:12(mm)  ,全体径:25(mm)\r\nT: \r\n"
+                            "N: 同側の肺門 ,\r\nM: 遠隔転移なし ,\r\n";
     json expected = {
         {"format", "qorvex-result"},
         {"version", 1},
@@ -360,8 +373,8 @@ TEST(ResultJsonTest, TheNinthEditionCaseOfTheExample) {
         {"t", "T1b"},
         {"n", "N1"},
         {"m", "M0"},
-        {"stage", "IIA"},
-        {"stageText", toUtf8("ⅡＡ期")},
+        {"stage", publishedStageCode(9, "T1b", "N1", "M0")},
+        {"stageText", toUtf8(publishedStageText(9, "T1b", "N1", "M0"))},
         {"solidMm", 12},
         {"wholeMm", 25},
         {"descriptors",
@@ -388,8 +401,8 @@ TEST(ResultJsonTest, AnEighthEditionCaseWithoutIdNorWholeDiameter) {
     EXPECT_TRUE(result["id"].is_null());
     EXPECT_EQ(8, result["edition"]);
     EXPECT_EQ("T3", result["t"]);
-    EXPECT_EQ("IIB", result["stage"]);
-    EXPECT_EQ(toUtf8("ⅡＢ期"), result["stageText"]);
+    EXPECT_EQ(publishedStageCode(8, "T3", "N0", "M0"), result["stage"]);
+    EXPECT_EQ(toUtf8(publishedStageText(8, "T3", "N0", "M0")), result["stageText"]);
     EXPECT_TRUE(result["solidMm"].is_null());
     EXPECT_TRUE(result["wholeMm"].is_null());
     EXPECT_EQ(toUtf8(called.port.clipboard), result["resultText"]);
@@ -401,10 +414,11 @@ TEST(ResultJsonTest, TheEighthEditionsLeadingBlankIsNotPartOfTheStageText) {
     called.stageT1b(eighthEdition, Text("/ID=A-1 /O=") + resultPath);
     json result = parsed(called.port.files[resultPath]);
     EXPECT_EQ("A-1", result["id"]);
-    EXPECT_EQ("IA2", result["stage"]);
-    EXPECT_EQ(toUtf8("ⅠA2期"), result["stageText"]);
-    EXPECT_EQ(toUtf8("stage： 　ⅠA2期 , T1b, N0, M0\r\n"),
-              result["resultText"].get<std::string>().substr(0, 36));
+    EXPECT_EQ(publishedStageCode(8, "T1b", "N0", "M0"), result["stage"]);
+    EXPECT_EQ(toUtf8(publishedStageText(8, "T1b", "N0", "M0")), result["stageText"]);
+    const std::string stageLine =
+        toUtf8("stage： " + publishedStageLabel(8, "T1b", "N0", "M0") + " , T1b, N0, M0\r\n");
+    EXPECT_EQ(stageLine, result["resultText"].get<std::string>().substr(0, stageLine.size()));
 }
 
 // ---- when the file is written and when it goes

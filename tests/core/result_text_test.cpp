@@ -10,6 +10,7 @@
 #include "staging/catalogue.h"
 #include "staging/stage_lookup.h"
 #include "tests/fake_port.h"
+#include "tests/published/published_tnm.h"
 #include "tests/sjis.h"
 
 namespace qorvex {
@@ -136,7 +137,7 @@ TEST_F(ResultTextTest, MLineQuotesLabelsWithoutTheirCategory) {
 
 class ComposeResultTest : public ResultTextTest {
 protected:
-    // A case after a lookup that matched "　ⅠA2期" (T1b, N0, M0).
+    // A case after a lookup that matched T1b, N0, M0.
     void SetUp() {
         ResultTextTest::SetUp();
         setUpCase();
@@ -152,16 +153,16 @@ protected:
         staging.state.mCategory = categoryRowNamed(*staging.edition, "M0");
         lookUp();
     }
-    // The lookup of the categories set: "　ⅠA2期" for T1b N0 M0.
+    // The lookup of the categories set: the published stage of T1b N0 M0.
     void lookUp() { staging.state.stageMatch = LookUpStage(staging); }
 };
 
-const char* const foundText =
-    "stage： 　ⅠA2期 , T1b, N0, M0\r\n"
-    "Size:充実成分径:12(mm)  ,全体径:25(mm)\r\n"
-    "T: \r\n"
-    "N: 所属リンパ節転移なし ,\r\n"
-    "M: 遠隔転移なし ,\r\n";
+const Text foundText = "stage： " + publishedStageLabel(8, "T1b", "N0", "M0") +
+                       " , T1b, N0, M0\r\n"
+                       "Size:充実成分径:12(mm)  ,全体径:25(mm)\r\n"
+                       "T: \r\n"
+                       "N: 所属リンパ節転移なし ,\r\n"
+                       "M: 遠隔転移なし ,\r\n";
 
 TEST_F(ComposeResultTest, ShowsTheFiveLinesAndCopiesThem) {
     EXPECT_TEXT_EQ(foundText, ComposeResult(staging));
@@ -180,17 +181,17 @@ TEST_F(ComposeResultTest, ShowsTheFiveLinesAndCopiesThem) {
 TEST_F(ComposeResultTest, LinesFollowTheFlagsOfTheMoment) {
     staging.state.tCategory = categoryRowNamed(*staging.edition, "T2a");
     staging.state.nCategory = categoryRowNamed(*staging.edition, "N1");
-    lookUp();  // "ⅡＢ期"
+    lookUp();
     flagOnly(staging.catalogue.tRows, tRowCount, {11});
     flagOnly(staging.catalogue.nRows, eighthEdition.nRowCount, {3, 4});
 
-    EXPECT_TEXT_EQ(
-        "stage： ⅡＢ期 , T2a, N1, M0\r\n"
-        "Size:充実成分径:12(mm)  ,全体径:25(mm)\r\n"
-        "T: T2 臓側胸膜浸潤 ,\r\n"
-        "N: 同側の気管支周囲 ,同側の肺内 ,\r\n"
-        "M: 遠隔転移なし ,\r\n",
-        ComposeResult(staging));
+    EXPECT_TEXT_EQ("stage： " + publishedStageLabel(8, "T2a", "N1", "M0") +
+                       " , T2a, N1, M0\r\n"
+                       "Size:充実成分径:12(mm)  ,全体径:25(mm)\r\n"
+                       "T: T2 臓側胸膜浸潤 ,\r\n"
+                       "N: 同側の気管支周囲 ,同側の肺内 ,\r\n"
+                       "M: 遠隔転移なし ,\r\n",
+                   ComposeResult(staging));
 }
 
 TEST_F(ComposeResultTest, NoStageFoundStillGivesTheOtherLines) {
@@ -320,9 +321,10 @@ TEST_F(ComposeResultTest, NinthEditionEndsTheStageLineWithItsName) {
     const Text sizeLine = "Size:充実成分径:12(mm)  ,全体径:25(mm)";
     BuildCatalogue(staging, ninthEdition);
     setUpCase();
-    EXPECT_TEXT_EQ(Text("stage： 　ⅠA2期 , T1b, N0, M0 (TNM第9版)\r\n") + sizeLine +
-                       "\r\nT: \r\nN: 所属リンパ節転移なし ,\r\nM: 遠隔転移なし ,\r\n",
-                   ComposeResult(staging));
+    EXPECT_TEXT_EQ(
+        Text("stage： " + publishedStageLabel(9, "T1b", "N0", "M0") + " , T1b, N0, M0 (TNM第9版)\r\n") +
+            sizeLine + "\r\nT: \r\nN: 所属リンパ節転移なし ,\r\nM: 遠隔転移なし ,\r\n",
+        ComposeResult(staging));
 
     staging.state.stageMatch = StageMatch();
     EXPECT_TEXT_EQ(Text("stage: ? (TNM第9版)\r\n") + sizeLine +

@@ -12,6 +12,7 @@
 #include "staging/stage_lookup.h"
 #include "staging/t_category_rule.h"
 #include "tests/fake_port.h"
+#include "tests/published/published_tnm.h"
 #include "tests/sjis.h"
 
 namespace qorvex {
@@ -229,7 +230,7 @@ TEST_F(SizeValidationTest, ARefusedConfirmLeavesTheCaseAsItWas) {
         BuildCatalogue(staging, eighthEdition);
         FakePort port;
         confirm(port, "12", "25");
-        staging.state.resultText = "stage： 　ⅠA2期 , T1b, N0, M0";
+        staging.state.resultText = "stage： " + publishedStageLabel(8, "T1b", "N0", "M0") + " , T1b, N0, M0";
         const std::string before = caseOf(staging, port);
         port.clearRecords();
         expectRefusal(port, c.caption);
@@ -266,9 +267,9 @@ TEST_F(SizeValidationTest, ARefusedFirstConfirmLeavesTheStartingCase) {
 // and a refused confirm cannot put its value under the stage of the sizes
 // taken before it.
 TEST_F(SizeValidationTest, TheStageAndTheSizeLineFollowOnlyAcceptedDiameters) {
-    const Text road =
-        "stage： 　ⅠA2期 , T1b, N0, M0\r\nSize:充実成分径:12(mm)  ,全体径:25(mm)\r\nT: \r\n"
-        "N: 所属リンパ節転移なし ,\r\nM: 遠隔転移なし ,\r\n";
+    const Text road = "stage： " + publishedStageLabel(8, "T1b", "N0", "M0") +
+                      " , T1b, N0, M0\r\nSize:充実成分径:12(mm)  ,全体径:25(mm)\r\nT: \r\n"
+                      "N: 所属リンパ節転移なし ,\r\nM: 遠隔転移なし ,\r\n";
     FakePort port;
     port.tick(CategoryBox, 13);
     port.tick(CategoryBox, 17);

@@ -319,7 +319,8 @@ TEST(StageCommandTest, T2IsStagedAsT2a) {
     EXPECT_TRUE(window.stageCommand());
     EXPECT_FALSE(window.port.ticked(CategoryBox, 9));  // no tick the clinician did not make
     window.expectCategories("T2a", "N0", "M0");
-    EXPECT_TEXT_EQ("stage： ⅠＢ期 , T2a, N0, M0\r\n", firstLine(window.port.clipboard));
+    EXPECT_TEXT_EQ("stage： " + publishedStageLabel(8, "T2a", "N0", "M0") + " , T2a, N0, M0\r\n",
+                   firstLine(window.port.clipboard));
 
     // Beside a higher T, T2 is not what is staged.
     StageWindow higher;
@@ -425,18 +426,26 @@ TEST(StageWindowListTest, MarksTheFoundRowOfEveryListedCombinationAtItsPlace) {
 TEST(NinthStageCommandTest, LooksUpTheNinthsGroupsAndNamesTheEdition) {
     struct Case {
         Rows ticked;
-        const char* stageLine;
+        Text stageLine;
     };
     const Case cases[] = {
-        {Rows({6, 14, 18}), "stage： ⅡＡ期 , T1b, N1, M0 (TNM第9版)"},
-        {Rows({6, 16, 18}), "stage： ⅢＡ期 , T1b, N2b, M0 (TNM第9版)"},
-        {Rows({10, 15, 16, 18}), "stage： ⅢＢ期 , T2b, N2b, M0 (TNM第9版)"},
-        {Rows({12, 15, 18, 21}), "stage： ⅣB期 , T4, N2a, M1c1 (TNM第9版)"},
+        {Rows({6, 14, 18}),
+         "stage： " + publishedStageLabel(9, "T1b", "N1", "M0") + " , T1b, N1, M0 (TNM第9版)"},
+        {Rows({6, 16, 18}),
+         "stage： " + publishedStageLabel(9, "T1b", "N2b", "M0") + " , T1b, N2b, M0 (TNM第9版)"},
+        {Rows({10, 15, 16, 18}),
+         "stage： " + publishedStageLabel(9, "T2b", "N2b", "M0") + " , T2b, N2b, M0 (TNM第9版)"},
+        {Rows({12, 15, 18, 21}),
+         "stage： " + publishedStageLabel(9, "T4", "N2a", "M1c1") + " , T4, N2a, M1c1 (TNM第9版)"},
         // N3, the 9th's fifth N category, is read; it is the highest beside N2b.
-        {Rows({5, 17, 18}), "stage： ⅢＢ期 , T1a, N3, M0 (TNM第9版)"},
-        {Rows({5, 16, 17, 18}), "stage： ⅢＢ期 , T1a, N3, M0 (TNM第9版)"},
-        {Rows({11, 17, 18}), "stage： ⅢＣ期 , T3, N3, M0 (TNM第9版)"},
-        {Rows({7, 17, 22}), "stage： ⅣB期 , T1c, N3, M1c2 (TNM第9版)"},
+        {Rows({5, 17, 18}),
+         "stage： " + publishedStageLabel(9, "T1a", "N3", "M0") + " , T1a, N3, M0 (TNM第9版)"},
+        {Rows({5, 16, 17, 18}),
+         "stage： " + publishedStageLabel(9, "T1a", "N3", "M0") + " , T1a, N3, M0 (TNM第9版)"},
+        {Rows({11, 17, 18}),
+         "stage： " + publishedStageLabel(9, "T3", "N3", "M0") + " , T3, N3, M0 (TNM第9版)"},
+        {Rows({7, 17, 22}),
+         "stage： " + publishedStageLabel(9, "T1c", "N3", "M1c2") + " , T1c, N3, M1c2 (TNM第9版)"},
         {Rows({2, 15, 18}), "stage: ? (TNM第9版)"},
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
@@ -456,7 +465,7 @@ TEST(NinthStageCommandTest, MarksTheFoundRowAtItsNinthEditionPlace) {
     ASSERT_TRUE(window.stageCommand());
     std::vector<ColouredText> found = window.paintedIn(magenta);
     ASSERT_EQ(4u, found.size());
-    expectDrawn(found[0], 32, 136, "** ⅡＡ期", magenta);
+    expectDrawn(found[0], 32, 136, "** " + publishedStageLabel(9, "T1b", "N1", "M0"), magenta);
     expectDrawn(found[1], 120, 136, "T1b", magenta);
     expectDrawn(found[2], 170, 136, "N1", magenta);
     expectDrawn(found[3], 220, 136, "M0", magenta);

@@ -12,8 +12,9 @@ static const ExpectedBox copyFailed = {
     "OK", "warning", IDOK};
 
 static std::string RoadResult() {
-    return FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", "Size:充実成分径:12(mm)  ,全体径:25(mm)",
-                     "T: ", "N: 所属リンパ節転移なし ,", "M: 遠隔転移なし ,");
+    return FiveLines("stage： " + PublishedStage(8, "T1b", "N0", "M0") + " , T1b, N0, M0",
+                     "Size:充実成分径:12(mm)  ,全体径:25(mm)", "T: ", "N: 所属リンパ節転移なし ,",
+                     "M: 遠隔転移なし ,");
 }
 
 // The driver writes a text of its own, then keeps the clipboard open until

@@ -102,8 +102,8 @@ void CommandLine(Context& context) {
         Start(context, qorvex, "/C=12 /W=25 /N=N1 /M=M0 /T=T1b");
         PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
         std::string expected =
-            FiveLines("stage： ⅡＢ期 , T1b, N1, M0", "Size:充実成分径:12(mm)  ,全体径:25(mm)",
-                      "T: ", "N: ", "M: 遠隔転移なし ,");
+            FiveLines("stage： " + PublishedStage(8, "T1b", "N1", "M0") + " , T1b, N1, M0",
+                      "Size:充実成分径:12(mm)  ,全体径:25(mm)", "T: ", "N: ", "M: 遠隔転移なし ,");
         CheckResultAndClipboard(context, qorvex, expected, "");
     });
 
@@ -153,8 +153,9 @@ void CommandLine(Context& context) {
             context, qorvex, "\n・/C=" + std::string(37, '9') + "…　：　0 から 999 までの数値ではありません");
         CheckText(context, "solid edit", "", EditText(context, qorvex, SolidSizeEditControl));
         PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
-        std::string expected = FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", "Size:全体径:25(mm)",
-                                         "T: ", "N: 所属リンパ節転移なし ,", "M: 遠隔転移なし ,");
+        std::string expected =
+            FiveLines("stage： " + PublishedStage(8, "T1b", "N0", "M0") + " , T1b, N0, M0",
+                      "Size:全体径:25(mm)", "T: ", "N: 所属リンパ節転移なし ,", "M: 遠隔転移なし ,");
         CheckResultAndClipboard(context, qorvex, expected, "");
     });
 

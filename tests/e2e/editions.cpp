@@ -128,9 +128,11 @@ void EditionSwitch(Context& context) {
         CheckText(context, "size boxes", "104", TickedCodes(context, qorvex));
         CheckSaved(context, -1, "after No");
         PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
-        CheckResultAndClipboard(context, qorvex,
-                                FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", roadSize, "T: ", plainN, plainM),
-                                " after No");
+        CheckResultAndClipboard(
+            context, qorvex,
+            FiveLines("stage： " + PublishedStage(8, "T1b", "N0", "M0") + " , T1b, N0, M0", roadSize,
+                      "T: ", plainN, plainM),
+            " after No");
     });
 
     RunCase(context, "Yes: T1b N1 M0 in the 9th is IIA", [&] {
@@ -158,10 +160,11 @@ void EditionSwitch(Context& context) {
         std::string why;
         Require(context, WriteClipboardText("before the stage command", why), "", why);
         PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 in the 9th");
-        CheckResultAndClipboard(context, qorvex,
-                                FiveLines("stage： ⅡＡ期 , T1b, N1, M0 (TNM第9版)", roadSize,
-                                          "T: ", "N: 同側の気管支周囲 ,", plainM),
-                                " in the 9th");
+        CheckResultAndClipboard(
+            context, qorvex,
+            FiveLines("stage： " + PublishedStage(9, "T1b", "N1", "M0") + " , T1b, N1, M0 (TNM第9版)",
+                      roadSize, "T: ", "N: 同側の気管支周囲 ,", plainM),
+            " in the 9th");
         Check(context, IsWindowVisible(qorvex.stage), "the stage window is not shown after Stage");
     });
 
@@ -184,7 +187,9 @@ void EditionSwitch(Context& context) {
             ConfirmRoadSizes(context, qorvex);
             PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 back in the 8th");
             CheckResultAndClipboard(
-                context, qorvex, FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", roadSize, "T: ", plainN, plainM),
+                context, qorvex,
+                FiveLines("stage： " + PublishedStage(8, "T1b", "N0", "M0") + " , T1b, N0, M0", roadSize,
+                          "T: ", plainN, plainM),
                 " back in the 8th");
             CloseAndCheckExit(context, qorvex);
         }
@@ -297,10 +302,11 @@ void NinthEdition(Context& context) {
         Qorvex qorvex;
         Start(context, qorvex, "/E=9 /C=35 /W=40 /T=T2a /N=N2b /M=M0");
         PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
-        CheckResultAndClipboard(context, qorvex,
-                                FiveLines("stage： ⅢＢ期 , T2a, N2b, M0 (TNM第9版)",
-                                          "Size:充実成分径:35(mm)  ,全体径:40(mm)", "T: ", "N: ", plainM),
-                                "");
+        CheckResultAndClipboard(
+            context, qorvex,
+            FiveLines("stage： " + PublishedStage(9, "T2a", "N2b", "M0") + " , T2a, N2b, M0 (TNM第9版)",
+                      "Size:充実成分径:35(mm)  ,全体径:40(mm)", "T: ", "N: ", plainM),
+            "");
     });
 
     // The N2 stations: the subcarinal row 305, the one-station row 308 and
@@ -373,11 +379,12 @@ void NinthEdition(Context& context) {
         ConfirmPaneTicks(context, qorvex, 'M', "409", "the M confirm");
         CheckText(context, "category boxes", "T1 T1b N2b M1c2", TickedCategories(context, qorvex));
         PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
-        CheckResultAndClipboard(context, qorvex,
-                                FiveLines("stage： ⅣB期 , T1b, N2b, M1c2 (TNM第9版)", roadSize,
-                                          "T: ", "N: 気管分岐下 ,同側の縦隔（1ステーション） ,",
-                                          "M: 胸腔外の多臓器への多発遠隔転移 ,"),
-                                "");
+        CheckResultAndClipboard(
+            context, qorvex,
+            FiveLines("stage： " + PublishedStage(9, "T1b", "N2b", "M1c2") + " , T1b, N2b, M1c2 (TNM第9版)",
+                      roadSize, "T: ", "N: 気管分岐下 ,同側の縦隔（1ステーション） ,",
+                      "M: 胸腔外の多臓器への多発遠隔転移 ,"),
+            "");
         // No stage group: the suffix still ends the line.
         SetCategories(context, qorvex, "Tis N1 M0");
         PressExpecting(

@@ -438,7 +438,8 @@ void Keyboard(Context& context) {
         Check(context, CheckState(m0) == BST_CHECKED, "the M0 box is unticked after a double click");
 
         StageByKeysThenEsc(context, qorvex,
-                           FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", roadSize, "T: ", plainN, plainM));
+                           FiveLines("stage： " + PublishedStage(8, "T1b", "N0", "M0") + " , T1b, N0, M0",
+                                     roadSize, "T: ", plainN, plainM));
 
         // The new case asks first, since this one holds a result; Enter
         // answers its default button, Yes.
@@ -527,9 +528,10 @@ void Keyboard(Context& context) {
         Require(context, WaitUntil([&] { return CheckState(m0) == BST_CHECKED; }, keyBound),
                 "Space did not tick M0 again");
 
-        StageByKeysThenEsc(context, qorvex,
-                           FiveLines("stage： ⅡＡ期 , T1b, N1, M0 (TNM第9版)", roadSize,
-                                     "T: ", "N: 同側の気管支周囲 ,", plainM));
+        StageByKeysThenEsc(
+            context, qorvex,
+            FiveLines("stage： " + PublishedStage(9, "T1b", "N1", "M0") + " , T1b, N1, M0 (TNM第9版)",
+                      roadSize, "T: ", "N: 同側の気管支周囲 ,", plainM));
         CloseAndCheckExit(context, qorvex);
     });
 
@@ -558,7 +560,8 @@ void Keyboard(Context& context) {
             context, "categories after No", [&] { return TickedCategories(context, qorvex); },
             "T1 T1b T3 N1 M0");
         StageByKeysThenEsc(context, qorvex,
-                           FiveLines("stage： ⅢＡ期 , T3, N1, M0", roadSize, "T: ", "N: ", plainM));
+                           FiveLines("stage： " + PublishedStage(8, "T3", "N1", "M0") + " , T3, N1, M0",
+                                     roadSize, "T: ", "N: ", plainM));
         CloseAndCheckExit(context, qorvex);
     });
 
@@ -586,7 +589,8 @@ void Keyboard(Context& context) {
         WaitForText(
             context, "result box after Enter", [&] { return ResultText(context, qorvex); }, roadSize);
         const std::string result =
-            FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", roadSize, "T: ", plainN, plainM);
+            FiveLines("stage： " + PublishedStage(8, "T1b", "N0", "M0") + " , T1b, N0, M0", roadSize,
+                      "T: ", plainN, plainM);
         StageByKeysThenEsc(context, qorvex, result);
         // Read-only, it is still painted as a text box: black text on white.
         HWND resultBox = Control(context, qorvex, ResultBoxControl);

@@ -139,9 +139,9 @@ void LongUse(Context& context) {
         Start(context, qorvex, "");
         TypeSizes(context, qorvex, "12", "25");
         RepeatWithoutGrowth(context, qorvex, "cycles", 20, 250, ConfirmAndStage);
-        std::string expected =
-            FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", "Size:充実成分径:12(mm)  ,全体径:25(mm)",
-                      "T: ", "N: 所属リンパ節転移なし ,", "M: 遠隔転移なし ,");
+        std::string expected = FiveLines("stage： " + PublishedStage(8, "T1b", "N0", "M0") + " , T1b, N0, M0",
+                                         "Size:充実成分径:12(mm)  ,全体径:25(mm)",
+                                         "T: ", "N: 所属リンパ節転移なし ,", "M: 遠隔転移なし ,");
         CheckText(context, "result box after the cycles", expected, ResultText(context, qorvex));
         CloseAndCheckExit(context, qorvex);
     });

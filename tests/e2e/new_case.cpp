@@ -30,7 +30,8 @@ static std::string HandOverText(const std::string& caseReceived) {
 static const ULONG_PTR handOverIdentifier = 0x58565251;
 
 static std::string RoadResult() {
-    return FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", roadSize, "T: ", plainN, plainM);
+    return FiveLines("stage： " + PublishedStage(8, "T1b", "N0", "M0") + " , T1b, N0, M0", roadSize,
+                     "T: ", plainN, plainM);
 }
 
 // 12 and 25 confirmed and the stage shown: the result in the result box and
@@ -286,7 +287,8 @@ void NewCase(Context& context) {
         // The case received goes on to its stage: T1a N2b M0 is IIIA in the 9th.
         SetCategories(context, first, "T1a N2b M0");
         PressExpecting(context, first, StageButton, {}, "Stage　表示 of the case received");
-        CheckText(context, "stage line", "stage： ⅢＡ期 , T1a, N2b, M0 (TNM第9版)",
+        CheckText(context, "stage line",
+                  "stage： " + PublishedStage(9, "T1a", "N2b", "M0") + " , T1a, N2b, M0 (TNM第9版)",
                   ResultText(context, first).substr(0, ResultText(context, first).find("\r\n")));
     });
 

@@ -275,9 +275,7 @@ void CheckClientAreaOfLayout(Context& context, HWND main, int edition, const std
 }
 
 std::string PublishedStage(int edition, const std::string& t, const std::string& n, const std::string& m) {
-    const qorvex::PublishedEdition& published = qorvex::publishedEdition(edition);
-    int row = qorvex::publishedStageRow(published, t.c_str(), n.c_str(), m.c_str());
-    return row ? published.stageRows[row - 1].stage : "";
+    return qorvex::publishedStageLabel(edition, t.c_str(), n.c_str(), m.c_str());
 }
 
 std::vector<int> PublishedStageRows(int edition,

@@ -10,6 +10,7 @@
 // check that follows the scenario (check_result_files.py).
 #include <algorithm>
 
+#include "app/result_file.h"
 #include "tests/e2e/qorvex_screen.h"
 
 namespace e2e {
@@ -304,7 +305,9 @@ void ResultFile(Context& context) {
             ConfirmRoadSizes(context, qorvex);
             PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
             CheckResultAndClipboard(
-                context, qorvex, FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", roadSize, "T: ", plainN, plainM),
+                context, qorvex,
+                FiveLines("stage： " + PublishedStage(8, "T1b", "N0", "M0") + " , T1b, N0, M0", roadSize,
+                          "T: ", plainN, plainM),
                 "");
             CheckText(context, "the stage window's caption", "stageWnd　症例ID：12345",
                       CaptionOf(qorvex.stage));
@@ -313,7 +316,9 @@ void ResultFile(Context& context) {
             CheckContains(context, json, "{\"format\":\"qorvex-result\",\"version\":1,", "the result file");
             CheckContains(context, json, "\"id\":\"12345\",\"edition\":8,\"t\":\"T1b\",\"n\":\"N0\"",
                           "the result file");
-            CheckContains(context, json, "\"stage\":\"IA2\"", "the result file");
+            CheckContains(context, json,
+                          "\"stage\":\"" + qorvex::stageCode(PublishedStage(8, "T1b", "N0", "M0")) + "\"",
+                          "the result file");
             std::string placesWithId = ControlPlaces(qorvex);
 
             PressExpecting(context, qorvex, NewCaseButton,
@@ -377,7 +382,8 @@ void ResultFile(Context& context) {
               "the stage window's caption is \"" + Utf8(CaptionOf(qorvex.stage)) + "\", not the ID received");
         PressExpecting(context, qorvex, ConfirmButton, {}, "confirming 31 and 35");
         PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 of the case received");
-        CheckText(context, "stage line", "stage： ⅠＢ期 , T2a, N0, M0 (TNM第9版)",
+        CheckText(context, "stage line",
+                  "stage： " + PublishedStage(9, "T2a", "N0", "M0") + " , T2a, N0, M0 (TNM第9版)",
                   ResultText(context, qorvex).substr(0, ResultText(context, qorvex).find("\r\n")));
         std::string json = ReadResultFile(context, second, "ninth", "B2");
         CheckContains(context, json, "\"id\":\"B2\",\"edition\":9", "the result file of the case received");
@@ -386,25 +392,27 @@ void ResultFile(Context& context) {
         CloseAndCheckExit(context, qorvex);
     });
 
-    RunCase(
-        context, "a folder that cannot be written to: the message, and the clipboard keeps the result", [&] {
-            const std::string path = ReadOnlyFolder(context) + "\\12345.json";
-            Qorvex qorvex;
-            Start(context, qorvex, "/ID=12345 /O=" + path);
-            ConfirmRoadSizes(context, qorvex);
-            std::string text = "結果ファイルに書き込めませんでした。\n" + path +
-                               "\n\n呼び出し元のシステムは、この結果をファイルから受け取れません。"
-                               "クリップボードの結果を貼り付けて記録して下さい。";
-            PressExpecting(context, qorvex, StageButton,
-                           {{"結果ファイル", text.c_str(), "OK", "warning", IDOK}},
-                           "Stage　表示 into a read-only folder");
-            CheckResultAndClipboard(
-                context, qorvex, FiveLines("stage： 　ⅠA2期 , T1b, N0, M0", roadSize, "T: ", plainN, plainM),
-                " after the message");
-            CheckKeptOutOfHistory(context);
-            Check(context, !FileExists(path), "a result file stands in the read-only folder");
-            CloseAndCheckExit(context, qorvex);
-        });
+    RunCase(context, "a folder that cannot be written to: the message, and the clipboard keeps the result",
+            [&] {
+                const std::string path = ReadOnlyFolder(context) + "\\12345.json";
+                Qorvex qorvex;
+                Start(context, qorvex, "/ID=12345 /O=" + path);
+                ConfirmRoadSizes(context, qorvex);
+                std::string text = "結果ファイルに書き込めませんでした。\n" + path +
+                                   "\n\n呼び出し元のシステムは、この結果をファイルから受け取れません。"
+                                   "クリップボードの結果を貼り付けて記録して下さい。";
+                PressExpecting(context, qorvex, StageButton,
+                               {{"結果ファイル", text.c_str(), "OK", "warning", IDOK}},
+                               "Stage　表示 into a read-only folder");
+                CheckResultAndClipboard(
+                    context, qorvex,
+                    FiveLines("stage： " + PublishedStage(8, "T1b", "N0", "M0") + " , T1b, N0, M0", roadSize,
+                              "T: ", plainN, plainM),
+                    " after the message");
+                CheckKeptOutOfHistory(context);
+                Check(context, !FileExists(path), "a result file stands in the read-only folder");
+                CloseAndCheckExit(context, qorvex);
+            });
 
     RunCase(context,
             "a second Stage of the case replaces its file; a reader's hold refuses the write and "

@@ -27,12 +27,12 @@ static void ConfirmCodes(Context& context, const Qorvex& qorvex, char pane, cons
 
 struct SmallSolidPartCase {
     const char* edition;  // the switch
-    const char* stageLine;
+    std::string stageLine;
 };
 
 static const SmallSolidPartCase smallSolidPartCases[] = {
-    {"", "stage： ⅡＢ期 , T1a, N1, M0"},
-    {"/E=9", "stage： ⅡＡ期 , T1a, N1, M0 (TNM第9版)"},
+    {"", "stage： " + PublishedStage(8, "T1a", "N1", "M0") + " , T1a, N1, M0"},
+    {"/E=9", "stage： " + PublishedStage(9, "T1a", "N1", "M0") + " , T1a, N1, M0 (TNM第9版)"},
 };
 
 void TrustworthyResult(Context& context) {
@@ -66,7 +66,8 @@ void TrustworthyResult(Context& context) {
         PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
         CheckResultAndClipboard(
             context, qorvex,
-            FiveLines("stage： 　０期 , Tis, N0, M0", "Size:充実成分径:0(mm)  ,全体径:20(mm)",
+            FiveLines("stage： " + PublishedStage(8, "Tis", "N0", "M0") + " , Tis, N0, M0",
+                      "Size:充実成分径:0(mm)  ,全体径:20(mm)",
                       "T: Tis 上皮内癌；肺野型（充実成分径=0cm かつ 病変全体径≦3cm） ,", plainN, plainM),
             "");
         CloseAndCheckExit(context, qorvex);
@@ -78,8 +79,11 @@ void TrustworthyResult(Context& context) {
         SetCategories(context, qorvex, "T2b N3 M1c");
         PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
         // The start's N0 and M0 descriptors would contradict N3 and M1c.
-        CheckResultAndClipboard(context, qorvex,
-                                FiveLines("stage： ⅣB期 , T2b, N3, M1c", "Size:", "T: ", "N: ", "M: "), "");
+        CheckResultAndClipboard(
+            context, qorvex,
+            FiveLines("stage： " + PublishedStage(8, "T2b", "N3", "M1c") + " , T2b, N3, M1c",
+                      "Size:", "T: ", "N: ", "M: "),
+            "");
         CloseAndCheckExit(context, qorvex);
     });
 
@@ -104,10 +108,11 @@ void TrustworthyResult(Context& context) {
         CheckText(context, "categories after the second TX", "T1 T1b N0 M0",
                   TickedCategories(context, qorvex));
         PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
-        CheckResultAndClipboard(context, qorvex,
-                                FiveLines("stage： 　ⅠA2期 , T1b, N0, M0",
-                                          "Size:充実成分径:12(mm)  ,全体径:30(mm)", "T: ", plainN, plainM),
-                                "");
+        CheckResultAndClipboard(
+            context, qorvex,
+            FiveLines("stage： " + PublishedStage(8, "T1b", "N0", "M0") + " , T1b, N0, M0",
+                      "Size:充実成分径:12(mm)  ,全体径:30(mm)", "T: ", plainN, plainM),
+            "");
         CloseAndCheckExit(context, qorvex);
     });
 

@@ -60,7 +60,8 @@ static std::string FirstLine(const std::string& text) {
 }
 
 static std::string RoadResult(int edition) {
-    return FiveLines(StageLine(edition, "　ⅠA2期 , T1b, N0, M0"), roadSize, "T: ", plainN, plainM);
+    return FiveLines(StageLine(edition, PublishedStage(edition, "T1b", "N0", "M0") + " , T1b, N0, M0"),
+                     roadSize, "T: ", plainN, plainM);
 }
 
 // ---- the clipboard
@@ -267,7 +268,7 @@ static void SwitchesNotTaken(Context& context) {
         const char* whole;
         char emptyPane;                    // 'N' or 'M': the pane of the group not taken, shown with no tick
         const ExpectedBox* stageQuestion;  // what Stage then asks, none when null
-        const char* stageLine;             // the stage line when Stage stages
+        std::string stageLine;             // the stage line when Stage stages, "" for none
     };
     std::string twentyN;
     std::string eighteenN;
@@ -288,7 +289,7 @@ static void SwitchesNotTaken(Context& context) {
          "",
          'N',
          &nQuestion,
-         nullptr},
+         ""},
         {"/M=M1c1 in the 8th",
          "/E=8 /T=T1b /M=M1c1 /N=N0",
          8,
@@ -298,7 +299,7 @@ static void SwitchesNotTaken(Context& context) {
          "",
          'M',
          &mQuestion,
-         nullptr},
+         ""},
         {"/N=N2 in the 9th",
          "/E=9 /T=T1b /N=N2 /M=M0",
          9,
@@ -308,7 +309,7 @@ static void SwitchesNotTaken(Context& context) {
          "",
          'N',
          &nQuestion,
-         nullptr},
+         ""},
         {"/M=M1c in the 9th",
          "/E=9 /T=T1b /M=M1c /N=N0",
          9,
@@ -318,7 +319,7 @@ static void SwitchesNotTaken(Context& context) {
          "",
          'M',
          &mQuestion,
-         nullptr},
+         ""},
         {"full-width N1",
          "/T=T1b /N=Ｎ１ /M=M0",
          8,
@@ -328,7 +329,7 @@ static void SwitchesNotTaken(Context& context) {
          "",
          'N',
          &nQuestion,
-         nullptr},
+         ""},
         // The ideographic space is no blank: "/W=25" is part of the value of /C.
         {"a value with an ideographic space after it",
          "/T=T1b /C=12　/W=25 /N=N0 /M=M0",
@@ -339,7 +340,7 @@ static void SwitchesNotTaken(Context& context) {
          "",
          0,
          nullptr,
-         "stage： 　ⅠA2期 , T1b, N0, M0"},
+         "stage： " + PublishedStage(8, "T1b", "N0", "M0") + " , T1b, N0, M0"},
         {"/T=T1a /T=T3: the first is taken",
          "/T=T1a /T=T3 /N=N0 /M=M0",
          8,
@@ -349,7 +350,7 @@ static void SwitchesNotTaken(Context& context) {
          "",
          0,
          nullptr,
-         "stage： 　ⅠA1期 , T1a, N0, M0"},
+         "stage： " + PublishedStage(8, "T1a", "N0", "M0") + " , T1a, N0, M0"},
         {"several in the 9th, named in the order given",
          "/E=9 /C=1000 /N=N2 /X=1 /M=M1c /foo /T=T1b /E=8 /W=25",
          9,
@@ -359,7 +360,7 @@ static void SwitchesNotTaken(Context& context) {
          "25",
          'N',
          &mQuestion,
-         nullptr},
+         ""},
         {"an edition that is none, and 999.5 out of range",
          "/E=7 /T=T1b /C=999.5 /W=999.4 /N=N0 /M=M0",
          8,
@@ -369,7 +370,7 @@ static void SwitchesNotTaken(Context& context) {
          "999",
          0,
          nullptr,
-         nullptr},
+         ""},
         // 40 bytes are shown whole; a longer word is cut on a character
         // boundary (39 bytes, as a double-byte character would end at 41).
         {"long words cut at 40 bytes",
@@ -381,7 +382,7 @@ static void SwitchesNotTaken(Context& context) {
          "",
          'N',
          &tQuestion,
-         nullptr},
+         ""},
         // The first occurrence is read even when it is not taken; a repeat
         // is one whatever the case of its letter.
         {"a first /N not taken, then /n again",
@@ -393,7 +394,7 @@ static void SwitchesNotTaken(Context& context) {
          "",
          'N',
          &nQuestion,
-         nullptr},
+         ""},
         // The second byte of 表 is 0x5C, a backslash on its own: it does not
         // escape the closing quote.
         {"a double-byte character before a closing quote",
@@ -405,7 +406,7 @@ static void SwitchesNotTaken(Context& context) {
          "",
          'N',
          &nQuestion,
-         nullptr},
+         ""},
     };
     for (const NotTaken& c : cases) {
         RunCase(context, std::string("not taken: ") + c.name, [&] {
@@ -428,7 +429,7 @@ static void SwitchesNotTaken(Context& context) {
                 PressExpecting(context, qorvex, StageButton, {*c.stageQuestion}, "Stage");
                 Check(context, !IsWindowVisible(qorvex.stage), "the refused Stage showed the stage window");
             }
-            if (c.stageLine != nullptr) {
+            if (!c.stageLine.empty()) {
                 PressExpecting(context, qorvex, StageButton, {}, "Stage");
                 CheckText(context, "stage line", c.stageLine, FirstLine(ResultText(context, qorvex)));
             }
@@ -491,17 +492,18 @@ static void CommandLines(Context& context) {
         const char* categories;
         const char* solid;
         const char* whole;
-        const char* stageLine;  // after Stage, none when null
+        std::string stageLine;  // after Stage, none when ""
     };
     const Line lines[] = {
-        {"a quoted switch", "@ \"/N=N1\"", 8, "N1 M0", "", "", nullptr},
-        {"a quoted value", "@ /N=\"N1\" /C=\"12\"", 8, "N1 M0", "12", "", nullptr},
-        {"lower case", "@ /t=t1b /w=25", 8, "T1b N0 M0", "", "25", nullptr},
-        {"lower case in the 9th", "@ /e=9 /n=n2a /m=m1c2", 9, "N2a M1c2", "", "", nullptr},
-        {"tabs between the words", "@\t/T=T1b\t/C=12", 8, "T1b N0 M0", "12", "", nullptr},
-        {"no program name", "/T=T1b /N=N1 /M=M1a", 8, "T1b N1 M1a", "", "", "stage： ⅣA期 , T1b, N1, M1a"},
+        {"a quoted switch", "@ \"/N=N1\"", 8, "N1 M0", "", "", ""},
+        {"a quoted value", "@ /N=\"N1\" /C=\"12\"", 8, "N1 M0", "12", "", ""},
+        {"lower case", "@ /t=t1b /w=25", 8, "T1b N0 M0", "", "25", ""},
+        {"lower case in the 9th", "@ /e=9 /n=n2a /m=m1c2", 9, "N2a M1c2", "", "", ""},
+        {"tabs between the words", "@\t/T=T1b\t/C=12", 8, "T1b N0 M0", "12", "", ""},
+        {"no program name", "/T=T1b /N=N1 /M=M1a", 8, "T1b N1 M1a", "", "",
+         "stage： " + PublishedStage(8, "T1b", "N1", "M1a") + " , T1b, N1, M1a"},
         {"no program name, in the 9th", "/E=9 /T=T1b /N=N2b /M=M0", 9, "T1b N2b M0", "", "",
-         "stage： ⅢＡ期 , T1b, N2b, M0 (TNM第9版)"},
+         "stage： " + PublishedStage(9, "T1b", "N2b", "M0") + " , T1b, N2b, M0 (TNM第9版)"},
     };
     for (const Line& c : lines) {
         RunCase(context, std::string("command line: ") + c.name, [&] {
@@ -519,7 +521,7 @@ static void CommandLines(Context& context) {
             CheckText(context, "category boxes", c.categories, TickedCategories(context, qorvex));
             CheckText(context, "solid edit", c.solid, EditText(context, qorvex, SolidSizeEditControl));
             CheckText(context, "whole edit", c.whole, EditText(context, qorvex, WholeSizeEditControl));
-            if (c.stageLine != nullptr) {
+            if (!c.stageLine.empty()) {
                 PressExpecting(context, qorvex, StageButton, {}, "Stage");
                 CheckText(context, "stage line", c.stageLine, FirstLine(ResultText(context, qorvex)));
             }
@@ -535,12 +537,12 @@ static void RoundedDiameters(Context& context) {
         const char* solidStaged;
         const char* sizeBoxes;
         const char* categories;
-        const char* stage;
+        const char* staged;  // what Stage stages
     };
     const Rounded rounded[] = {
-        {"30.9", "31", "106", "T2 T2a N0 M0", "ⅠＢ期 , T2a, N0, M0"},
-        {"30.5", "31", "106", "T2 T2a N0 M0", "ⅠＢ期 , T2a, N0, M0"},
-        {"30.4", "30", "105", "T1 T1c N0 M0", "　ⅠA3期 , T1c, N0, M0"},
+        {"30.9", "31", "106", "T2 T2a N0 M0", "T2a N0 M0"},
+        {"30.5", "31", "106", "T2 T2a N0 M0", "T2a N0 M0"},
+        {"30.4", "30", "105", "T1 T1c N0 M0", "T1c N0 M0"},
     };
     for (const Edition& edition : editions) {
         for (const Rounded& r : rounded) {
@@ -571,7 +573,7 @@ static void RoundedDiameters(Context& context) {
                     PressExpecting(context, qorvex, StageButton, {}, "Stage");
                     CheckResultAndClipboard(
                         context, qorvex,
-                        FiveLines(StageLine(edition.number, r.stage),
+                        FiveLines(PublishedStageLine(edition.number, r.staged),
                                   std::string("Size:充実成分径:") + r.solidStaged + "(mm)  ,全体径:35(mm)",
                                   "T: ", plainN, plainM),
                         "");
@@ -589,11 +591,11 @@ static void RoundedInHandOver(Context& context) {
         int edition;
         const char* solidShown;
         const char* categories;
-        const char* stage;
+        const char* staged;  // what Stage stages
     };
     const HandOver handOvers[] = {
-        {"/c=30.9 \"/W=35\"", 8, "31", "T2 T2a N0 M0", "ⅠＢ期 , T2a, N0, M0"},
-        {"/E=9 /C=\"30.4\" /w=35", 9, "30", "T1 T1c N0 M0", "　ⅠA3期 , T1c, N0, M0"},
+        {"/c=30.9 \"/W=35\"", 8, "31", "T2 T2a N0 M0", "T2a N0 M0"},
+        {"/E=9 /C=\"30.4\" /w=35", 9, "30", "T1 T1c N0 M0", "T1c N0 M0"},
     };
     for (const HandOver& h : handOvers) {
         RunCase(context, std::string("handed over: ") + h.switches, [&] {
@@ -613,7 +615,7 @@ static void RoundedInHandOver(Context& context) {
             PressExpecting(context, first, StageButton, {}, "Stage of the case received");
             CheckResultAndClipboard(
                 context, first,
-                FiveLines(StageLine(h.edition, h.stage),
+                FiveLines(PublishedStageLine(h.edition, h.staged),
                           std::string("Size:充実成分径:") + h.solidShown + "(mm)  ,全体径:35(mm)",
                           "T: ", plainN, plainM),
                 "");
@@ -674,14 +676,18 @@ static void LoneT2(Context& context, const Edition& edition) {
         PressExpecting(context, qorvex, StageButton, {}, "Stage of a hand-ticked T2");
         CheckResultAndClipboard(
             context, qorvex,
-            FiveLines(StageLine(edition.number, "ⅠＢ期 , T2a, N0, M0"), "Size:", "T: ", plainN, plainM),
+            FiveLines(StageLine(edition.number,
+                                PublishedStage(edition.number, "T2a", "N0", "M0") + " , T2a, N0, M0"),
+                      "Size:", "T: ", plainN, plainM),
             " of T2");
         CheckText(context, "category boxes after Stage", "T2 N0 M0", TickedCategories(context, qorvex));
         SetCategories(context, qorvex, "T1c N0 M0");
         PressExpecting(context, qorvex, StageButton, {}, "Stage of T1c");
         CheckResultAndClipboard(
             context, qorvex,
-            FiveLines(StageLine(edition.number, "　ⅠA3期 , T1c, N0, M0"), "Size:", "T: ", plainN, plainM),
+            FiveLines(StageLine(edition.number,
+                                PublishedStage(edition.number, "T1c", "N0", "M0") + " , T1c, N0, M0"),
+                      "Size:", "T: ", plainN, plainM),
             " of T1c");
         CheckText(context, "category boxes after the second Stage", "T1c N0 M0",
                   TickedCategories(context, qorvex));
@@ -698,10 +704,12 @@ static void ChangeAfterStage(Context& context, const Edition& edition) {
         CheckWithdrawn(context, qorvex, RoadResult(edition.number), "after the confirm of 55 and 60");
         Check(context, !IsWindowVisible(qorvex.stage), "the stage window still shows the earlier stage");
         PressExpecting(context, qorvex, StageButton, {}, "Stage of 55 and 60");
-        CheckResultAndClipboard(context, qorvex,
-                                FiveLines(StageLine(edition.number, "ⅡＢ期 , T3, N0, M0"),
-                                          "Size:充実成分径:55(mm)  ,全体径:60(mm)", "T: ", plainN, plainM),
-                                " of 55 and 60");
+        CheckResultAndClipboard(
+            context, qorvex,
+            FiveLines(
+                StageLine(edition.number, PublishedStage(edition.number, "T3", "N0", "M0") + " , T3, N0, M0"),
+                "Size:充実成分径:55(mm)  ,全体径:60(mm)", "T: ", plainN, plainM),
+            " of 55 and 60");
         Check(context, IsWindowVisible(qorvex.stage), "the stage window is not shown after the next Stage");
     });
 
@@ -717,7 +725,7 @@ static void ChangeAfterStage(Context& context, const Edition& edition) {
             CheckResultAndClipboard(
                 context, qorvex,
                 FiveLines(StageLine(edition.number,
-                                    edition.number == 9 ? "ⅡＡ期 , T1b, N1, M0" : "ⅡＢ期 , T1b, N1, M0"),
+                                    PublishedStage(edition.number, "T1b", "N1", "M0") + " , T1b, N1, M0"),
                           roadSize, "T: ", "N: ", plainM),
                 " of N1");
             // Another program's text stays when the case changes.
@@ -737,8 +745,10 @@ static void SizesThatSetTx(Context& context, const Edition& edition) {
         CheckText(context, "whole edit", "0", EditText(context, qorvex, WholeSizeEditControl));
         CheckText(context, "category boxes", "TX N0 M0", TickedCategories(context, qorvex));
         PressExpecting(context, qorvex, StageButton, {}, "Stage of TX");
-        CheckText(context, "stage line", StageLine(edition.number, "潜伏癌 , TX, N0, M0"),
-                  FirstLine(ResultText(context, qorvex)));
+        CheckText(
+            context, "stage line",
+            StageLine(edition.number, PublishedStage(edition.number, "TX", "N0", "M0") + " , TX, N0, M0"),
+            FirstLine(ResultText(context, qorvex)));
     });
 
     RunCase(context, std::string("solid 0, whole as the solid: TX asked, No, in the ") + edition.name, [&] {
@@ -781,7 +791,8 @@ static void EntriesNotConfirmed(Context& context, const Edition& edition) {
                 PressExpecting(context, qorvex, StageButton, {}, "Stage of 45 and 50");
                 CheckResultAndClipboard(
                     context, qorvex,
-                    FiveLines(StageLine(edition.number, "ⅡＡ期 , T2b, N0, M0"),
+                    FiveLines(StageLine(edition.number,
+                                        PublishedStage(edition.number, "T2b", "N0", "M0") + " , T2b, N0, M0"),
                               "Size:充実成分径:45(mm)  ,全体径:50(mm)", "T: ", plainN, plainM),
                     " of 45 and 50");
             });
@@ -804,7 +815,7 @@ static void EntriesNotConfirmed(Context& context, const Edition& edition) {
                 CheckResultAndClipboard(
                     context, qorvex,
                     FiveLines(StageLine(edition.number,
-                                        edition.number == 9 ? "ⅡＡ期 , T1b, N1, M0" : "ⅡＢ期 , T1b, N1, M0"),
+                                        PublishedStage(edition.number, "T1b", "N1", "M0") + " , T1b, N1, M0"),
                               roadSize, "T: ", "N: 同側の気管支周囲 ,", plainM),
                     " of N1");
             });
@@ -846,7 +857,7 @@ static void OtherPanes(Context& context) {
         CheckWithdrawn(context, qorvex, RoadResult(8), "after the T confirm");
         Check(context, !IsWindowVisible(qorvex.stage), "the stage window still shows the earlier stage");
         PressExpecting(context, qorvex, StageButton, {}, "Stage of T3");
-        CheckText(context, "stage line", "stage： ⅡＢ期 , T3, N0, M0",
+        CheckText(context, "stage line", "stage： " + PublishedStage(8, "T3", "N0", "M0") + " , T3, N0, M0",
                   FirstLine(ResultText(context, qorvex)));
     });
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstring>
+#include <string>
 
 namespace qorvex {
 
@@ -295,6 +296,15 @@ inline int publishedStageRow(const PublishedEdition& edition, const char* t, con
             return row;
     }
     return 0;
+}
+
+// The stage label the published table of the edition numbered 8 or 9 gives
+// t, n, m ("　ⅠA2期" for T1b N0 M0), "" for none: what a case's stage line
+// names.
+inline std::string publishedStageLabel(int edition, const char* t, const char* n, const char* m) {
+    const PublishedEdition& published = publishedEdition(edition);
+    int row = publishedStageRow(published, t, n, m);
+    return row ? published.stageRows[row - 1].stage : "";
 }
 
 }  // namespace qorvex
