@@ -3,6 +3,7 @@
 // file, the clinician presses Stage in the Qorvex it started, and the
 // example reads the file and prints the stage; a running Qorvex takes the
 // example's case over; with no Stage the example gives up at its time limit.
+#include "app/result_file.h"
 #include "app/version.h"
 #include "tests/e2e/qorvex_screen.h"
 
@@ -87,7 +88,10 @@ static void FindStartedQorvex(Context& context, Qorvex& qorvex) {
 
 static const char* const exampleCase = "/C=12 /W=25 /T=T1b /N=N0 /M=M0";
 
-static std::string ExampleSays(const std::string& caseId, const std::string& stage, int edition) {
+// What the example prints for the case it started, whose stage is the
+// published stage of T1b N0 M0 in the edition, by its code in the file.
+static std::string ExampleSays(const std::string& caseId, int edition) {
+    std::string stage = qorvex::stageCode(PublishedStage(edition, "T1b", "N0", "M0"));
     return "case " + caseId + ": stage " + stage + ", TNM edition " + std::to_string(edition) +
            ", written by Qorvex " +
            QORVEX_VERSION_STRINGIFY(QORVEX_VERSION_MAJOR.QORVEX_VERSION_MINOR.QORVEX_VERSION_PATCH);
@@ -100,7 +104,7 @@ void CallerExample(Context& context) {
         Qorvex qorvex;
         FindStartedQorvex(context, qorvex);
         PressExpecting(context, qorvex, StageButton, {}, "Stage　表示");
-        CheckExampleEnds(context, example, 30000, 0, ExampleSays("C1", "IA2", 8));
+        CheckExampleEnds(context, example, 30000, 0, ExampleSays("C1", 8));
         CloseAndCheckExit(context, qorvex);
     });
 
@@ -113,7 +117,7 @@ void CallerExample(Context& context) {
         Require(context, WaitForSizes(qorvex, "12", "25", 20000),
                 "the running Qorvex shows no 12 and 25 mm within 20 s of the example's start");
         PressExpecting(context, qorvex, StageButton, {}, "Stage　表示 of the case handed over");
-        CheckExampleEnds(context, example, 30000, 0, ExampleSays("C2", "IA2", 9));
+        CheckExampleEnds(context, example, 30000, 0, ExampleSays("C2", 9));
         CloseAndCheckExit(context, qorvex);
     });
 
