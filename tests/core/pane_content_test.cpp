@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "tests/published/published_tnm.h"
 #include "tests/fake_port.h"
+#include "tests/published/published_tnm.h"
 #include "tests/sjis.h"
 
 namespace qorvex {

@@ -4,8 +4,8 @@
 // are the labels as published; a box is checked exactly when it is ticked.
 #include <oleacc.h>
 
-#include "tests/published/published_tnm.h"
 #include "tests/e2e/qorvex_screen.h"
+#include "tests/published/published_tnm.h"
 
 namespace e2e {
 
