@@ -87,19 +87,8 @@ TEST_F(PaneContentTest, NinthEditionNPaneSplitsTheMediastinalRowAndMPaneTheM1cRo
     expectLayout(paneBoxes(staging, MPane), paneLabels(staging, MPane), publishedNinthMLabels, mYs, 9, 9, 130,
                  130);
 
-    const char* const nLabels[] = {"NX 所属リンパ節評価不能",
-                                   "N0 所属リンパ節転移なし",
-                                   "N1 同側の気管支周囲",
-                                   "N1 同側の肺内",
-                                   "N2 気管分岐下",
-                                   "N1 同側の肺門",
-                                   "N3 対側の肺門",
-                                   "N2 同側の縦隔（1ステーション）",
-                                   "N2 同側の縦隔（複数ステーション）",
-                                   "N3 対側の縦隔",
-                                   "N3 前斜角筋",
-                                   "N3 鎖骨上窩"};
-    for (int row = 1; row <= 12; row++) EXPECT_TEXT_EQ(nLabels[row - 1], catalogue().nRows[row].label);
+    for (int row = 1; row <= 12; row++)
+        EXPECT_TEXT_EQ(publishedNinthNLabels[row - 1], catalogue().nRows[row].label);
     EXPECT_TEXT_EQ("M1b 胸腔外の一臓器への単発遠隔転移", catalogue().mRows[7].label);
     EXPECT_TEXT_EQ("M1c1 胸腔外の一臓器への多発遠隔転移", catalogue().mRows[8].label);
     EXPECT_TEXT_EQ("M1c2 胸腔外の多臓器への多発遠隔転移", catalogue().mRows[9].label);
